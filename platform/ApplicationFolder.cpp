@@ -1,0 +1,17 @@
+#include "platform/ApplicationFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString applicationFolder()
+{
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QString resolved = executable.canonicalFilePath();
+    const QString folder = QFileInfo(resolved.isEmpty() ? executable.absoluteFilePath() : resolved).absolutePath();
+    return QDir::cleanPath(folder);
+}
+
+} // namespace platform

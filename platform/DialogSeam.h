@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace platform {
+
+struct MessageRequest
+{
+    QString text;
+    QString caption; // as shown, the application title when none was given
+    int style = 0;   // 0 OK, 4 Yes and No, 48 OK with the exclamation icon
+};
+
+struct FileRequest
+{
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QStringList filters; // "Description (*.ext)" entries, in order
+    int filterIndex = 1; // 1-based, as the dialog counts
+    QString fileName;    // proposed name, may be empty
+};
+
+struct FileAnswer
+{
+    QString fileName;    // full path as the dialog returns it
+    int filterIndex = 1; // the entry in force when the dialog closed
+};
+
+struct FontChoice
+{
+    QString name;
+    float size = 8.25f;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+    QColor color = Qt::black;
+};
+
+// The one place where the program meets the user outside its own window:
+// message boxes, the file and font dialogs, and handing an address or a
+// document to the desktop. Normally the real dialogs and desktop services
+// answer; tests install a scripted stand-in so the real handlers run without
+// ever blocking.
+class DialogSeam
+{
+public:
+    virtual ~DialogSeam() = default;
+
+    // Returns the answer as a message box does: 1 OK, 6 Yes, 7 No.
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // nullopt when the dialog is cancelled.
+    virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
+    // Edits choice in place; false (choice unchanged) when cancelled.
+    virtual bool fontDialog(FontChoice& choice) = 0;
+    // Hands an address (web, mailto: or a local file) to the desktop's
+    // handler without waiting for it; false when it could not be started.
+    virtual bool openExternal(const QUrl& address) = 0;
+    // The desktop's handler for web pages, empty when there is none.
+    virtual QString webBrowser() = 0;
+
+    // The stand-in in force, or nullptr for the real thing.
+    static DialogSeam* installed();
+
+protected:
+    DialogSeam();
+    DialogSeam(const DialogSeam&) = delete;
+    DialogSeam& operator=(const DialogSeam&) = delete;
+
+private:
+    friend class ScopedDialogSeam;
+    static void install(DialogSeam* seam);
+};
+
+// Installs a stand-in for its lifetime.
+class ScopedDialogSeam
+{
+public:
+    explicit ScopedDialogSeam(DialogSeam& seam) { DialogSeam::install(&seam); }
+    ~ScopedDialogSeam() { DialogSeam::install(nullptr); }
+    ScopedDialogSeam(const ScopedDialogSeam&) = delete;
+    ScopedDialogSeam& operator=(const ScopedDialogSeam&) = delete;
+};
+
+} // namespace platform

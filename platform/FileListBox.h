@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace platform {
+
+// A list of the plain files of one folder whose names hold no dot (pattern
+// "*."), hidden ones left out, sorted ignoring case. At most one entry is
+// selected. selectionChanged() is raised whenever the selected entry changes,
+// whether the user or the program changes it, and never when the selected
+// entry is selected again.
+class FileListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    // Re-reads the folder; afterwards no entry is selected. Raises nothing.
+    void setPath(const QString& folder);
+    const QString& path() const { return m_path; }
+    static QString pattern() { return QStringLiteral("*."); }
+
+    int listCount() const { return count(); }
+    // Index of the selected entry, -1 for none.
+    int listIndex() const { return m_selectedIndex; }
+    QString list(int index) const;
+    bool selected(int index) const;
+    void setSelected(int index, bool selected);
+
+signals:
+    void selectionChanged();
+
+private:
+    void noteSelection();
+
+    QString m_path;
+    int m_selectedIndex = -1;
+    bool m_reloading = false;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+namespace platform {
+
+// The wizard keeps nothing between runs, but Qt's own file and colour dialogs
+// write a history file under the user's home. For its lifetime this points
+// Qt's user settings at a private temporary folder, removed afterwards.
+// Create it before the first dialog.
+class NoSettingsGuard
+{
+public:
+    NoSettingsGuard();
+    NoSettingsGuard(const NoSettingsGuard&) = delete;
+    NoSettingsGuard& operator=(const NoSettingsGuard&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace platform

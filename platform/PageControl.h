@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QTabBar;
+
+namespace platform {
+
+// A tabbed page control whose pages all share the control's own coordinate
+// space, tab headers included: a control placed at (x, y) on a page stands at
+// (x, y) from the control's top-left corner. Changing the page on top, by a
+// header click, the keyboard or setTab(), raises tabChanged() with the page
+// that was on top before.
+class PageControl : public QWidget
+{
+    Q_OBJECT
+public:
+    PageControl(const QStringList& titles, QWidget* parent = nullptr);
+
+    int tab() const { return m_tab; }
+    void setTab(int tab);
+    int tabs() const { return static_cast<int>(m_pages.size()); }
+    QWidget* page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
+    int headerHeight() const;
+
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next and previous page, wrapping round.
+    void showNextPage();
+    void showPreviousPage();
+
+signals:
+    void tabChanged(int previousTab);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTabBar* m_headers;
+    std::vector<QWidget*> m_pages;
+    int m_tab = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/PictureBox.h"
+
+#include "platform/TextDevice.h"
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// One format for the retained image, chosen once per picture, so the reset on
+// every redraw is a plain copy.
+QImage preparedPicture(const QImage& picture)
+{
+    QImage prepared = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+    setTextDeviceDpi(prepared);
+    return prepared;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    if (picture.cacheKey() != m_picture.cacheKey()) {
+        m_picture = preparedPicture(picture);
+    }
+    m_image = m_picture;
+    if (size() != m_picture.size()) {
+        resize(m_picture.size());
+    }
+    update();
+}
+
+void PictureBox::cls()
+{
+    m_image = m_picture;
+    m_currentX = 0;
+    m_currentY = 0;
+    update();
+}
+
+float PictureBox::widthTwips() const { return twipsFromPixels(static_cast<float>(m_picture.width())); }
+
+float PictureBox::heightTwips() const { return twipsFromPixels(static_cast<float>(m_picture.height())); }
+
+void PictureBox::setLeftTwips(float left)
+{
+    m_left = left;
+    moveToTwips();
+}
+
+void PictureBox::setTopTwips(float top)
+{
+    m_top = top;
+    moveToTwips();
+}
+
+void PictureBox::moveToTwips()
+{
+    const QPoint position(static_cast<int>(std::lround(pixelsFromTwips(m_left))),
+                          static_cast<int>(std::lround(pixelsFromTwips(m_top))));
+    if (pos() != position) {
+        move(position);
+    }
+}
+
+float PictureBox::textWidth(const QString& text) const
+{
+    return twipsFromPixels(static_cast<float>(textMetrics(m_drawFont).horizontalAdvance(text)));
+}
+
+float PictureBox::textHeight(const QString& text) const
+{
+    Q_UNUSED(text) // one line of text is as high as its font
+    return twipsFromPixels(static_cast<float>(textMetrics(m_drawFont).height()));
+}
+
+void PictureBox::print(const QString& text)
+{
+    if (!m_image.isNull()) {
+        const QFontMetricsF metrics = textMetrics(m_drawFont);
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(m_drawFont);
+        painter.setPen(m_foreColor);
+        painter.drawText(QPointF(pixelsFromTwips(m_currentX), pixelsFromTwips(m_currentY) + metrics.ascent()),
+                         text);
+    }
+    m_currentX = 0;
+    m_currentY += textHeight(text);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(rect(), m_image);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace platform

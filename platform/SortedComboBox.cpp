@@ -1,0 +1,38 @@
+#include "platform/SortedComboBox.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // A completer would turn Enter in the field into a choice of entry.
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, [this] { emit chosen(); });
+}
+
+void SortedComboBox::addEntry(const QString& entry)
+{
+    int at = 0;
+    while (at < count()) {
+        const int folded = itemText(at).compare(entry, Qt::CaseInsensitive);
+        if (folded > 0 || (folded == 0 && itemText(at) > entry)) {
+            break;
+        }
+        ++at;
+    }
+    const QString shown = currentText();
+    const QSignalBlocker quiet(this);
+    insertItem(at, entry);
+    setEditText(shown);
+}
+
+void SortedComboBox::setText(const QString& text)
+{
+    const QSignalBlocker quiet(this);
+    setEditText(text);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace platform {
+
+// A drop-down list with an editable text field whose entries stay in
+// alphabetical order, ignoring case, whatever order they are added in.
+// chosen() is raised when the user picks an entry by mouse or keyboard;
+// typing into the field raises nothing and changes nothing else.
+class SortedComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit SortedComboBox(QWidget* parent = nullptr);
+
+    void addEntry(const QString& entry);
+    int listCount() const { return count(); }
+    // The entry at index, or an empty string when there is none.
+    QString list(int index) const { return itemText(index); }
+
+    QString text() const { return currentText(); }
+    // Shows text in the field without choosing an entry.
+    void setText(const QString& text);
+
+signals:
+    void chosen();
+};
+
+} // namespace platform

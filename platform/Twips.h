@@ -1,0 +1,12 @@
+#pragma once
+
+// The window is laid out in twips at a fixed 15 twips per pixel, whatever the
+// screen; HiDPI scaling is Qt's job on top of these logical pixels.
+namespace platform {
+
+inline constexpr float twipsPerPixel = 15.0f;
+
+constexpr float pixelsFromTwips(float twips) { return twips / twipsPerPixel; }
+constexpr float twipsFromPixels(float pixels) { return pixels * twipsPerPixel; }
+
+} // namespace platform

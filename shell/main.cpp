@@ -1,0 +1,16 @@
+#include "platform/ApplicationFolder.h"
+#include "platform/NoSettingsGuard.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvelle"));
+    const platform::NoSettingsGuard noSettings;
+
+    frmMain window(platform::applicationFolder());
+    window.Form_Load();
+    return QApplication::exec();
+}

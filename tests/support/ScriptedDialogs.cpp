@@ -1,0 +1,76 @@
+#include "tests/support/ScriptedDialogs.h"
+
+#include "platform/MessageBox.h"
+
+namespace testsupport {
+
+ScriptedDialogs::ScriptedDialogs() : m_installation(*this) {}
+
+ScriptedDialogs::~ScriptedDialogs() = default;
+
+void ScriptedDialogs::answerMessage(int answer) { m_messageAnswers.enqueue(answer); }
+
+void ScriptedDialogs::chooseFile(const QString& fileName, std::optional<int> filterIndex)
+{
+    // filterIndex 0 marks "keep the one the dialog opened with".
+    m_fileAnswers.enqueue(platform::FileAnswer{fileName, filterIndex.value_or(0)});
+}
+
+void ScriptedDialogs::cancelFileDialog() { m_fileAnswers.enqueue(std::nullopt); }
+
+void ScriptedDialogs::answerFont(std::function<void(platform::FontChoice&)> edit)
+{
+    m_fontAnswers.enqueue(edit ? std::move(edit) : [](platform::FontChoice&) {});
+}
+
+void ScriptedDialogs::cancelFont() { m_fontAnswers.enqueue({}); }
+
+int ScriptedDialogs::messageBox(const platform::MessageRequest& request)
+{
+    m_messages.append(request);
+    if (m_onMessage) {
+        m_onMessage(request);
+    }
+    if (m_messageAnswers.isEmpty()) {
+        m_unexpected.append(QStringLiteral("message: ") + request.text);
+        return (request.style & 0x7) == platform::msgbox::yesNo ? platform::msgbox::no : platform::msgbox::ok;
+    }
+    return m_messageAnswers.dequeue();
+}
+
+std::optional<platform::FileAnswer> ScriptedDialogs::fileDialog(const platform::FileRequest& request)
+{
+    m_fileRequests.append(request);
+    if (m_fileAnswers.isEmpty()) {
+        m_unexpected.append(QStringLiteral("file dialog: ") + request.title);
+        return std::nullopt;
+    }
+    std::optional<platform::FileAnswer> answer = m_fileAnswers.dequeue();
+    if (answer && answer->filterIndex == 0) {
+        answer->filterIndex = request.filterIndex;
+    }
+    return answer;
+}
+
+bool ScriptedDialogs::fontDialog(platform::FontChoice& choice)
+{
+    m_fontRequests.append(choice);
+    if (m_fontAnswers.isEmpty()) {
+        m_unexpected.append(QStringLiteral("font dialog"));
+        return false;
+    }
+    const std::function<void(platform::FontChoice&)> edit = m_fontAnswers.dequeue();
+    if (!edit) {
+        return false;
+    }
+    edit(choice);
+    return true;
+}
+
+bool ScriptedDialogs::openExternal(const QUrl& address)
+{
+    m_opened.append(address);
+    return m_openSucceeds;
+}
+
+} // namespace testsupport
