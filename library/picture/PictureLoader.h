@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include "library/picture/LoadedPicture.h"
+
 #include <QString>
 
 namespace picture {
 
-// A decoded picture, or why there is none. A file that fails to decode is an
-// answer, not an exception: the caller decides what the user sees.
-struct LoadedPicture
-{
-    QImage image;
-    QString error; // empty when image holds the picture
-
-    bool ok() const { return !image.isNull(); }
-};
-
 // Reads a picture file, its format found from the content (style files carry
-// no extension). Never throws; damaged and oversized files come back as an
-// error.
+// no extension): BMP in all its variants, RLE-compressed BMP, ICO (its largest
+// image), JPEG (EXIF orientation applied), WMF and EMF. Never throws; damaged
+// and oversized files come back as an error. Metafiles are decoded by the
+// helper program beside the running executable (see MetafileClient.h).
 LoadedPicture loadPicture(const QString& path);
+
+// The same for bytes already read.
+LoadedPicture loadPictureData(const QByteArray& bytes);
 
 } // namespace picture

@@ -1,0 +1,106 @@
+#include "library/picture/RasterDecoder.h"
+
+#include "library/picture/BmpChecks.h"
+#include "library/picture/PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace picture {
+
+namespace {
+
+bool isBmp(const QByteArray& bytes)
+{
+    return bytes.startsWith("BM");
+}
+bool isJpeg(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xFF\xD8");
+}
+
+// libjpeg fills a cut-off scan with grey and reports it only as a warning.
+// Every complete JPEG ends its last scan with the end-of-image marker; an
+// embedded thumbnail's marker lies before the main scan and does not count.
+QString jpegProblem(const QByteArray& bytes)
+{
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayLiteral("\xFF\xDA"));
+    const qsizetype lastEnd = bytes.lastIndexOf(QByteArrayLiteral("\xFF\xD9"));
+    if (lastScan < 0 || lastEnd < lastScan) {
+        return QStringLiteral("The JPEG data is cut short");
+    }
+    return QString();
+}
+
+// An icon file holds several images; the largest one is the picture.
+int largestImage(QImageReader& reader)
+{
+    int best = 0;
+    qint64 bestArea = -1;
+    const int count = reader.imageCount();
+    for (int index = 0; index < count; ++index) {
+        if (!reader.jumpToImage(index)) {
+            break;
+        }
+        const QSize size = reader.size();
+        const qint64 area = qint64(size.width()) * qAbs(size.height());
+        if (area > bestArea) {
+            bestArea = area;
+            best = index;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+LoadedPicture decodeRaster(const QByteArray& bytes)
+{
+    if (isBmp(bytes)) {
+        if (const QString problem = bmpStructureProblem(bytes); !problem.isEmpty()) {
+            return LoadedPicture::refused(problem);
+        }
+    } else if (isJpeg(bytes)) {
+        if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
+            return LoadedPicture::refused(problem);
+        }
+    }
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(static_cast<int>(limits::maxDecodedBytes / (1024 * 1024)));
+    if (!reader.canRead()) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture this program reads"));
+    }
+    if (reader.imageCount() > 1) {
+        const int index = largestImage(reader);
+        if (!reader.jumpToImage(index)) {
+            return LoadedPicture::refused(reader.errorString());
+        }
+    }
+    // A top-down BMP reports a negative height.
+    const QSize claimed = reader.size();
+    if (claimed.width() > 0) {
+        if (!limits::sizeAllowed(claimed.width(), qAbs(claimed.height()))) {
+            return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+        }
+    }
+
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return LoadedPicture::refused(reader.errorString());
+    }
+    if (!limits::sizeAllowed(image.width(), image.height())) {
+        return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+    }
+    if (const QString problem = paletteProblem(image); !problem.isEmpty()) {
+        return LoadedPicture::refused(problem);
+    }
+    return {std::move(image), QString()};
+}
+
+} // namespace picture

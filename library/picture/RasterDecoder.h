@@ -1,0 +1,14 @@
+#pragma once
+
+#include "library/picture/LoadedPicture.h"
+
+#include <QByteArray>
+
+namespace picture {
+
+// BMP (RLE included), ICO and JPEG through Qt's readers, with the checks Qt
+// leaves out: a truncated or damaged file is refused rather than shown as a
+// partial picture, and no image beyond the limits is allocated.
+LoadedPicture decodeRaster(const QByteArray& bytes);
+
+} // namespace picture
