@@ -1,11 +1,18 @@
 #include "library/picture/BmpChecks.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 
 namespace picture {
 
 namespace {
+
+struct RleCheck
+{
+    QString problem;
+    QByteArray pixels;
+};
 
 constexpr qsizetype fileHeaderBytes = 14;
 
@@ -39,14 +46,46 @@ bool knownInfoHeaderSize(qint64 size)
     }
 }
 
-// Walks an RLE4 or RLE8 stream as a decoder would, without drawing.
-QString rleProblem(const QByteArray& bytes, qint64 start, qint64 width, qint64 height, bool rle4)
+// Zero-index pixels written as runs, for what a stream leaves undefined.
+void appendBlankRun(QByteArray& out, qint64 pixels)
+{
+    while (pixels > 0) {
+        const int run = static_cast<int>(std::min<qint64>(pixels, 255));
+        out.append(char(run)).append('\0');
+        pixels -= run;
+    }
+}
+
+void appendEndOfLine(QByteArray& out)
+{
+    out.append('\0').append('\0');
+}
+
+// Walks an RLE4 or RLE8 stream as a decoder would. Qt leaves the pixels that a
+// jump or an early end of line or bitmap skips uninitialised, so the stream
+// is rewritten with those pixels as explicit runs of palette index 0, as a
+// zeroed bitmap would hold them.
+RleCheck checkRle(const QByteArray& bytes, qint64 start, qint64 width, qint64 height, bool rle4)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qint64 end = bytes.size();
+    QByteArray out;
+    out.reserve(end - start + height * 4);
     qint64 at = start;
     qint64 x = 0;
     qint64 y = 0;
+    const auto finishLine = [&] {
+        appendBlankRun(out, width - x);
+        appendEndOfLine(out);
+        x = 0;
+        ++y;
+    };
+    const auto finishPicture = [&] {
+        while (y < height) {
+            finishLine();
+        }
+        out.append('\0').append('\1');
+    };
     while (at + 1 < end) {
         const int count = data[at];
         const int code = data[at + 1];
@@ -54,64 +93,77 @@ QString rleProblem(const QByteArray& bytes, qint64 start, qint64 width, qint64 h
         if (count > 0) {
             x += count;
             if (x > width) {
-                return QStringLiteral("A run goes past the end of a line");
+                return {QStringLiteral("A run goes past the end of a line"), {}};
             }
+            out.append(char(count)).append(char(code));
             continue;
         }
         switch (code) {
-        case 0: // end of line
-            x = 0;
-            ++y;
+        case 0:
+            finishLine();
             break;
-        case 1: // end of bitmap
-            return QString();
-        case 2: // delta
+        case 1:
+            finishPicture();
+            return {QString(), out};
+        case 2: {
             if (at + 1 >= end) {
-                return QStringLiteral("The run-length data is cut short");
+                return {QStringLiteral("The run-length data is cut short"), {}};
             }
-            x += data[at];
-            y += data[at + 1];
+            const qint64 toX = x + data[at];
+            const qint64 toY = y + data[at + 1];
             at += 2;
-            if (x > width || y > height) {
-                return QStringLiteral("A jump leaves the picture");
+            if (toX > width || toY >= height) {
+                return {QStringLiteral("A jump leaves the picture"), {}};
             }
+            while (y < toY) {
+                finishLine();
+            }
+            appendBlankRun(out, toX - x);
+            x = toX;
             break;
-        default: { // literal pixels, padded to a word
+        }
+        default: {
             const qint64 literalBytes = rle4 ? (code + 1) / 2 : code;
-            at += literalBytes + (literalBytes & 1);
-            if (at > end) {
-                return QStringLiteral("The run-length data is cut short");
+            const qint64 padded = literalBytes + (literalBytes & 1);
+            if (at + padded > end) {
+                return {QStringLiteral("The run-length data is cut short"), {}};
             }
             x += code;
             if (x > width) {
-                return QStringLiteral("A run goes past the end of a line");
+                return {QStringLiteral("A run goes past the end of a line"), {}};
             }
+            out.append('\0').append(char(code)).append(bytes.constData() + at, padded);
+            at += padded;
             break;
         }
         }
         if (y > height) {
-            return QStringLiteral("The run-length data runs past the last line");
+            return {QStringLiteral("The run-length data runs past the last line"), {}};
         }
     }
-    // Some writers leave out the final end-of-bitmap; the last line reached is
-    // then as good as one.
-    return y >= height - 1 ? QString() : QStringLiteral("The run-length data is cut short");
+    // Some writers leave out the final end-of-bitmap; a last line written to
+    // its end is then as good as one.
+    if (y < height - 1 || (y == height - 1 && x < width)) {
+        return {QStringLiteral("The run-length data is cut short"), {}};
+    }
+    finishPicture();
+    return {QString(), out};
 }
 
 } // namespace
 
-QString bmpStructureProblem(const QByteArray& bytes)
+BmpCheck checkBmp(const QByteArray& bytes)
 {
     if (bytes.size() < fileHeaderBytes + 4) {
-        return QStringLiteral("The bitmap header is cut short");
+        return {QStringLiteral("The bitmap header is cut short"), {}};
     }
     const qint64 pixelOffset = u32At(bytes, 10);
     const qint64 infoSize = u32At(bytes, fileHeaderBytes);
     if (!knownInfoHeaderSize(infoSize)) {
-        return QStringLiteral("Unknown bitmap header");
+        return {QStringLiteral("Unknown bitmap header"), {}};
     }
     if (bytes.size() < fileHeaderBytes + infoSize) {
-        return QStringLiteral("The bitmap header is cut short");
+        return {QStringLiteral("The bitmap header is cut short"), {}};
     }
     const qsizetype h = fileHeaderBytes;
     qint64 width = 0;
@@ -130,10 +182,10 @@ QString bmpStructureProblem(const QByteArray& bytes)
     }
     height = std::llabs(height);
     if (width <= 0 || height <= 0) {
-        return QStringLiteral("The bitmap has no pixels");
+        return {QStringLiteral("The bitmap has no pixels"), {}};
     }
     if (pixelOffset < fileHeaderBytes + infoSize || pixelOffset > bytes.size()) {
-        return QStringLiteral("The pixel data lies outside the file");
+        return {QStringLiteral("The pixel data lies outside the file"), {}};
     }
     switch (compression) {
     case 0:   // uncompressed
@@ -141,18 +193,24 @@ QString bmpStructureProblem(const QByteArray& bytes)
     case 6: { // alpha bit fields
         const qint64 rowBytes = ((width * bitCount + 31) / 32) * 4;
         if (pixelOffset + rowBytes * height > bytes.size()) {
-            return QStringLiteral("The pixel data is cut short");
+            return {QStringLiteral("The pixel data is cut short"), {}};
         }
-        return QString();
+        return {};
     }
     case 1:
-        return bitCount == 8 ? rleProblem(bytes, pixelOffset, width, height, false)
-                             : QStringLiteral("RLE8 needs 8 bits a pixel");
-    case 2:
-        return bitCount == 4 ? rleProblem(bytes, pixelOffset, width, height, true)
-                             : QStringLiteral("RLE4 needs 4 bits a pixel");
+    case 2: {
+        const bool rle4 = compression == 2;
+        if (bitCount != (rle4 ? 4 : 8)) {
+            return {QStringLiteral("The run-length coding does not fit the bit depth"), {}};
+        }
+        const RleCheck rle = checkRle(bytes, pixelOffset, width, height, rle4);
+        if (!rle.problem.isEmpty()) {
+            return {rle.problem, {}};
+        }
+        return {QString(), bytes.left(pixelOffset) + rle.pixels};
+    }
     default:
-        return QString(); // left to Qt, which refuses what it cannot read
+        return {}; // left to Qt, which refuses what it cannot read
     }
 }
 

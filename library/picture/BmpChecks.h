@@ -6,13 +6,20 @@
 
 namespace picture {
 
-// Damage that Qt's BMP reader lets through. Each returns an empty string when
-// the file is sound, else what is wrong with it.
+// Damage that Qt's BMP reader lets through.
+
+struct BmpCheck
+{
+    QString problem;     // empty when the file is sound
+    QByteArray repaired; // the file to decode instead, when not empty
+};
 
 // The headers, and whether the file holds all the pixel data they announce
 // (uncompressed) or a run-length stream that stays inside the picture and ends
-// properly (RLE4, RLE8).
-QString bmpStructureProblem(const QByteArray& bytes);
+// properly (RLE4, RLE8). A sound RLE file comes back repaired: the pixels its
+// stream skips are given palette index 0, where Qt would leave them
+// uninitialised.
+BmpCheck checkBmp(const QByteArray& bytes);
 
 // A palette picture whose pixels point past the end of its palette.
 QString paletteProblem(const QImage& image);

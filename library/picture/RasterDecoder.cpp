@@ -54,11 +54,16 @@ int largestImage(QImageReader& reader)
 
 } // namespace
 
-LoadedPicture decodeRaster(const QByteArray& bytes)
+LoadedPicture decodeRaster(const QByteArray& file)
 {
+    QByteArray bytes = file;
     if (isBmp(bytes)) {
-        if (const QString problem = bmpStructureProblem(bytes); !problem.isEmpty()) {
-            return LoadedPicture::refused(problem);
+        BmpCheck check = checkBmp(bytes);
+        if (!check.problem.isEmpty()) {
+            return LoadedPicture::refused(check.problem);
+        }
+        if (!check.repaired.isEmpty()) {
+            bytes = std::move(check.repaired);
         }
     } else if (isJpeg(bytes)) {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {

@@ -661,16 +661,31 @@ LoadedPicture decodeWmf(const QByteArray& bytes)
     if (wmf_scan(api.get(), 0, &bounds) != wmf_E_None || canvas.timedOut) {
         return LoadedPicture::refused(QStringLiteral("The metafile records are damaged"));
     }
-    unsigned int width = 0;
-    unsigned int height = 0;
-    if (wmf_display_size(api.get(), &width, &height, 96, 96) != wmf_E_None ||
-        !limits::sizeAllowed(width, height) || !(bounds.BR.x > bounds.TL.x) || !(bounds.BR.y > bounds.TL.y)) {
+    // The size at 96 DPI: the placeable header says how many units make an
+    // inch; without it, small pictures are taken to be in points and large
+    // ones in twips, as other renderers of these files do.
+    float units[2] = {0, 0};
+    if (wmf_size(api.get(), &units[0], &units[1]) != wmf_E_None || !(units[0] > 0) || !(units[1] > 0)) {
         return LoadedPicture::refused(QStringLiteral("The metafile has no usable size"));
     }
+    double unitsPerInch = double(units[0]) * units[1] < 1024.0 * 1024.0 ? 72.0 : 1440.0;
+    if (api->File->placeable && api->File->pmh && api->File->pmh->Inch > 0) {
+        unitsPerInch = api->File->pmh->Inch;
+    }
+    const double shownWidth = std::round(units[0] / unitsPerInch * 96.0);
+    const double shownHeight = std::round(units[1] / unitsPerInch * 96.0);
+    if (!(shownWidth >= 1 && shownHeight >= 1 && shownWidth <= limits::maxSide &&
+          shownHeight <= limits::maxSide) ||
+        !limits::sizeAllowed(qint64(shownWidth), qint64(shownHeight)) || !(bounds.BR.x > bounds.TL.x) ||
+        !(bounds.BR.y > bounds.TL.y)) {
+        return LoadedPicture::refused(QStringLiteral("The metafile has no usable size"));
+    }
+    const auto width = static_cast<int>(shownWidth);
+    const auto height = static_cast<int>(shownHeight);
     canvas.bounds = bounds;
     canvas.scaleX = double(width) / (double(bounds.BR.x) - bounds.TL.x);
     canvas.scaleY = double(height) / (double(bounds.BR.y) - bounds.TL.y);
-    canvas.image = QImage(int(width), int(height), QImage::Format_RGB32);
+    canvas.image = QImage(width, height, QImage::Format_RGB32);
     if (canvas.image.isNull()) {
         return LoadedPicture::refused(QStringLiteral("Out of memory"));
     }

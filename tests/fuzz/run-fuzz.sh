@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Fuzzes the picture decoders for one format.
+# Usage: tests/fuzz/run-fuzz.sh FORMAT MINUTES [FUZZER]
+#   FORMAT   bmp, rle, ico, jpg, wmf, emf, or all
+#   MINUTES  how long (fractions allowed)
+#   FUZZER   the fuzz_picture executable (default: build-fuzz/tests/fuzz/fuzz_picture)
+# Seeds come from $QUORVELLE_TESTDATA/FORMAT; the growing corpus and any
+# crashing inputs are kept in fuzz-work/FORMAT under the current folder.
+# Build the fuzzer first:
+#   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUORVELLE_FUZZ=ON && cmake --build build-fuzz --target fuzz_picture
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+format=${1:?format: bmp, rle, ico, jpg, wmf, emf or all}
+minutes=${2:?minutes}
+fuzzer=${3:-$here/build-fuzz/tests/fuzz/fuzz_picture}
+testdata=${QUORVELLE_TESTDATA:-$here/../shared/testdata/pictures}
+
+if [[ $format == all ]]; then
+    seeds=()
+    for family in bmp rle ico jpg wmf emf; do
+        [[ -d $testdata/$family ]] && seeds+=("$testdata/$family")
+    done
+else
+    seeds=("$testdata/$format")
+fi
+work=fuzz-work/$format
+mkdir -p "$work/corpus" "$work/crashes"
+seconds=$(awk -v m="$minutes" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
+
+# Seeds are read recursively (bad/ included); new inputs go to the corpus.
+export QT_QPA_PLATFORM=offscreen
+exec "$fuzzer" "$work/corpus" "${seeds[@]}" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
+    -artifact_prefix="$work/crashes/" -print_final_stats=1

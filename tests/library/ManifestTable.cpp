@@ -1,0 +1,33 @@
+#include "tests/library/ManifestTable.h"
+
+#include "tests/support/AppFolder.h"
+
+#include <QFile>
+#include <QTextStream>
+namespace testsupport {
+
+QList<ManifestEntry> readManifest()
+{
+    QList<ManifestEntry> entries;
+    QFile file(testPictures() + QStringLiteral("/MANIFEST.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return entries;
+    }
+    QTextStream in(&file);
+    in.readLine(); // column names
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+        if (fields.size() < 6) {
+            continue;
+        }
+        ManifestEntry entry{fields.at(0), fields.at(3), QSize(), fields.at(5)};
+        const QStringList size = fields.at(4).split(QLatin1Char('x'));
+        if (size.size() == 2) {
+            entry.size = QSize(size.at(0).toInt(), size.at(1).toInt());
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace testsupport

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace testsupport {
+
+// One row of the shared pictures' MANIFEST.tsv.
+struct ManifestEntry
+{
+    QString path;     // relative to the pictures folder
+    QString expected; // good, bad or questionable
+    QSize size;       // as listed; invalid when none is
+    QString notes;
+
+    QString format() const { return path.section(QLatin1Char('/'), 0, 0); }
+};
+
+// Every row of $QUORVELLE_TESTDATA/MANIFEST.tsv; empty when it cannot be read.
+QList<ManifestEntry> readManifest();
+
+} // namespace testsupport

@@ -1,0 +1,183 @@
+// How close our metafile drawings come to independent renderers of the same
+// files: ImageMagick for WMF, Inkscape for EMF (skipped where it is not
+// installed). Both pictures are brought to one size; then the mean colour
+// difference and the overlap of what is drawn ("ink": pixels clearly off the
+// white ground, compared in 4 x 4 blocks so that antialiasing and font
+// differences weigh little) are reported per file. Unfilled or misplaced
+// shapes lower the overlap sharply.
+
+#include "library/picture/PictureLoader.h"
+#include "tests/library/ManifestTable.h"
+#include "tests/support/AppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString imageMagick = QStringLiteral("/usr/bin/convert"); // a stand-in may come first on PATH
+
+QImage onWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+bool run(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QImage referenceWmf(const QString& file, const QString& scratch)
+{
+    const QString out = scratch + QStringLiteral("/ref.png");
+    QFile::remove(out);
+    if (!run(imageMagick,
+             {QStringLiteral("-density"), QStringLiteral("96"), file, QStringLiteral("-background"),
+              QStringLiteral("white"), QStringLiteral("-flatten"), out})) {
+        return {};
+    }
+    return QImage(out);
+}
+
+QImage referenceEmf(const QString& inkscape, const QString& file, const QString& scratch)
+{
+    // Inkscape writes beside its input and wants a name it recognises.
+    const QString copy = scratch + QStringLiteral("/in.emf");
+    const QString out = scratch + QStringLiteral("/ref.png");
+    QFile::remove(copy);
+    QFile::remove(out);
+    QFile::copy(file, copy);
+    if (!run(inkscape, {QStringLiteral("--export-type=png"), QStringLiteral("--export-filename=") + out,
+                        QStringLiteral("--export-background=white"),
+                        QStringLiteral("--export-background-opacity=1"), copy})) {
+        return {};
+    }
+    return QImage(out);
+}
+
+bool ink(QRgb pixel)
+{
+    return qGray(pixel) < 200 || qAbs(qRed(pixel) - qBlue(pixel)) > 40;
+}
+
+struct Similarity
+{
+    double colour = 0;  // 1 - mean absolute channel difference
+    double overlap = 0; // intersection over union of inked blocks
+};
+
+Similarity compare(const QImage& oursIn, const QImage& referenceIn)
+{
+    const QImage ours = onWhite(oursIn);
+    const QImage reference =
+        onWhite(referenceIn).scaled(ours.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y);
+            const QRgb b = reference.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    }
+    Similarity result;
+    result.colour = 1.0 - difference / (3.0 * 255.0 * ours.width() * ours.height());
+
+    constexpr int block = 4;
+    qint64 both = 0;
+    qint64 either = 0;
+    for (int by = 0; by < ours.height(); by += block) {
+        for (int bx = 0; bx < ours.width(); bx += block) {
+            bool inOurs = false;
+            bool inReference = false;
+            for (int y = by; y < std::min(by + block, ours.height()); ++y) {
+                for (int x = bx; x < std::min(bx + block, ours.width()); ++x) {
+                    inOurs = inOurs || ink(ours.pixel(x, y));
+                    inReference = inReference || ink(reference.pixel(x, y));
+                }
+            }
+            both += inOurs && inReference;
+            either += inOurs || inReference;
+        }
+    }
+    result.overlap = either == 0 ? 1.0 : double(both) / double(either);
+    return result;
+}
+
+} // namespace
+
+class tst_MetafileQuality : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void againstReference_data();
+    void againstReference();
+
+private:
+    QTemporaryDir m_scratch;
+    QString m_inkscape;
+};
+
+void tst_MetafileQuality::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    QVERIFY2(QFileInfo(imageMagick).isExecutable(), "ImageMagick is needed as the WMF reference");
+    m_inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+}
+
+void tst_MetafileQuality::againstReference_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const testsupport::ManifestEntry& entry : testsupport::readManifest()) {
+        if (entry.expected == QLatin1String("good") &&
+            (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
+            QTest::newRow(qPrintable(entry.path)) << entry.path;
+        }
+    }
+}
+
+void tst_MetafileQuality::againstReference()
+{
+    QFETCH(QString, path);
+    const QString file = testsupport::testPictures() + QLatin1Char('/') + path;
+    const bool wmf = path.startsWith(QLatin1String("wmf/"));
+    if (!wmf && m_inkscape.isEmpty()) {
+        QSKIP("Inkscape is not installed: no EMF reference");
+    }
+    const picture::LoadedPicture ours = picture::loadPicture(file);
+    QVERIFY2(ours.ok(), qPrintable(ours.error));
+    const QImage reference =
+        wmf ? referenceWmf(file, m_scratch.path()) : referenceEmf(m_inkscape, file, m_scratch.path());
+    QVERIFY2(!reference.isNull(), "the reference renderer failed");
+
+    const Similarity similarity = compare(ours.image, reference);
+    qInfo("%s: ours %dx%d, reference %dx%d, colour similarity %.3f, ink overlap %.3f", qPrintable(path),
+          ours.image.width(), ours.image.height(), reference.width(), reference.height(), similarity.colour,
+          similarity.overlap);
+    if (qEnvironmentVariableIsSet("QUORVELLE_KEEP_RENDERINGS")) {
+        const QString keep = qEnvironmentVariable("QUORVELLE_KEEP_RENDERINGS");
+        QDir().mkpath(keep);
+        const QString base = keep + QLatin1Char('/') + QFileInfo(path).completeBaseName();
+        ours.image.save(base + QStringLiteral("-ours.png"));
+        reference.save(base + QStringLiteral("-reference.png"));
+    }
+    QVERIFY2(similarity.overlap >= 0.5, "what is drawn is not where the reference draws it");
+    QVERIFY2(similarity.colour >= 0.85, "the colours are far from the reference");
+}
+
+QTEST_MAIN(tst_MetafileQuality)
+#include "tst_MetafileQuality.moc"

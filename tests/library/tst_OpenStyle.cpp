@@ -1,0 +1,329 @@
+// "Open" through the real window: the size limit and its fallback, the style
+// list afterwards, cancel and unreadable files, and what the shared dialog is
+// given and keeps.
+
+#include "platform/FileListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/SortedComboBox.h"
+#include "shell/frmMain.h"
+#include "tests/support/AppFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using testsupport::AppFolder;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+const QString textures = QStringLiteral("Quorvelle Texture Styles");
+const QColor firstTexture(10, 120, 30);
+const QColor secondTexture(200, 40, 40);
+const QColor startStyle(20, 20, 200);
+const QColor opened(250, 200, 0);
+
+// A library whose first set, "Alpha", is chosen at start, with the texture
+// set beside it.
+void buildLibrary(AppFolder& app, int textureStyles = 2)
+{
+    app.addStyle(QStringLiteral("Alpha"), QStringLiteral("Start"), AppFolder::solid(100, 30, startStyle));
+    app.addSet(textures);
+    if (textureStyles >= 1) {
+        app.addStyle(textures, QStringLiteral("Canvas"), AppFolder::solid(90, 28, firstTexture));
+    }
+    if (textureStyles >= 2) {
+        app.addStyle(textures, QStringLiteral("Marble"), AppFolder::solid(80, 26, secondTexture));
+    }
+}
+
+// A BMP on disk, as the user would pick one.
+QString writeBmp(const AppFolder& app, int width, int height, QColor colour = opened)
+{
+    const QString path = app.path() + QStringLiteral("/picture-%1x%2.bmp").arg(width).arg(height);
+    AppFolder::solid(width, height, colour).save(path, "BMP");
+    return path;
+}
+
+// A BMP header that claims width x height at 24 bits and carries no pixels.
+QByteArray bmpHeaderOnly(qint32 width, qint32 height)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54) << quint32(0) << quint32(54);
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+        << qint32(3780) << qint32(3780) << quint32(0) << quint32(0);
+    return bytes;
+}
+
+QColor background(const frmMain& form)
+{
+    return form.picButton->picture().pixelColor(0, 0);
+}
+
+bool nothingSelected(const platform::FileListBox& list)
+{
+    for (int i = 0; i < list.listCount(); ++i) {
+        if (list.selected(i)) {
+            return false;
+        }
+    }
+    return list.listIndex() == -1;
+}
+
+} // namespace
+
+class tst_OpenStyle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizeLimit_data();
+    void sizeLimit();
+    void refusedPictureIsShownUntilTheMessageIsDismissed();
+    void fallbackThatCannotBeDone_data();
+    void fallbackThatCannotBeDone();
+    void cancelOnlyRedraws();
+    void unreadableFileKeepsTheBackground_data();
+    void unreadableFileKeepsTheBackground();
+    void dialogTitleFilterAndInheritedSettings();
+    void metafileOpensThroughTheHelper();
+};
+
+void tst_OpenStyle::sizeLimit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("292 x 62, the largest accepted") << 292 << 62 << true;
+    QTest::newRow("1 x 1") << 1 << 1 << true;
+    QTest::newRow("293 x 62, one too wide") << 293 << 62 << false;
+    QTest::newRow("292 x 63, one too high") << 292 << 63 << false;
+    QTest::newRow("600 x 400") << 600 << 400 << false;
+}
+
+void tst_OpenStyle::sizeLimit()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, accepted);
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    QVERIFY(form.lstFiles->selected(0));
+
+    dialogs.chooseFile(writeBmp(app, width, height));
+    if (!accepted) {
+        dialogs.answerMessage(platform::msgbox::ok);
+    }
+    form.cmdLoadStyle_Click();
+
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(", ")));
+    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
+    QVERIFY(nothingSelected(*form.lstFiles));
+    if (accepted) {
+        QVERIFY(dialogs.messages().isEmpty());
+        QCOMPARE(form.picButton->picture().size(), QSize(width, height));
+        QCOMPARE(background(form), opened);
+        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+    } else {
+        QCOMPARE(dialogs.messages().size(), 1);
+        const platform::MessageRequest& message = dialogs.messages().constFirst();
+        QCOMPARE(message.text, QStringLiteral("That picture is too large!"));
+        QCOMPARE(message.style, platform::msgbox::okOnly);
+        QCOMPARE(message.caption, platform::applicationTitle());
+        // The texture set is listed, its first style is the background, and
+        // the set list still names the set chosen before.
+        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(form.lstFiles->listCount(), 2);
+        QCOMPARE(form.picButton->picture().size(), QSize(90, 28));
+        QCOMPARE(background(form), firstTexture);
+    }
+    // The preview is centred anew on its fixed point (2310, 655) twips.
+    QCOMPARE(form.picButton->leftTwips(), 2310.0f - form.picButton->widthTwips() / 2);
+}
+
+void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
+{
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+
+    QSize sizeWhileUp;
+    QColor colourWhileUp;
+    bool captionDrawnWhileUp = false;
+    dialogs.onMessage([&](const platform::MessageRequest&) {
+        sizeWhileUp = form.picButton->picture().size();
+        colourWhileUp = background(form);
+        captionDrawnWhileUp = form.picButton->image() != form.picButton->picture();
+    });
+    dialogs.chooseFile(writeBmp(app, 300, 40));
+    dialogs.answerMessage(platform::msgbox::ok);
+    form.cmdLoadStyle_Click();
+
+    QCOMPARE(sizeWhileUp, QSize(300, 40));
+    QCOMPARE(colourWhileUp, opened);
+    QVERIFY(captionDrawnWhileUp); // redrawn before the message
+    QCOMPARE(background(form), firstTexture);
+}
+
+void tst_OpenStyle::fallbackThatCannotBeDone_data()
+{
+    QTest::addColumn<int>("textureStyles"); // -1: no texture set at all
+    QTest::newRow("texture set missing") << -1;
+    QTest::newRow("texture set empty") << 0;
+    QTest::newRow("texture set with one style") << 1;
+}
+
+void tst_OpenStyle::fallbackThatCannotBeDone()
+{
+    QFETCH(int, textureStyles);
+    AppFolder app;
+    buildLibrary(app, std::max(0, textureStyles));
+    if (textureStyles < 0) {
+        QVERIFY(QDir(app.templateRoot() + QLatin1Char('/') + textures).removeRecursively());
+    }
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+
+    dialogs.chooseFile(writeBmp(app, 400, 80));
+    dialogs.answerMessage(platform::msgbox::ok);
+    form.cmdLoadStyle_Click();
+
+    // The message, then the fallback stops: the refused picture stays.
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(form.picButton->picture().size(), QSize(400, 80));
+    QCOMPARE(background(form), opened);
+    if (textureStyles < 0) {
+        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+    } else {
+        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(form.lstFiles->listCount(), textureStyles);
+    }
+    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
+}
+
+void tst_OpenStyle::cancelOnlyRedraws()
+{
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    const QImage before = form.picButton->image();
+    form.dlgMain.fileName = QStringLiteral("kept.png");
+
+    dialogs.cancelFileDialog();
+    form.cmdLoadStyle_Click();
+
+    QCOMPARE(dialogs.fileRequests().size(), 1);
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(form.lstFiles->listIndex(), 0); // the selection is not cleared
+    QCOMPARE(form.dlgMain.fileName, QStringLiteral("kept.png"));
+    QVERIFY(form.dlgMain.cancelError);
+}
+
+void tst_OpenStyle::unreadableFileKeepsTheBackground_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text named .bmp") << QByteArray("hello\n");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("BMP header claiming 20000 x 20000") << bmpHeaderOnly(20000, 20000);
+}
+
+void tst_OpenStyle::unreadableFileKeepsTheBackground()
+{
+    QFETCH(QByteArray, content);
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    const QImage before = form.picButton->image();
+
+    dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
+    form.cmdLoadStyle_Click();
+
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(background(form), startStyle);
+}
+
+void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
+{
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString first = writeBmp(app, 50, 20);
+    const QString second = writeBmp(app, 60, 20, Qt::cyan);
+
+    // First use: the dialog's own defaults, the first entry and no name.
+    dialogs.chooseFile(first, 5);
+    form.cmdLoadStyle_Click();
+    QCOMPARE(dialogs.fileRequests().size(), 1);
+    const platform::FileRequest request = dialogs.fileRequests().constFirst();
+    QCOMPARE(request.kind, platform::FileRequest::Kind::Open);
+    QCOMPARE(request.title, QStringLiteral("Open Button Style"));
+    QCOMPARE(request.filters, (QStringList{"BMP Files (*.bmp)", "ICO Files (*.ico)", "WMF Files (*.wmf)",
+                                           "EMF Files (*.emf)", "JPG Files (*.jpg)", "RLE Files (*.rle)"}));
+    QCOMPARE(request.filterIndex, 1);
+    QCOMPARE(request.fileName, QString());
+    QVERIFY(form.tabMain->hasFocus());
+
+    // What the next Save proposes: the opened file, and the entry left in force.
+    QCOMPARE(form.dlgMain.fileName, first);
+    QCOMPARE(form.dlgMain.fileTitle, QStringLiteral("picture-50x20.bmp"));
+    QCOMPARE(form.dlgMain.filterIndex, 5);
+
+    // As a Save leaves the shared dialog: filter index 2 and its flags. Open
+    // sets neither, so it preselects its own second entry and keeps the flags.
+    form.dlgMain.filterIndex = 2;
+    form.dlgMain.flags = 4;
+    form.dlgMain.dialogTitle = QStringLiteral("Save Button");
+    dialogs.chooseFile(second);
+    form.cmdLoadStyle_Click();
+    const platform::FileRequest again = dialogs.fileRequests().constLast();
+    QCOMPARE(again.title, QStringLiteral("Open Button Style"));
+    QCOMPARE(again.filterIndex, 2);
+    QCOMPARE(again.filters.at(again.filterIndex - 1), QStringLiteral("ICO Files (*.ico)"));
+    QCOMPARE(again.fileName, first);
+    QCOMPARE(form.dlgMain.flags, 4);
+    QCOMPARE(form.dlgMain.fileName, second);
+    QCOMPARE(background(form), QColor(Qt::cyan));
+}
+
+void tst_OpenStyle::metafileOpensThroughTheHelper()
+{
+    // 167 x 31 at 72 DPI, so 222 x 41 at 96: within the limit.
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+
+    dialogs.chooseFile(testsupport::testPictures() + QStringLiteral("/wmf/formula1.wmf"), 3);
+    form.cmdLoadStyle_Click();
+
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(form.picButton->picture().size(), QSize(222, 41));
+    QVERIFY(nothingSelected(*form.lstFiles));
+}
+
+QTEST_MAIN(tst_OpenStyle)
+#include "tst_OpenStyle.moc"

@@ -1,0 +1,331 @@
+// The one picture loader: every shared test picture as its manifest lists it,
+// damaged and oversized files of our own making, and a metafile helper that
+// crashes, hangs or answers nonsense.
+
+#include "library/picture/MetafileClient.h"
+#include "library/picture/MetafileStream.h"
+#include "library/picture/PictureLoader.h"
+#include "tests/library/ManifestTable.h"
+#include "tests/support/AppFolder.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+using testsupport::ManifestEntry;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A picture with something to see in every row, so a cut shows.
+QImage gradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
+        }
+    }
+    return image;
+}
+
+// A BMP file header and info header claiming width x height, with the given
+// bit depth and compression, followed by body.
+QByteArray bmp(qint32 width, qint32 height, quint16 bits, quint32 compression, const QByteArray& palette,
+               const QByteArray& body)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 54 + quint32(palette.size());
+    out.writeRawData("BM", 2);
+    out << quint32(offset + quint32(body.size())) << quint32(0) << offset;
+    out << quint32(40) << width << height << quint16(1) << bits << compression << quint32(body.size())
+        << qint32(3780) << qint32(3780) << quint32(palette.size() / 4) << quint32(0);
+    out.writeRawData(palette.constData(), int(palette.size()));
+    out.writeRawData(body.constData(), int(body.size()));
+    return bytes;
+}
+
+QByteArray greyPalette(int colours)
+{
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i) {
+        const char v = char(i * 255 / std::max(1, colours - 1));
+        palette.append(v).append(v).append(v).append('\0');
+    }
+    return palette;
+}
+
+// RLE8 for a 4 x 2 picture: one run per line, end of line, end of bitmap.
+QByteArray rle8(const QByteArray& codes)
+{
+    return bmp(4, 2, 8, 1, greyPalette(4), codes);
+}
+
+// "placeable header: bbox L,T,R,B, N units/inch" from the manifest's notes.
+QSize placeableSize(const QString& notes)
+{
+    static const QRegularExpression header(
+        QStringLiteral("bbox (-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+), (\\d+) units/inch"));
+    const QRegularExpressionMatch match = header.match(notes);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const double inch = match.captured(5).toDouble();
+    return QSize(int(std::lround((match.captured(3).toDouble() - match.captured(1).toDouble()) / inch * 96)),
+                 int(std::lround((match.captured(4).toDouble() - match.captured(2).toDouble()) / inch * 96)));
+}
+
+QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QByteArray sharedPicture(const QString& relative)
+{
+    QFile file(testsupport::testPictures() + QLatin1Char('/') + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_PictureLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sharedPictures_data();
+    void sharedPictures();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void soundFilesOfOurOwnLoad_data();
+    void soundFilesOfOurOwnLoad();
+    void exifOrientationGivesTheShownSize();
+    void metafileHelperFailures_data();
+    void metafileHelperFailures();
+    void pictureStreamChecksEveryField_data();
+    void pictureStreamChecksEveryField();
+};
+
+void tst_PictureLoader::sharedPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("notes");
+    const QList<ManifestEntry> entries = testsupport::readManifest();
+    QVERIFY2(!entries.isEmpty(), "MANIFEST.tsv of $QUORVELLE_TESTDATA could not be read");
+    for (const ManifestEntry& entry : entries) {
+        QTest::newRow(qPrintable(entry.path)) << entry.path << entry.expected << entry.size << entry.notes;
+    }
+}
+
+void tst_PictureLoader::sharedPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QFETCH(QSize, size);
+    QFETCH(QString, notes);
+    const picture::LoadedPicture loaded =
+        picture::loadPicture(testsupport::testPictures() + QLatin1Char('/') + path);
+    QCOMPARE(loaded.ok(), loaded.error.isEmpty());
+    if (expected == QLatin1String("good")) {
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        if (path.startsWith(QLatin1String("wmf/"))) {
+            // The placeable header gives the size: its extent in units, and
+            // the units an inch, shown at 96 DPI. Without one the size is a
+            // guess, and each renderer guesses differently.
+            const QSize fromHeader = placeableSize(notes);
+            if (fromHeader.isValid()) {
+                QVERIFY2(
+                    qAbs(loaded.image.width() - fromHeader.width()) <= 1 &&
+                        qAbs(loaded.image.height() - fromHeader.height()) <= 1,
+                    qPrintable(QStringLiteral("%1x%2").arg(loaded.image.width()).arg(loaded.image.height())));
+            }
+        } else {
+            QCOMPARE(loaded.image.size(), size);
+        }
+    } else if (expected == QLatin1String("bad")) {
+        QVERIFY2(!loaded.ok(), "a bad file was shown");
+        QVERIFY(!loaded.error.isEmpty());
+    } else {
+        // Either answer will do, as long as it is a whole answer.
+        QVERIFY(!loaded.ok() || (loaded.image.width() > 0 && loaded.image.height() > 0));
+    }
+}
+
+void tst_PictureLoader::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray goodBmp = encoded(gradient(40, 30), "BMP");
+    const QByteArray goodJpeg = encoded(gradient(40, 30), "JPEG");
+    const QByteArray goodPng = encoded(gradient(40, 30), "PNG");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("not a picture at all\n");
+    QTest::newRow("BMP cut in its pixels") << goodBmp.left(goodBmp.size() - 200);
+    QTest::newRow("BMP cut in its header") << goodBmp.left(30);
+    QTest::newRow("BMP pixels offset past the end") << [&] {
+        QByteArray b = goodBmp;
+        qToLittleEndian<quint32>(quint32(b.size() + 10), b.data() + 10);
+        return b;
+    }();
+    QTest::newRow("JPEG cut in its scan") << goodJpeg.left(goodJpeg.size() / 2);
+    QTest::newRow("PNG cut") << goodPng.left(goodPng.size() / 2);
+    QTest::newRow("BMP claims 20000 x 20000") << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0'));
+    QTest::newRow("BMP claims 16385 x 1") << bmp(16385, 1, 8, 0, greyPalette(2), QByteArray(16388, '\0'));
+    QTest::newRow("BMP claims 9000 x 9000 (over 256 MB)")
+        << bmp(9000, 9000, 1, 0, greyPalette(2), QByteArray(1125 * 9000 + 9000 * 3, '\0'));
+    QTest::newRow("RLE8 run past the line") << rle8(QByteArray::fromHex("0601"
+                                                                        "0000"
+                                                                        "0402"
+                                                                        "0001"));
+    QTest::newRow("RLE8 stops after one line") << rle8(QByteArray::fromHex("0401"
+                                                                           "0000"));
+    QTest::newRow("RLE8 literal past the data") << rle8(QByteArray::fromHex("0004"
+                                                                            "0102"));
+    QTest::newRow("RLE8 jump out of the picture") << rle8(QByteArray::fromHex("0002"
+                                                                              "0009"
+                                                                              "0001"));
+    QTest::newRow("palette index past the palette")
+        << bmp(4, 1, 8, 0, greyPalette(2), QByteArray::fromHex("00010500"));
+    QTest::newRow("WMF placeable header only")
+        << QByteArray::fromHex("d7cdc69a0000000000006400640060000000000000");
+    QTest::newRow("EMF header cut") << sharedPicture(QStringLiteral("emf/test-065.emf")).left(60);
+    QTest::newRow("EMF records cut") << sharedPicture(QStringLiteral("emf/test-000.emf")).left(4000);
+    QTest::newRow("WMF records cut") << sharedPicture(QStringLiteral("wmf/ant.wmf")).left(200);
+}
+
+void tst_PictureLoader::damagedFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(!loaded.ok(), "a damaged file was shown");
+    QVERIFY(!loaded.error.isEmpty());
+}
+
+void tst_PictureLoader::soundFilesOfOurOwnLoad_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("BMP 24 bit") << encoded(gradient(40, 30), "BMP") << QSize(40, 30);
+    QTest::newRow("JPEG") << encoded(gradient(40, 30), "JPEG") << QSize(40, 30);
+    QTest::newRow("RLE8 with both lines") << rle8(QByteArray::fromHex("0401"
+                                                                      "0000"
+                                                                      "0402"
+                                                                      "0001"))
+                                          << QSize(4, 2);
+    QTest::newRow("RLE8 without end of bitmap") << rle8(QByteArray::fromHex("0401"
+                                                                            "0000"
+                                                                            "0402"))
+                                                << QSize(4, 2);
+    QTest::newRow("RLE8 literal and jump") << rle8(QByteArray::fromHex("0004"
+                                                                       "00010203"
+                                                                       "0000"
+                                                                       "00020200"
+                                                                       "0201"
+                                                                       "0001"))
+                                           << QSize(4, 2);
+    QTest::newRow("16384 x 1 BMP") << bmp(16384, 1, 8, 0, greyPalette(2), QByteArray(16384, '\0'))
+                                   << QSize(16384, 1);
+}
+
+void tst_PictureLoader::soundFilesOfOurOwnLoad()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.image.size(), size);
+}
+
+void tst_PictureLoader::exifOrientationGivesTheShownSize()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(gradient(60, 20)));
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.image.size(), QSize(20, 60));
+}
+
+void tst_PictureLoader::metafileHelperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("crashes") << QByteArray("cat >/dev/null; kill -SEGV $$");
+    QTest::newRow("hangs") << QByteArray("exec sleep 60");
+    QTest::newRow("answers nonsense") << QByteArray("cat >/dev/null; echo nonsense");
+    QTest::newRow("claims a huge picture")
+        << QByteArray("cat >/dev/null; printf 'QMF1\\377\\377\\0\\0\\377\\377\\0\\0'");
+    QTest::newRow("fails") << QByteArray("cat >/dev/null; exit 1");
+    QTest::newRow("is missing") << QByteArray();
+}
+
+void tst_PictureLoader::metafileHelperFailures()
+{
+    QFETCH(QByteArray, script);
+    QTemporaryDir dir;
+    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
+                                            : writeScript(dir, QStringLiteral("helper"), script);
+    QElapsedTimer clock;
+    clock.start();
+    const picture::LoadedPicture loaded =
+        picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
+    QVERIFY(!loaded.ok());
+    QVERIFY(!loaded.error.isEmpty());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+}
+
+void tst_PictureLoader::pictureStreamChecksEveryField_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<bool>("valid");
+    const QByteArray good = picture::encodePictureStream(gradient(3, 2));
+    QTest::newRow("as written") << good << true;
+    QTest::newRow("one byte short") << good.left(good.size() - 1) << false;
+    QTest::newRow("one byte long") << good + 'x' << false;
+    QTest::newRow("wrong magic") << QByteArray("XMF1") + good.mid(4) << false;
+    QTest::newRow("zero width") << [&] {
+        QByteArray b = good;
+        qToLittleEndian<quint32>(0, b.data() + 4);
+        return b;
+    }() << false;
+    QTest::newRow("header only") << good.left(12) << false;
+}
+
+void tst_PictureLoader::pictureStreamChecksEveryField()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(bool, valid);
+    const QImage image = picture::decodePictureStream(stream);
+    QCOMPARE(!image.isNull(), valid);
+    if (valid) {
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), gradient(3, 2));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PictureLoader)
+#include "tst_PictureLoader.moc"
