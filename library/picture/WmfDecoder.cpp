@@ -481,8 +481,13 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     if (pixelHeight < 0.5 || pixelHeight > limits::maxSide) {
         return;
     }
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight))));
     const QString string = QString::fromLatin1(text->str);
+    // The height the player gives is the character cell's (ascent plus
+    // descent), as Windows takes a positive font height; Qt sizes the em.
+    qfont.setPixelSize(1000);
+    const QFontMetricsF cell(qfont);
+    const double cellPerEm = cell.height() > 0 ? cell.height() / 1000.0 : 1.0;
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight / cellPerEm))));
 
     QPainter& painter = canvas.painter;
     painter.save();
@@ -554,8 +559,8 @@ void regionClip(wmfAPI* api, wmfPolyRectangle_t* rects)
     canvas.painter.setClipPath(clip);
 }
 
-// Text widths for the player's alignment, in the named face, per point of
-// font size.
+// Text widths for the player's alignment (centred and right-aligned text),
+// in the named face.
 float stringWidth(wmfAPI*, wmfFont* font, char* text)
 {
     if (!text) {
@@ -563,7 +568,11 @@ float stringWidth(wmfAPI*, wmfFont* font, char* text)
     }
     QFont qfont = fontFor(font);
     qfont.setPixelSize(1000);
-    return static_cast<float>(QFontMetricsF(qfont).horizontalAdvance(QString::fromLatin1(text)) / 1000.0);
+    const QFontMetricsF metrics(qfont);
+    // Per unit of cell height, the height drawText below is given.
+    return metrics.height() > 0
+               ? static_cast<float>(metrics.horizontalAdvance(QString::fromLatin1(text)) / metrics.height())
+               : 0.0f;
 }
 
 void mapFont(wmfAPI*, wmfFont*) {}
