@@ -1,5 +1,7 @@
 #include "library/picture/BmpChecks.h"
 
+#include "library/picture/PictureLimits.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
@@ -183,6 +185,10 @@ BmpCheck checkBmp(const QByteArray& bytes)
     height = std::llabs(height);
     if (width <= 0 || height <= 0) {
         return {QStringLiteral("The bitmap has no pixels"), {}};
+    }
+    // Before anything is sized from the header.
+    if (!limits::sizeAllowed(width, height)) {
+        return {QStringLiteral("The picture is larger than this program reads"), {}};
     }
     if (pixelOffset < fileHeaderBytes + infoSize || pixelOffset > bytes.size()) {
         return {QStringLiteral("The pixel data lies outside the file"), {}};

@@ -29,6 +29,10 @@ seconds=$(awk -v m="$minutes" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }'
 
 # Seeds are read recursively (bad/ included); new inputs go to the corpus.
 export QT_QPA_PLATFORM=offscreen
+# Qt's warnings about damaged files would drown the fuzzer's own report.
+export QT_LOGGING_RULES='*=false'
+# fontconfig keeps its caches to the end of the process; that is no leak of ours.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 exec "$fuzzer" "$work/corpus" "${seeds[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
     -artifact_prefix="$work/crashes/" -print_final_stats=1

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
@@ -119,6 +120,8 @@ private slots:
     void sharedPictures();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void fuzzerFindingsAreRefused_data();
+    void fuzzerFindingsAreRefused();
     void soundFilesOfOurOwnLoad_data();
     void soundFilesOfOurOwnLoad();
     void exifOrientationGivesTheShownSize();
@@ -221,6 +224,25 @@ void tst_PictureLoader::damagedFilesAreRefused()
     QFETCH(QByteArray, bytes);
     const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
     QVERIFY2(!loaded.ok(), "a damaged file was shown");
+    QVERIFY(!loaded.error.isEmpty());
+}
+
+void tst_PictureLoader::fuzzerFindingsAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(QUORVELLE_REGRESSIONS));
+    const QStringList names = folder.entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+        QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+}
+
+void tst_PictureLoader::fuzzerFindingsAreRefused()
+{
+    QFETCH(QString, file);
+    const picture::LoadedPicture loaded = picture::loadPicture(file);
+    QVERIFY(!loaded.ok());
     QVERIFY(!loaded.error.isEmpty());
 }
 
