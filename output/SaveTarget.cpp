@@ -1,7 +1,6 @@
 #include "output/SaveTarget.h"
 
 #include <QFileInfo>
-
 #include <array>
 
 namespace output {
@@ -26,8 +25,9 @@ QString existingFileName(const QString& path)
 
 QString saveFilter()
 {
-    return QStringLiteral("All Files (*.*)|*.*|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|TIF Files "
-                          "(*.tif)|*.tif|JPG Files (*.jpg)|*.jpg|PCX Files (*.pcx)|*.pcx|TGA Files (*.tga)|*.tga");
+    return QStringLiteral(
+        "All Files (*.*)|*.*|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|TIF Files "
+        "(*.tif)|*.tif|JPG Files (*.jpg)|*.jpg|PCX Files (*.pcx)|*.pcx|TGA Files (*.tga)|*.tga");
 }
 
 } // namespace output

@@ -4,8 +4,14 @@
 
 namespace output {
 
-ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QLatin1Char('/') + namePrefix() + QStringLiteral("XXXXXX")) {}
+ScratchFolder::ScratchFolder()
+    : m_dir(QDir::tempPath() + QLatin1Char('/') + namePrefix() + QStringLiteral("XXXXXX"))
+{
+}
 
-QString ScratchFolder::namePrefix() { return QStringLiteral("quorvelle-save-"); }
+QString ScratchFolder::namePrefix()
+{
+    return QStringLiteral("quorvelle-save-");
+}
 
 } // namespace output

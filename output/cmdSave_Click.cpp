@@ -63,8 +63,8 @@ void frmMain::cmdSave_Click()
         return;
     }
     if (!found.isEmpty() && dlgMain.fileTitle.toUpper() == found) {
-        if (MsgBox(this, QStringLiteral("The file already exists, do you want to overwrite it?"), msgbox::yesNo,
-                   QStringLiteral("Overwrite File")) != msgbox::yes) {
+        if (MsgBox(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
+                   msgbox::yesNo, QStringLiteral("Overwrite File")) != msgbox::yes) {
             MsgBox(this, QStringLiteral("The button was NOT saved!"), msgbox::okOnly, notSaved);
             return;
         }
