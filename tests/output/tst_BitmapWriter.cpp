@@ -3,7 +3,7 @@
 // reported and replace nothing.
 
 #include "platform/BitmapWriter.h"
-#include "tests/output/ImageCompare.h"
+#include "tests/output/ImageCheck.h"
 
 #include <QFile>
 #include <QProcess>
@@ -43,33 +43,6 @@ quint16 bitsPerPixel(const QString& path)
     }
     const QByteArray head = file.read(30);
     return head.size() < 30 ? 0 : static_cast<quint16>(quint8(head[28]) | (quint8(head[29]) << 8));
-}
-
-// Every pixel of the file as PIL decodes it, "r,g,b,a" per pixel, row by row.
-QString pilPixels(const QString& path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys\nfrom PIL import Image\n"
-                                 "im = Image.open(sys.argv[1]).convert('RGBA')\n"
-                                 "print(' '.join('%d,%d,%d,%d' % p for p in im.getdata()))"),
-                  path});
-    python.waitForFinished();
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
-}
-
-QString expectedPixels(const QImage& image)
-{
-    QStringList pixels;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb p = argb.pixel(x, y);
-            pixels << QStringLiteral("%1,%2,%3,%4").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p)).arg(qAlpha(p));
-        }
-    }
-    return pixels.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -131,7 +104,7 @@ void tst_BitmapWriter::writesDepthByTransparency()
     QCOMPARE(back.hasAlphaChannel(), bits == 32);
     QCOMPARE(outputtest::largestChannelDifference(back, image), 0);
     // An independent decoder sees the same pixels, alpha included.
-    QCOMPARE(pilPixels(path), expectedPixels(image));
+    QCOMPARE(outputtest::largestChannelDifference(outputtest::decodedByPil(path), image), 0);
 }
 
 void tst_BitmapWriter::alphaSurvivesGraphicsMagick()
