@@ -191,11 +191,11 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     dropShadow(p, body, 60);
 
     QLinearGradient rim = vertical(r);
-    rim.setColorAt(0.0, tone(base, -0.25));
-    rim.setColorAt(1.0, tone(base, -0.5));
+    rim.setColorAt(0.0, tone(base, -0.2));
+    rim.setColorAt(1.0, tone(base, -0.4));
     p.fillPath(body, rim);
 
-    const double inset = std::max(1.0, r.height() * 0.05);
+    const double inset = std::max(1.0, r.height() * 0.035);
     const QRectF inner = r.adjusted(inset, inset, -inset, -inset);
     QLinearGradient satin = vertical(inner);
     satin.setColorAt(0.0, tone(base, 0.45));
@@ -210,7 +210,7 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     shine.setColorAt(0.0, QColor(255, 255, 255, 190));
     shine.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.fillPath(roundedRect(gloss, gloss.height() / 2), shine);
-    outline(p, body, withAlpha(tone(base, -0.6), 220));
+    outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
 void paintTexture(QPainter& p, const QSize& size, Texture texture, std::uint32_t seed)

@@ -76,36 +76,41 @@ QImage wood(int width, int height, const Noise& noise, Rgb light, Rgb dark, doub
 
 QImage marble(int width, int height, const Noise& noise)
 {
-    const Rgb stone = rgb(0xf4f2ee);
-    const Rgb cloud = rgb(0xe0dcd6);
-    const Rgb vein = rgb(0x7d8590);
+    const Rgb stone = rgb(0xf5f3ef);
+    const Rgb cloud = rgb(0xdcd8d2);
+    const Rgb vein = rgb(0x8a9098);
     return fill(width, height, [&](int x, int y) {
-        const double turbulence = noise.fractal(x / 45.0, y / 45.0, 5);
-        const double t = x * 0.018 + y * 0.04 + 6.0 * turbulence;
-        const double main = std::pow(1.0 - std::abs(std::sin(t * std::numbers::pi)), 14.0);
-        const double fine =
-            std::pow(1.0 - std::abs(std::sin((t * 2.7 + 3.0 * noise.fractal(x / 20.0 + 9, y / 20.0, 3)) *
-                                             std::numbers::pi)),
-                     30.0);
-        Rgb c = lerp(stone, cloud, noise.fractal(x / 30.0 + 40, y / 30.0, 3));
-        c = lerp(c, vein, 0.75 * main + 0.3 * fine);
+        // Veins run on a slant and are pushed about by turbulence: a soft grey
+        // halo round a thin dark core, plus faint hairlines.
+        const double t = x * 0.014 + y * 0.035 + 1.8 * noise.fractal(x / 32.0, y / 32.0, 6);
+        const double across = std::abs(std::sin(t * std::numbers::pi));
+        const double halo = std::pow(1.0 - across, 2.5);
+        const double core = std::pow(1.0 - across, 40.0);
+        const double hair = std::pow(
+            1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * noise.fractal(x / 15.0 + 9, y / 15.0, 4)) *
+                                    std::numbers::pi)),
+            60.0);
+        Rgb c = lerp(stone, cloud, 1.6 * (noise.fractal(x / 35.0 + 40, y / 20.0, 4) - 0.35));
+        c = lerp(c, vein, 0.28 * halo + 0.4 * core + 0.18 * hair);
         return c;
     });
 }
 
 QImage granite(int width, int height, const Noise& noise)
 {
-    const Rgb grey = rgb(0x9a9795);
-    const Rgb pink = rgb(0xc49a8c);
-    const Rgb black = rgb(0x2a2826);
-    const Rgb white = rgb(0xe8e6e2);
+    const Rgb grey = rgb(0xbcb6b0);
+    const Rgb feldspar = rgb(0xcfab9c);
+    const Rgb mica = rgb(0x5a5450);
+    const Rgb quartz = rgb(0xeeece8);
     return fill(width, height, [&](int x, int y) {
-        const double grain = noise.smooth(x / 1.6, y / 1.6);
-        const double crystal = noise.smooth(x / 3.5 + 70, y / 3.5);
-        Rgb c = lerp(grey, pink, smoothstep(0.45, 0.8, crystal));
-        c = lerp(c, black, smoothstep(0.68, 0.8, grain));
-        c = lerp(c, white, smoothstep(0.85, 0.95, noise.lattice(x, y + 999)));
-        return scaled(c, 0.92 + 0.16 * noise.fractal(x / 25.0, y / 25.0, 3));
+        // Crystals a few pixels across; dark mica sparse, so a caption reads.
+        // Each layer is sampled on its own slant so no grid shows through.
+        const double u = x * 0.8 + y * 0.6;
+        const double v = y * 0.8 - x * 0.6;
+        Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, noise.smooth(x / 3.6, y / 3.6)));
+        c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
+        c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
+        return scaled(c, 0.96 + 0.08 * noise.lattice(x, y));
     });
 }
 
@@ -132,23 +137,17 @@ double threadShade(double position, double width)
 
 QImage denim(int width, int height, const Noise& noise)
 {
-    const Rgb warp = rgb(0x2f5488);
-    const Rgb weft = rgb(0xc4cedc);
+    const Rgb warp = rgb(0x2e4f80);
+    const Rgb worn = rgb(0x6484b4);
+    const Rgb weft = rgb(0x8ea2c2);
     return fill(width, height, [&](int x, int y) {
-        // 3/1 twill: the warp runs over three weft threads, shifted one per row.
-        const int cell = 2;
-        const int column = x / cell;
-        const int row = y / cell;
-        const bool warpOnTop = ((column + row) % 4) != 0;
-        const double fade = noise.fractal(x / 50.0, y / 20.0, 4);
-        Rgb c;
-        if (warpOnTop) {
-            c = lerp(warp, rgb(0x5a7fb0), 0.6 * fade + 0.25 * noise.lattice(column, 7));
-            c = scaled(c, threadShade(x, cell));
-        } else {
-            c = scaled(weft, threadShade(y, cell) * (0.9 + 0.1 * noise.lattice(row, 11)));
-        }
-        return scaled(c, 0.94 + 0.12 * noise.smooth(x / 3.0, y / 3.0));
+        // 3/1 twill: the indigo warp runs over three weft threads, shifted one
+        // per row, which gives the fine diagonal of denim.
+        const bool warpOnTop = ((x + y) % 4) != 0;
+        const double fade = noise.fractal(x / 45.0, y / 18.0, 4);
+        const double slub = noise.smooth(x * 0.9, y / 12.0);
+        Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fade - 0.35) + 0.3 * slub) : lerp(weft, warp, 0.2 * slub);
+        return scaled(c, 0.93 + 0.14 * noise.lattice(x, y));
     });
 }
 
@@ -157,7 +156,7 @@ QImage linen(int width, int height, const Noise& noise)
     const Rgb thread = rgb(0xddd0b4);
     return fill(width, height, [&](int x, int y) {
         // Plain weave: over one, under one.
-        const int cell = 3;
+        const int cell = 2;
         const int column = x / cell;
         const int row = y / cell;
         const bool warpOnTop = ((column + row) % 2) == 0;
