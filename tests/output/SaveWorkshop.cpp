@@ -1,6 +1,7 @@
 #include "tests/output/SaveWorkshop.h"
 
 #include "output/ScratchFolder.h"
+#include "tests/output/FileCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,11 +65,6 @@ QStringList scratchFolders()
     return QDir(QDir::tempPath())
         .entryList({output::ScratchFolder::namePrefix() + QLatin1Char('*')},
                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QString builtConverter()
-{
-    return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/conv32");
 }
 
 } // namespace outputtest

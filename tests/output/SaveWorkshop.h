@@ -44,7 +44,4 @@ QImage roundedBackground();
 // The private save folders standing in the system's temporary location.
 QStringList scratchFolders();
 
-// The real converter as built into the application folder.
-QString builtConverter();
-
 } // namespace outputtest

@@ -3,6 +3,7 @@
 
 #include "output/ConverterRun.h"
 #include "platform/BitmapWriter.h"
+#include "tests/output/FileCheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,25 +15,11 @@
 
 using namespace std::chrono_literals;
 using Outcome = output::ConverterResult::Outcome;
+using outputtest::builtConverter;
+using outputtest::contents;
+using outputtest::writeFile;
 
 namespace {
-
-QString builtConverter()
-{
-    return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/conv32");
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Noise compresses badly, so the converter takes seconds over it.
 QImage noise(int side)
@@ -79,14 +66,14 @@ void tst_ConverterRun::outcomes_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("reason"); // part of the reason given
 
+    // clang-format off
     QTest::newRow("converts") << builtConverter() << QByteArray() << int(Outcome::Succeeded) << "";
-    QTest::newRow("bad source") << builtConverter() << QByteArray("BM but no bitmap") << int(Outcome::Failed)
-                                << "source";
+    QTest::newRow("bad source") << builtConverter() << QByteArray("BM but no bitmap") << int(Outcome::Failed) << "source";
     QTest::newRow("missing") << "no-such-folder/conv32" << QByteArray() << int(Outcome::Missing) << "";
     QTest::newRow("a folder") << "." << QByteArray() << int(Outcome::Missing) << "";
-    QTest::newRow("not executable") << "source-itself" << QByteArray() << int(Outcome::NotStarted)
-                                    << "ermission denied";
+    QTest::newRow("not executable") << "source-itself" << QByteArray() << int(Outcome::NotStarted) << "ermission denied";
     QTest::newRow("exits 1 without a word") << "/bin/false" << QByteArray() << int(Outcome::Failed) << "";
+    // clang-format on
 }
 
 void tst_ConverterRun::outcomes()

@@ -6,6 +6,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "tests/output/FileCheck.h"
 #include "tests/output/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
 
@@ -17,7 +18,9 @@
 #include <optional>
 #include <unistd.h>
 
+using outputtest::contents;
 using outputtest::SaveWorkshop;
+using outputtest::writeFile;
 namespace msgbox = platform::msgbox;
 
 namespace {
@@ -40,18 +43,6 @@ QStringList shown(const testsupport::ScriptedDialogs& dialogs)
         all << shown(message);
     }
     return all;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Every entry under folder, as paths relative to it.
@@ -280,18 +271,14 @@ void tst_Save::everyFormatHoldsThePreview_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("lossless");
 
-    QTest::newRow("png") << "b.png"
-                         << "PNG" << true;
-    QTest::newRow("bmp") << "b.bmp"
-                         << "BMP" << true;
-    QTest::newRow("tif") << "b.tif"
-                         << "TIFF" << true;
-    QTest::newRow("jpg") << "b.jpg"
-                         << "JPEG" << false;
-    QTest::newRow("pcx") << "b.pcx"
-                         << "PCX" << true;
-    QTest::newRow("tga") << "b.tga"
-                         << "TGA" << true;
+    // clang-format off
+    QTest::newRow("png") << "b.png" << "PNG" << true;
+    QTest::newRow("bmp") << "b.bmp" << "BMP" << true;
+    QTest::newRow("tif") << "b.tif" << "TIFF" << true;
+    QTest::newRow("jpg") << "b.jpg" << "JPEG" << false;
+    QTest::newRow("pcx") << "b.pcx" << "PCX" << true;
+    QTest::newRow("tga") << "b.tga" << "TGA" << true;
+    // clang-format on
 }
 
 void tst_Save::everyFormatHoldsThePreview()
@@ -400,17 +387,15 @@ void tst_Save::converterFailures_data()
     QTest::addColumn<QString>("message");  // the start of the message
     QTest::addColumn<QString>("mentions"); // what else it says
 
-    QTest::newRow("missing") << "" << false << "The converter program was not found:\n"
-                             << "/conv32";
+    // clang-format off
+    QTest::newRow("missing") << "" << false << "The converter program was not found:\n" << "/conv32";
     QTest::newRow("not executable") << "/bin/true" << false << "The converter program could not be started:\n"
                                     << "ermission denied";
     // Real programs that are no converter: false fails without a word, sleep
     // takes the paths for durations and says so on its first line.
-    QTest::newRow("fails without a word")
-        << "/bin/false" << true << "The converter failed with exit status 1."
-        << "";
-    QTest::newRow("fails with a line") << "/bin/sleep" << true << "The converter failed:\n"
-                                       << "invalid time interval";
+    QTest::newRow("fails without a word") << "/bin/false" << true << "The converter failed with exit status 1." << "";
+    QTest::newRow("fails with a line") << "/bin/sleep" << true << "The converter failed:\n" << "invalid time interval";
+    // clang-format on
 }
 
 void tst_Save::converterFailures()
@@ -462,25 +447,15 @@ void tst_Save::unwritableTargets_data()
     QTest::addColumn<QString>("target");   // relative to the targets, or absolute
     QTest::addColumn<bool>("readOnly");
 
-    QTest::newRow("a folder named like a picture") << "dir.png"
-                                                   << "inside"
-                                                   << "dir.png" << false;
-    QTest::newRow("a folder that does not exist") << ""
-                                                  << ""
-                                                  << "absent/b.png" << false;
-    QTest::newRow("a file standing in for the folder") << ""
-                                                       << "plain"
-                                                       << "plain/b.png" << false;
-    QTest::newRow("read-only folder, new file") << "ro"
-                                                << ""
-                                                << "ro/b.png" << true;
-    QTest::newRow("read-only folder, existing file") << "ro"
-                                                     << "b.png"
-                                                     << "ro/b.png" << true;
+    // clang-format off
+    QTest::newRow("a folder named like a picture") << "dir.png" << "inside" << "dir.png" << false;
+    QTest::newRow("a folder that does not exist") << "" << "" << "absent/b.png" << false;
+    QTest::newRow("a file standing in for the folder") << "" << "plain" << "plain/b.png" << false;
+    QTest::newRow("read-only folder, new file") << "ro" << "" << "ro/b.png" << true;
+    QTest::newRow("read-only folder, existing file") << "ro" << "b.png" << "ro/b.png" << true;
     // /proc takes no new files, even from root.
-    QTest::newRow("a system folder") << ""
-                                     << ""
-                                     << "/proc/quorvelle-button.png" << false;
+    QTest::newRow("a system folder") << "" << "" << "/proc/quorvelle-button.png" << false;
+    // clang-format on
 }
 
 void tst_Save::unwritableTargets()
