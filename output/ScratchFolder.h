@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace output {
 
@@ -14,15 +15,16 @@ class ScratchFolder
 public:
     ScratchFolder();
 
-    bool isValid() const { return m_dir.isValid(); }
-    QString errorString() const { return m_dir.errorString(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    bool isValid() const { return m_dir && m_dir->isValid(); }
+    QString errorString() const;
+    QString filePath(const QString& name) const { return m_dir ? m_dir->filePath(name) : QString(); }
 
     // How the folders' names begin, inside the system's temporary location.
     static QString namePrefix();
 
 private:
-    QTemporaryDir m_dir;
+    // None when there is no temporary location to make it in.
+    std::optional<QTemporaryDir> m_dir;
 };
 
 } // namespace output

@@ -95,6 +95,8 @@ private slots:
     void converterFailures();
     void unwritableTargets_data();
     void unwritableTargets();
+    void unusableTemporaryLocation_data();
+    void unusableTemporaryLocation();
 
 private:
     SaveWorkshop& shop() { return *m_shop; }
@@ -506,6 +508,36 @@ void tst_Save::unwritableTargets()
         QCOMPARE(contents(targets.filePath(folder.isEmpty() ? existing : folder + "/" + existing)), old);
     }
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/quorvelle-button.png")));
+}
+
+void tst_Save::unusableTemporaryLocation_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("does not exist") << "no-such-temporary-folder";
+    // /proc takes no new folders, even from root.
+    QTest::newRow("takes no folders") << "/proc";
+}
+
+void tst_Save::unusableTemporaryLocation()
+{
+    QFETCH(QString, location);
+    QVERIFY2(m_hasConverter, notBuilt);
+    const QString target = shop().target(QStringLiteral("b.png"));
+    const QString absolute = QDir::isAbsolutePath(location) ? location : shop().targets.filePath(location);
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", absolute.toLocal8Bit());
+
+    shop().dialogs.answerMessage(msgbox::ok);
+    saveAs(target);
+    qputenv("TMPDIR", saved);
+
+    QCOMPARE(shop().dialogs.messages().size(), 1);
+    const platform::MessageRequest& failure = shop().dialogs.messages().constFirst();
+    QCOMPARE(failure.caption, QStringLiteral("Not Saved"));
+    QCOMPARE(failure.style, msgbox::exclamation);
+    QVERIFY2(failure.text.startsWith(QStringLiteral("No temporary folder could be made:\n")),
+             qPrintable(failure.text));
+    QCOMPARE(everythingUnder(shop().targets.path()), QStringList());
 }
 
 QTEST_MAIN(tst_Save)
