@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -106,12 +107,17 @@ void tst_ConverterRun::outcomes()
 void tst_ConverterRun::endsAConverterThatTakesTooLong()
 {
     // tail takes the two paths for "-f /dev/null" and never ends by itself.
+    // Timers and painting go on while it waits. (Coarse timers may fire a
+    // little early.)
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] { timerRan = true; });
     QElapsedTimer clock;
     clock.start();
     const output::ConverterResult result = output::runConverter(
         QStringLiteral("/usr/bin/tail"), QStringLiteral("-f"), QStringLiteral("/dev/null"), 300ms);
     QCOMPARE(int(result.outcome), int(Outcome::TimedOut));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(timerRan);
 }
 
 void tst_ConverterRun::endedMidRunLeavesTheTargetAlone()
