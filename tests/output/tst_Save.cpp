@@ -93,6 +93,7 @@ private slots:
     void awkwardTargetPaths();
     void converterFailures_data();
     void converterFailures();
+    void successWithoutAFileIsNoSave();
     void unwritableTargets_data();
     void unwritableTargets();
     void unusableTemporaryLocation_data();
@@ -440,6 +441,21 @@ void tst_Save::converterFailures()
     }
     QCOMPARE(everythingUnder(shop().targets.path()), QStringList{"keep.png"});
     QCOMPARE(contents(existing), old);
+}
+
+void tst_Save::successWithoutAFileIsNoSave()
+{
+    // true exits 0 and writes nothing.
+    QFile::remove(shop().converterPath());
+    QVERIFY(shop().installProgramAsConverter(QStringLiteral("/bin/true")));
+    const QString target = shop().target(QStringLiteral("b.png"));
+
+    shop().dialogs.answerMessage(msgbox::ok);
+    saveAs(target);
+
+    QCOMPARE(shown(shop().dialogs),
+             QStringList{"Not Saved [48] The converter reported success but wrote no file:\n" + target});
+    QCOMPARE(everythingUnder(shop().targets.path()), QStringList());
 }
 
 void tst_Save::unwritableTargets_data()
