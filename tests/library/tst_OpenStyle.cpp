@@ -94,6 +94,7 @@ private slots:
     void unreadableFileKeepsTheBackground();
     void dialogTitleFilterAndInheritedSettings();
     void metafileOpensThroughTheHelper();
+    void openThenSaveShareTheDialog();
 };
 
 void tst_OpenStyle::sizeLimit_data()
@@ -323,6 +324,37 @@ void tst_OpenStyle::metafileOpensThroughTheHelper()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(form.picButton->picture().size(), QSize(222, 41));
     QVERIFY(nothingSelected(*form.lstFiles));
+}
+
+void tst_OpenStyle::openThenSaveShareTheDialog()
+{
+    AppFolder app;
+    buildLibrary(app);
+    ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    const QString opened = writeBmp(app, 70, 20);
+
+    dialogs.chooseFile(opened);
+    form.cmdLoadStyle_Click();
+    // The Save dialog proposes the opened picture's file and preselects PNG.
+    dialogs.cancelFileDialog();
+    form.cmdSave_Click();
+    QCOMPARE(dialogs.fileRequests().size(), 2);
+    const platform::FileRequest save = dialogs.fileRequests().at(1);
+    QCOMPARE(save.kind, platform::FileRequest::Kind::Save);
+    QCOMPARE(save.fileName, opened);
+    QCOMPARE(save.filters.at(save.filterIndex - 1), QStringLiteral("PNG Files (*.png)"));
+
+    // The Save use left filter index 2: Open now preselects its own second entry.
+    dialogs.cancelFileDialog();
+    form.cmdLoadStyle_Click();
+    const platform::FileRequest open = dialogs.fileRequests().at(2);
+    QCOMPARE(open.kind, platform::FileRequest::Kind::Open);
+    QCOMPARE(open.filterIndex, 2);
+    QCOMPARE(open.filters.at(1), QStringLiteral("ICO Files (*.ico)"));
+    QCOMPARE(open.fileName, opened);
+    QVERIFY(dialogs.messages().isEmpty());
 }
 
 QTEST_MAIN(tst_OpenStyle)
