@@ -64,7 +64,7 @@ struct FreeDeleter
 
 } // namespace
 
-LoadedPicture decodeEmf(const QByteArray& bytes)
+LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
     if (bytes.size() < 88) {
         return LoadedPicture::refused(QStringLiteral("The EMF header is cut short"));
@@ -95,7 +95,11 @@ LoadedPicture decodeEmf(const QByteArray& bytes)
         return LoadedPicture::refused(QStringLiteral("The EMF records are damaged"));
     }
 
-    QSvgRenderer renderer(QByteArray(svg.get(), static_cast<qsizetype>(svgLength)));
+    const QByteArray drawing(svg.get(), static_cast<qsizetype>(svgLength));
+    if (needFonts && drawing.contains("<text")) {
+        needFonts();
+    }
+    QSvgRenderer renderer(drawing);
     if (!renderer.isValid()) {
         return LoadedPicture::refused(QStringLiteral("The EMF records are damaged"));
     }

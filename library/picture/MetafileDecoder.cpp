@@ -4,13 +4,13 @@
 
 namespace picture {
 
-LoadedPicture decodeMetafile(const QByteArray& bytes)
+LoadedPicture decodeMetafile(const QByteArray& bytes, const FontSupport& needFonts)
 {
     switch (pictureFamily(bytes)) {
     case PictureFamily::Wmf:
-        return decodeWmf(bytes);
+        return decodeWmf(bytes, needFonts);
     case PictureFamily::Emf:
-        return decodeEmf(bytes);
+        return decodeEmf(bytes, needFonts);
     case PictureFamily::Raster:
         break;
     }

@@ -34,6 +34,14 @@ struct WmfCanvas
     double scaleY = 1;
     QElapsedTimer clock;
     bool timedOut = false;
+    const FontSupport* needFonts = nullptr;
+
+    void fontsNeeded() const
+    {
+        if (needFonts && *needFonts) {
+            (*needFonts)();
+        }
+    }
     qint64 allocated = 0; // bytes libwmf holds through our allocator
 
     QPointF map(const wmfD_Coord& p) const
@@ -475,6 +483,7 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     if (!canvas.painter.isActive() || !text->str || !*text->str) {
         return;
     }
+    canvas.fontsNeeded();
     const wmfFont* font = WMF_DC_FONT(text->dc);
     QFont qfont = fontFor(font);
     const double pixelHeight = std::abs(canvas.height(text->font_height));
@@ -561,10 +570,13 @@ void regionClip(wmfAPI* api, wmfPolyRectangle_t* rects)
 
 // Text widths for the player's alignment (centred and right-aligned text),
 // in the named face.
-float stringWidth(wmfAPI*, wmfFont* font, char* text)
+float stringWidth(wmfAPI* api, wmfFont* font, char* text)
 {
     if (!text) {
         return 0;
+    }
+    if (WmfCanvas* canvas = canvasOf(api)) {
+        canvas->fontsNeeded();
     }
     QFont qfont = fontFor(font);
     qfont.setPixelSize(1000);
@@ -636,10 +648,11 @@ struct ApiCloser
 
 } // namespace
 
-LoadedPicture decodeWmf(const QByteArray& bytes)
+LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
     QByteArray data = bytes; // the player wants writable memory
     WmfCanvas canvas;
+    canvas.needFonts = &needFonts;
     canvas.clock.start();
     AllocatorState memory;
 

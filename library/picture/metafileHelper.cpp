@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -60,14 +61,19 @@ int main(int argc, char** argv)
     // caught in a loop between two records.
     alarm(static_cast<unsigned>(picture::limits::metafileMilliseconds / 1000 + 1));
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv); // fonts need it
-
     const QByteArray bytes = readAllInput();
     if (bytes.isEmpty()) {
         return 1;
     }
-    const picture::LoadedPicture loaded = picture::decodeMetafile(bytes);
+    // Made only for a picture with text: most clip art draws without one.
+    std::unique_ptr<QGuiApplication> application;
+    const auto needFonts = [&] {
+        if (!application) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+    };
+    const picture::LoadedPicture loaded = picture::decodeMetafile(bytes, needFonts);
     if (!loaded.ok()) {
         return 1;
     }

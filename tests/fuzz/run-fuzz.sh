@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the picture decoders for one format.
-# Usage: tests/fuzz/run-fuzz.sh FORMAT MINUTES [FUZZER]
+# Usage: tests/fuzz/run-fuzz.sh FORMAT MINUTES [FUZZER [LIBFUZZER OPTIONS...]]
 #   FORMAT   bmp, rle, ico, jpg, wmf, emf, or all
 #   MINUTES  how long (fractions allowed)
 #   FUZZER   the fuzz_picture executable (default: build-fuzz/tests/fuzz/fuzz_picture)
@@ -13,6 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 format=${1:?format: bmp, rle, ico, jpg, wmf, emf or all}
 minutes=${2:?minutes}
 fuzzer=${3:-$here/build-fuzz/tests/fuzz/fuzz_picture}
+shift $(($# < 3 ? $# : 3))
 testdata=${QUORVELLE_TESTDATA:-$here/../shared/testdata/pictures}
 
 if [[ $format == all ]]; then
@@ -35,4 +36,4 @@ export QT_LOGGING_RULES='*=false'
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 exec "$fuzzer" "$work/corpus" "${seeds[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
-    -artifact_prefix="$work/crashes/" -print_final_stats=1
+    -artifact_prefix="$work/crashes/" -print_final_stats=1 "$@"
