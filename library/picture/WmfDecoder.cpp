@@ -19,6 +19,7 @@
 #include <libwmf/ipa.h>
 #include <libwmf/macro.h>
 #include <memory>
+#include <vector>
 
 namespace picture {
 
@@ -35,6 +36,21 @@ struct WmfCanvas
     QElapsedTimer clock;
     bool timedOut = false;
     const FontSupport* needFonts = nullptr;
+    // Every bitmap the player asked us to read, alive until the end: the
+    // player copies bitmap handles into brushes and may use a copy after it
+    // has freed the original, so a handle is trusted only when it is one of
+    // these.
+    std::vector<std::unique_ptr<QImage>> bitmaps;
+
+    const QImage* bitmap(const void* handle) const
+    {
+        for (const std::unique_ptr<QImage>& owned : bitmaps) {
+            if (owned.get() == handle) {
+                return owned.get();
+            }
+        }
+        return nullptr;
+    }
 
     void fontsNeeded() const
     {
@@ -174,7 +190,7 @@ QPen penFor(const WmfCanvas& canvas, wmfDC* dc)
     return qpen;
 }
 
-QBrush brushFor(wmfDC* dc)
+QBrush brushFor(const WmfCanvas& canvas, wmfDC* dc)
 {
     wmfBrush* brush = WMF_DC_BRUSH(dc);
     const QColor colourOfBrush = colour(WMF_BRUSH_COLOR(brush));
@@ -197,13 +213,11 @@ QBrush brushFor(wmfDC* dc)
             return QBrush(colourOfBrush, Qt::DiagCrossPattern);
         }
     case BS_PATTERN:
-    case BS_DIBPATTERN: {
-        const wmfBMP* bmp = WMF_BRUSH_BITMAP(brush);
-        if (bmp->data) {
-            return QBrush(*static_cast<const QImage*>(bmp->data));
+    case BS_DIBPATTERN:
+        if (const QImage* pattern = canvas.bitmap(WMF_BRUSH_BITMAP(brush)->data)) {
+            return QBrush(*pattern);
         }
         return QBrush(colourOfBrush);
-    }
     default:
         return QBrush(colourOfBrush);
     }
@@ -220,7 +234,7 @@ bool prepare(WmfCanvas& canvas, wmfDC* dc, bool fill, bool stroke)
     if (!canvas.painter.isActive()) {
         return false;
     }
-    const QBrush brush = fill ? brushFor(dc) : QBrush(Qt::NoBrush);
+    const QBrush brush = fill ? brushFor(canvas, dc) : QBrush(Qt::NoBrush);
     const QPen pen = stroke ? penFor(canvas, dc) : QPen(Qt::NoPen);
     canvas.painter.setBrush(brush);
     canvas.painter.setPen(pen);
@@ -420,7 +434,7 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* rop)
         canvas.painter.fillRect(box, Qt::white);
         break;
     case PATCOPY:
-        canvas.painter.fillRect(box, brushFor(rop->dc));
+        canvas.painter.fillRect(box, brushFor(canvas, rop->dc));
         break;
     default:
         break; // inverting operations have no sound meaning on a fresh picture
@@ -451,25 +465,27 @@ void bmpRead(wmfAPI* api, wmfBMP_Read_t* read)
         image.width() > 65535 || image.height() > 65535) {
         return;
     }
-    Q_UNUSED(api)
-    read->bmp.width = static_cast<U16>(image.width());
-    read->bmp.height = static_cast<U16>(image.height());
-    read->bmp.data = new QImage(std::move(image));
+    WmfCanvas& canvas = *canvasOf(api);
+    canvas.bitmaps.push_back(std::make_unique<QImage>(std::move(image)));
+    read->bmp.width = static_cast<U16>(canvas.bitmaps.back()->width());
+    read->bmp.height = static_cast<U16>(canvas.bitmaps.back()->height());
+    read->bmp.data = canvas.bitmaps.back().get();
 }
 
+// The bitmaps stay with the canvas (see WmfCanvas::bitmaps).
 void bmpFree(wmfAPI*, wmfBMP* bmp)
 {
-    delete static_cast<QImage*>(bmp->data);
     bmp->data = nullptr;
 }
 
 void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw)
 {
     WmfCanvas& canvas = *canvasOf(api);
-    if (!canvas.painter.isActive() || !draw->bmp.data) {
+    const QImage* owned = canvas.bitmap(draw->bmp.data);
+    if (!canvas.painter.isActive() || !owned) {
         return;
     }
-    const QImage& bitmap = *static_cast<const QImage*>(draw->bmp.data);
+    const QImage& bitmap = *owned;
     const QRect source(draw->crop.x, draw->crop.y, draw->crop.w, draw->crop.h);
     const QPointF at = canvas.map(draw->pt);
     const QRectF target(at, QSizeF(canvas.width(draw->pixel_width * draw->crop.w),
@@ -526,7 +542,7 @@ void regionPaint(wmfAPI* api, wmfPolyRectangle_t* rects)
     if (!canvas.painter.isActive()) {
         return;
     }
-    const QBrush brush = brushFor(rects->dc);
+    const QBrush brush = brushFor(canvas, rects->dc);
     for (unsigned i = 0; i < rects->count; ++i) {
         canvas.painter.fillRect(QRectF(canvas.map(rects->TL[i]), canvas.map(rects->BR[i])).normalized(),
                                 brush);
@@ -539,7 +555,7 @@ void regionFrame(wmfAPI* api, wmfPolyRectangle_t* rects)
     if (!canvas.painter.isActive()) {
         return;
     }
-    const QBrush brush = brushFor(rects->dc);
+    const QBrush brush = brushFor(canvas, rects->dc);
     const double w = std::max(1.0, canvas.width(rects->width));
     const double h = std::max(1.0, canvas.height(rects->height));
     for (unsigned i = 0; i < rects->count; ++i) {

@@ -15,9 +15,11 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Fonts, for the metafiles' text, need an application object.
-    static std::unique_ptr<QGuiApplication> application;
-    application = std::make_unique<QGuiApplication>(*argc, *argv);
+    // Fonts, for the metafiles' text, need an application object. It is
+    // left for the process's end to take: libFuzzer exits from inside a run,
+    // and tearing Qt down in the exit handlers crashes the harness itself.
+    static QGuiApplication* const application = std::make_unique<QGuiApplication>(*argc, *argv).release();
+    Q_UNUSED(application)
     return 0;
 }
 

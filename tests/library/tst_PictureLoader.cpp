@@ -3,7 +3,9 @@
 // crashes, hangs or answers nonsense.
 
 #include "library/picture/MetafileClient.h"
+#include "library/picture/MetafileDecoder.h"
 #include "library/picture/MetafileStream.h"
+#include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -120,8 +123,8 @@ private slots:
     void sharedPictures();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
-    void fuzzerFindingsAreRefused_data();
-    void fuzzerFindingsAreRefused();
+    void fuzzerFindings_data();
+    void fuzzerFindings();
     void soundFilesOfOurOwnLoad_data();
     void soundFilesOfOurOwnLoad();
     void exifOrientationGivesTheShownSize();
@@ -227,23 +230,36 @@ void tst_PictureLoader::damagedFilesAreRefused()
     QVERIFY(!loaded.error.isEmpty());
 }
 
-void tst_PictureLoader::fuzzerFindingsAreRefused_data()
+void tst_PictureLoader::fuzzerFindings_data()
 {
     QTest::addColumn<QString>("file");
     const QDir folder(QStringLiteral(QUORVELLE_REGRESSIONS));
-    const QStringList names = folder.entryList(QDir::Files);
+    const QStringList names =
+        folder.entryList({QStringLiteral("ours-*"), QStringLiteral("lib-*")}, QDir::Files);
     QVERIFY(!names.isEmpty());
     for (const QString& name : names) {
         QTest::newRow(qPrintable(name)) << folder.filePath(name);
     }
 }
 
-void tst_PictureLoader::fuzzerFindingsAreRefused()
+void tst_PictureLoader::fuzzerFindings()
 {
     QFETCH(QString, file);
+    // Through the loader: refused or a whole picture, and this process lives.
     const picture::LoadedPicture loaded = picture::loadPicture(file);
-    QVERIFY(!loaded.ok());
-    QVERIFY(!loaded.error.isEmpty());
+    QCOMPARE(loaded.ok(), loaded.error.isEmpty());
+    QVERIFY(!loaded.ok() || (loaded.image.width() > 0 && loaded.image.height() > 0));
+
+    // Faults of our own code were fixed, so these are safe in process too.
+    if (QFileInfo(file).fileName().startsWith(QLatin1String("ours-"))) {
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        const picture::LoadedPicture direct = picture::pictureFamily(bytes) == picture::PictureFamily::Raster
+                                                  ? picture::loadPictureData(bytes)
+                                                  : picture::decodeMetafile(bytes);
+        QCOMPARE(direct.ok(), direct.error.isEmpty());
+    }
 }
 
 void tst_PictureLoader::soundFilesOfOurOwnLoad_data()
@@ -349,5 +365,5 @@ void tst_PictureLoader::pictureStreamChecksEveryField()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_PictureLoader)
+QTEST_MAIN(tst_PictureLoader) // metafile text needs fonts, fonts a GUI application
 #include "tst_PictureLoader.moc"
