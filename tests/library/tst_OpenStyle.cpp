@@ -42,6 +42,19 @@ void buildLibrary(AppFolder& app, int textureStyles = 2)
     }
 }
 
+// The window started on that library, with scripted dialogs.
+struct Started
+{
+    explicit Started(int textureStyles = 2) : form((buildLibrary(app, textureStyles), app.path()))
+    {
+        form.Form_Load();
+    }
+
+    AppFolder app;
+    ScriptedDialogs dialogs;
+    frmMain form;
+};
+
 // A BMP on disk, as the user would pick one.
 QString writeBmp(const AppFolder& app, int width, int height, QColor colour = opened)
 {
@@ -114,11 +127,8 @@ void tst_OpenStyle::sizeLimit()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, accepted);
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
     QVERIFY(form.lstFiles->selected(0));
 
     dialogs.chooseFile(writeBmp(app, width, height));
@@ -154,11 +164,8 @@ void tst_OpenStyle::sizeLimit()
 
 void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
 {
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
 
     QSize sizeWhileUp;
     QColor colourWhileUp;
@@ -189,14 +196,11 @@ void tst_OpenStyle::fallbackThatCannotBeDone_data()
 void tst_OpenStyle::fallbackThatCannotBeDone()
 {
     QFETCH(int, textureStyles);
-    AppFolder app;
-    buildLibrary(app, std::max(0, textureStyles));
+    Started started(std::max(0, textureStyles));
+    auto& [app, dialogs, form] = started;
     if (textureStyles < 0) {
         QVERIFY(QDir(app.templateRoot() + QLatin1Char('/') + textures).removeRecursively());
     }
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
 
     dialogs.chooseFile(writeBmp(app, 400, 80));
     dialogs.answerMessage(platform::msgbox::ok);
@@ -217,11 +221,8 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
 
 void tst_OpenStyle::cancelOnlyRedraws()
 {
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
     const QImage before = form.picButton->image();
     form.dlgMain.fileName = QStringLiteral("kept.png");
 
@@ -247,11 +248,8 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground_data()
 void tst_OpenStyle::unreadableFileKeepsTheBackground()
 {
     QFETCH(QByteArray, content);
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
     const QImage before = form.picButton->image();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
@@ -264,11 +262,8 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
 
 void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 {
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QString first = writeBmp(app, 50, 20);
@@ -312,11 +307,8 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 void tst_OpenStyle::metafileOpensThroughTheHelper()
 {
     // 167 x 31 at 72 DPI, so 222 x 41 at 96: within the limit.
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
 
     dialogs.chooseFile(testsupport::testPictures() + QStringLiteral("/wmf/formula1.wmf"), 3);
     form.cmdLoadStyle_Click();
@@ -328,11 +320,8 @@ void tst_OpenStyle::metafileOpensThroughTheHelper()
 
 void tst_OpenStyle::openThenSaveShareTheDialog()
 {
-    AppFolder app;
-    buildLibrary(app);
-    ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    Started started;
+    auto& [app, dialogs, form] = started;
     const QString opened = writeBmp(app, 70, 20);
 
     dialogs.chooseFile(opened);
