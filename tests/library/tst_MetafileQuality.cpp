@@ -96,18 +96,26 @@ QRect inkBounds(const QImage& image)
     return bounds;
 }
 
-// Nearly one colour everywhere (a frame of another colour aside): a renderer
-// that gave up on the file.
-bool uniform(const QImage& image)
+// A renderer that gave up on the file: it drew nothing on the white ground,
+// or flooded nearly all of the picture with one other colour.
+bool gaveUp(const QImage& image)
 {
     QHash<QRgb, qint64> counts;
-    qint64 most = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            most = std::max(most, ++counts[image.pixel(x, y)]);
+            ++counts[image.pixel(x, y) | 0xFF000000u];
         }
     }
-    return most * 100 >= qint64(image.width()) * image.height() * 85;
+    QRgb dominant = 0;
+    qint64 most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            dominant = it.key();
+        }
+    }
+    const qint64 all = qint64(image.width()) * image.height();
+    return most * 100 >= all * 99 || (dominant != qRgb(255, 255, 255) && most * 100 >= all * 85);
 }
 
 // The reference brought to our size. With cropToInk each picture is first
@@ -204,8 +212,8 @@ void tst_MetafileQuality::againstReference()
     const QImage reference =
         wmf ? referenceWmf(file, m_scratch.path()) : referenceEmf(m_inkscape, file, m_scratch.path());
     QVERIFY2(!reference.isNull(), "the reference renderer failed");
-    if (uniform(reference)) {
-        QSKIP("the reference renderer drew one colour only: nothing to compare with");
+    if (gaveUp(onWhite(reference))) {
+        QSKIP("the reference renderer gave up on this file (one colour): nothing to compare with");
     }
 
     const Similarity similarity = compare(ours.image, reference, !wmf);
