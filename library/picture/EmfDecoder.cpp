@@ -76,6 +76,12 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
     if (header.fileBytes > quint32(bytes.size())) {
         return LoadedPicture::refused(QStringLiteral("The EMF file is cut short"));
     }
+    // The description string must lie inside the header record.
+    const quint64 descriptionChars = qFromLittleEndian<quint32>(bytes.constData() + 60);
+    const quint64 descriptionOffset = qFromLittleEndian<quint32>(bytes.constData() + 64);
+    if (descriptionChars > 0 && descriptionOffset + descriptionChars * 2 > header.headerBytes) {
+        return LoadedPicture::refused(QStringLiteral("The EMF header is damaged"));
+    }
     const QSize size = displaySize(header);
     if (!size.isValid() || !limits::sizeAllowed(size.width(), size.height())) {
         return LoadedPicture::refused(QStringLiteral("The EMF picture has no usable size"));
