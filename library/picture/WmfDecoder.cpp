@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,9 @@
 #include <libwmf/defs.h>
 #include <libwmf/ipa.h>
 #include <libwmf/macro.h>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace picture {
@@ -41,6 +44,15 @@ struct WmfCanvas
     // has freed the original, so a handle is trusted only when it is one of
     // these.
     std::vector<std::unique_ptr<QImage>> bitmaps;
+    // Every font the player made. A damaged file can select another kind of
+    // object as the font; only these are read as fonts.
+    std::vector<const wmfFont*> fonts;
+    const struct AllocatorState* memory = nullptr;
+
+    bool isFont(const wmfFont* font) const
+    {
+        return std::find(fonts.begin(), fonts.end(), font) != fonts.end();
+    }
 
     const QImage* bitmap(const void* handle) const
     {
@@ -73,8 +85,11 @@ WmfCanvas* canvasOf(wmfAPI* api)
     return static_cast<WmfCanvas*>(api->device_data);
 }
 
-// ---- memory: libwmf allocates through us, so a file cannot make it take
-// more than the picture limit ------------------------------------------------
+// ---- memory: libwmf allocates through us. A file cannot make it take more
+// than the picture limit, and nothing it frees is given back before the end:
+// the player keeps using objects a file has deleted (a font after
+// DeleteObject, say), which then still read as they were instead of as
+// whatever took their place. --------------------------------------------------
 
 struct Block
 {
@@ -84,9 +99,46 @@ struct Block
 
 constexpr size_t blockHeader = offsetof(Block, data);
 
+Block* blockOf(void* memory)
+{
+    return reinterpret_cast<Block*>(static_cast<unsigned char*>(memory) - blockHeader);
+}
+
 struct AllocatorState
 {
-    qint64 used = 0;
+    qint64 used = 0;                               // never lowered: freed blocks stay until the end
+    std::map<const unsigned char*, Block*> blocks; // by the address handed out
+
+    AllocatorState() = default;
+    AllocatorState(const AllocatorState&) = delete;
+    AllocatorState& operator=(const AllocatorState&) = delete;
+    ~AllocatorState()
+    {
+        for (const auto& [data, block] : blocks) {
+            std::free(block);
+        }
+    }
+
+    // A string the player handed over, if it lies whole inside memory the
+    // player got from us; the player's own pointers are not always sound.
+    std::optional<QString> string(const char* text) const
+    {
+        const auto* at = reinterpret_cast<const unsigned char*>(text);
+        auto after = blocks.upper_bound(at);
+        if (!text || after == blocks.begin()) {
+            return std::nullopt;
+        }
+        const auto& [start, block] = *std::prev(after);
+        const unsigned char* end = start + block->size;
+        if (at >= end) {
+            return std::nullopt;
+        }
+        const size_t length = strnlen(text, size_t(end - at));
+        if (length == size_t(end - at)) {
+            return std::nullopt;
+        }
+        return QString::fromLatin1(text, qsizetype(length));
+    }
 };
 
 void* boundedMalloc(void* context, size_t size)
@@ -95,36 +147,26 @@ void* boundedMalloc(void* context, size_t size)
     if (size > size_t(limits::maxDecodedBytes) || state->used + qint64(size) > limits::maxDecodedBytes) {
         return nullptr;
     }
-    auto* block = static_cast<Block*>(std::malloc(blockHeader + size));
+    auto* block = static_cast<Block*>(std::calloc(1, blockHeader + size));
     if (!block) {
         return nullptr;
     }
     block->size = size;
     state->used += qint64(size);
+    state->blocks.emplace(block->data, block);
     return block->data;
 }
 
-void boundedFree(void* context, void* memory)
-{
-    if (!memory) {
-        return;
-    }
-    auto* state = static_cast<AllocatorState*>(context);
-    auto* block = reinterpret_cast<Block*>(static_cast<unsigned char*>(memory) - blockHeader);
-    state->used -= qint64(block->size);
-    std::free(block);
-}
+void boundedFree(void*, void*) {} // see above: released with the state
 
 void* boundedRealloc(void* context, void* memory, size_t size)
 {
     if (!memory) {
         return boundedMalloc(context, size);
     }
-    auto* block = reinterpret_cast<Block*>(static_cast<unsigned char*>(memory) - blockHeader);
     void* moved = boundedMalloc(context, size);
     if (moved) {
-        std::memcpy(moved, memory, std::min(size, block->size));
-        boundedFree(context, memory);
+        std::memcpy(moved, memory, std::min(size, blockOf(memory)->size));
     }
     return moved;
 }
@@ -244,10 +286,15 @@ bool prepare(WmfCanvas& canvas, wmfDC* dc, bool fill, bool stroke)
     return brush.style() != Qt::NoBrush || pen.style() != Qt::NoPen;
 }
 
-QFont fontFor(const wmfFont* font)
+// The font the file names, or Arial where the player's font is not one.
+QFont fontFor(const WmfCanvas& canvas, const wmfFont* font)
 {
-    QFont qfont(font->lfFaceName && *font->lfFaceName ? QString::fromLatin1(font->lfFaceName)
-                                                      : QStringLiteral("Arial"));
+    if (!font || !canvas.isFont(font)) {
+        return QFont(QStringLiteral("Arial"));
+    }
+    const std::optional<QString> face =
+        canvas.memory ? canvas.memory->string(font->lfFaceName) : std::nullopt;
+    QFont qfont(face && !face->isEmpty() ? *face : QStringLiteral("Arial"));
     if (font->lfWeight > 0) {
         qfont.setWeight(static_cast<QFont::Weight>(std::clamp(int(font->lfWeight), 1, 1000)));
     }
@@ -501,12 +548,12 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     }
     canvas.fontsNeeded();
     const wmfFont* font = WMF_DC_FONT(text->dc);
-    QFont qfont = fontFor(font);
+    QFont qfont = fontFor(canvas, font);
     const double pixelHeight = std::abs(canvas.height(text->font_height));
     if (pixelHeight < 0.5 || pixelHeight > limits::maxSide) {
         return;
     }
-    const QString string = QString::fromLatin1(text->str);
+    const QString string = QString::fromLatin1(text->str, qsizetype(strnlen(text->str, 65536)));
     // The height the player gives is the character cell's (ascent plus
     // descent), as Windows takes a positive font height; Qt sizes the em.
     qfont.setPixelSize(1000);
@@ -527,7 +574,7 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     painter.setFont(qfont);
     painter.setPen(colour(WMF_DC_TEXTCOLOR(text->dc)));
     painter.translate(canvas.map(text->pt));
-    if (font->lfEscapement != 0) {
+    if (canvas.isFont(font) && font->lfEscapement != 0) {
         painter.rotate(-font->lfEscapement / 10.0);
     }
     painter.drawText(QPointF(0, 0), string);
@@ -591,10 +638,12 @@ float stringWidth(wmfAPI* api, wmfFont* font, char* text)
     if (!text) {
         return 0;
     }
-    if (WmfCanvas* canvas = canvasOf(api)) {
-        canvas->fontsNeeded();
+    WmfCanvas* canvas = canvasOf(api);
+    if (!canvas) {
+        return 0;
     }
-    QFont qfont = fontFor(font);
+    canvas->fontsNeeded();
+    QFont qfont = fontFor(*canvas, font);
     qfont.setPixelSize(1000);
     const QFontMetricsF metrics(qfont);
     // Per unit of cell height, the height drawText below is given.
@@ -603,7 +652,12 @@ float stringWidth(wmfAPI* api, wmfFont* font, char* text)
                : 0.0f;
 }
 
-void mapFont(wmfAPI*, wmfFont*) {}
+void mapFont(wmfAPI* api, wmfFont* font)
+{
+    if (WmfCanvas* canvas = canvasOf(api)) {
+        canvas->fonts.push_back(font);
+    }
+}
 
 void installDevice(wmfAPI* api)
 {
@@ -667,10 +721,11 @@ struct ApiCloser
 LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
     QByteArray data = bytes; // the player wants writable memory
+    AllocatorState memory;
     WmfCanvas canvas;
     canvas.needFonts = &needFonts;
+    canvas.memory = &memory;
     canvas.clock.start();
-    AllocatorState memory;
 
     wmfAPI_Options options{};
     options.context = &memory;
