@@ -1,10 +1,28 @@
 #include "platform/PageControl.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace platform {
+
+namespace {
+
+void focusFirstControl(QWidget* pageWidget)
+{
+    QWidget* candidate = pageWidget->nextInFocusChain();
+    while (candidate != pageWidget) {
+        if (pageWidget->isAncestorOf(candidate) && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) != 0) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+}
+
+} // namespace
 
 PageControl::PageControl(const QStringList& titles, QWidget* parent) : QWidget(parent), m_headers(new QTabBar(this))
 {
@@ -29,9 +47,19 @@ void PageControl::setTab(int tab)
         return;
     }
     const int previous = m_tab;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool focusOnOldPage = focused != nullptr && page(previous)->isAncestorOf(focused);
     m_tab = tab;
+    page(tab)->setVisible(true);
     for (int index = 0; index < tabs(); ++index) {
-        page(index)->setVisible(index == tab);
+        if (index != tab) {
+            page(index)->setVisible(false);
+        }
+    }
+    // A button that turned the page goes out of sight with its page: the focus
+    // moves on to the first control of the new one. A focused header keeps it.
+    if (focusOnOldPage) {
+        focusFirstControl(page(tab));
     }
     {
         const QSignalBlocker quiet(m_headers);

@@ -39,6 +39,7 @@ void PictureBox::setPicture(const QImage& picture)
         resize(m_picture.size());
     }
     update();
+    emit pictureReset();
 }
 
 void PictureBox::cls()

@@ -103,6 +103,17 @@ InstructionFrames instructionFrames(QWidget* page, const QString& first, const Q
     return {upper, lower, label(upper, first, 120, 210, 4155, 435), label(upper, second, 120, 690, 4155, 435)};
 }
 
+void chainFocus(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
 } // namespace
 
 void frmMain::createLayout()
@@ -274,7 +285,18 @@ void frmMain::createLayout()
     picButton->setDrawFont(captionFont);
     picButton->setForeColor(Qt::black);
 
-    // Keyboard: Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
+    // Keyboard: on each page the working controls from top to bottom, then
+    // the way back and the way on; "Start" holds the focus at start, so
+    // Enter begins the walk.
+    chainFocus({cmdUsersGuide, cmdWeb, cmdEmail, cmdNext[3]});
+    chainFocus({cmbStyle, lstFiles, cmdLoadStyle, cmdPrevious[0], cmdNext[0]});
+    chainFocus({cmdSingle, cmdDouble, cmdTriple, cmdLeftAlign, cmdCenterAlign, cmdRightAlign, txtCaption[0],
+                txtCaption[1], txtCaption[2], cmdPrevious[1], cmdNext[1]});
+    chainFocus({Command1, cmdPrevious[2], cmdNext[2]});
+    chainFocus({cmdCopy, cmdSave, cmdPrevious[5]});
+    cmdNext[3]->setFocus();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(nextPage, &QShortcut::activated, tabMain, &platform::PageControl::showNextPage);
     auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
