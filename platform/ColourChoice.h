@@ -21,6 +21,7 @@ public:
     void setColour(const QColor& colour);
 
     QComboBox* list() const { return m_list; }
+    QPushButton* customButton() const { return m_custom; }
 
 signals:
     void colourChanged(const QColor& colour);

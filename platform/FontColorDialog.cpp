@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -91,6 +92,16 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Top to bottom, then OK and Cancel.
+    QWidget* previous = m_face;
+    for (QWidget* next : std::initializer_list<QWidget*>{m_size, m_bold, m_italic, m_underline, m_strikethru,
+                                                         m_colour->list(), m_colour->customButton(),
+                                                         buttons->button(QDialogButtonBox::Ok),
+                                                         buttons->button(QDialogButtonBox::Cancel)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     connect(m_face, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);
     connect(m_size, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
 #include "shell/frmMain.h"
 #include "tests/support/AppFolder.h"
 
