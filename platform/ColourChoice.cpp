@@ -43,7 +43,10 @@ ColourChoice::ColourChoice(QWidget* parent)
     connect(m_custom, &QPushButton::clicked, this, &ColourChoice::chooseCustom);
 }
 
-QColor ColourChoice::colour() const { return m_list->currentData().value<QColor>(); }
+QColor ColourChoice::colour() const
+{
+    return m_list->currentData().value<QColor>();
+}
 
 void ColourChoice::setColour(const QColor& colour)
 {

@@ -10,11 +10,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-
-#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 
@@ -22,7 +21,10 @@ namespace {
 
 constexpr std::array<float, 16> listedSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-QString sizeText(float size) { return QString::number(static_cast<double>(size), 'g', 6); }
+QString sizeText(float size)
+{
+    return QString::number(static_cast<double>(size), 'g', 6);
+}
 
 QCheckBox* effect(const QString& text, const char* name, bool checked, QWidget* parent)
 {
@@ -95,10 +97,9 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
     // Top to bottom, then OK and Cancel.
     QWidget* previous = m_face;
-    for (QWidget* next : std::initializer_list<QWidget*>{m_size, m_bold, m_italic, m_underline, m_strikethru,
-                                                         m_colour->list(), m_colour->customButton(),
-                                                         buttons->button(QDialogButtonBox::Ok),
-                                                         buttons->button(QDialogButtonBox::Cancel)}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_size, m_bold, m_italic, m_underline, m_strikethru, m_colour->list(), m_colour->customButton(),
+             buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)}) {
         setTabOrder(previous, next);
         previous = next;
     }

@@ -24,7 +24,8 @@ void focusFirstControl(QWidget* pageWidget)
 
 } // namespace
 
-PageControl::PageControl(const QStringList& titles, QWidget* parent) : QWidget(parent), m_headers(new QTabBar(this))
+PageControl::PageControl(const QStringList& titles, QWidget* parent)
+    : QWidget(parent), m_headers(new QTabBar(this))
 {
     m_headers->setDrawBase(false);
     m_headers->setExpanding(false);
@@ -39,7 +40,10 @@ PageControl::PageControl(const QStringList& titles, QWidget* parent) : QWidget(p
     connect(m_headers, &QTabBar::currentChanged, this, [this](int index) { setTab(index); });
 }
 
-int PageControl::headerHeight() const { return m_headers->sizeHint().height(); }
+int PageControl::headerHeight() const
+{
+    return m_headers->sizeHint().height();
+}
 
 void PageControl::setTab(int tab)
 {
@@ -68,9 +72,15 @@ void PageControl::setTab(int tab)
     emit tabChanged(previous);
 }
 
-void PageControl::showNextPage() { setTab((m_tab + 1) % tabs()); }
+void PageControl::showNextPage()
+{
+    setTab((m_tab + 1) % tabs());
+}
 
-void PageControl::showPreviousPage() { setTab((m_tab + tabs() - 1) % tabs()); }
+void PageControl::showPreviousPage()
+{
+    setTab((m_tab + tabs() - 1) % tabs());
+}
 
 void PageControl::resizeEvent(QResizeEvent*)
 {

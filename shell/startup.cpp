@@ -1,5 +1,6 @@
 // Start-up and shut-down of the window.
 
+#include "Version.h"
 #include "platform/FileListBox.h"
 #include "platform/SortedComboBox.h"
 #include "render/mdlMain.h"
@@ -13,15 +14,14 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "Version.h"
-
 void frmMain::Form_Load()
 {
     // 1.
     m_applicationFolder = m_givenApplicationFolder;
 
     // 2.
-    lblVersion->setText(QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
+    lblVersion->setText(
+        QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
 
     // 3.
     cmbStyle->clear();
@@ -48,7 +48,8 @@ void frmMain::Form_Load()
     // 8.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The client area centred: move() would place the frame's corner.
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     }
     show();
 

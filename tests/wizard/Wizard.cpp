@@ -11,7 +11,8 @@ namespace wizardtest {
 
 StartedWizard::StartedWizard(QColor background)
 {
-    m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"), testsupport::AppFolder::solid(100, 30, background));
+    m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
+                      testsupport::AppFolder::solid(100, 30, background));
     m_form = std::make_unique<frmMain>(m_folder.path());
     m_form->Form_Load();
 }
@@ -24,7 +25,10 @@ RedrawCounter::RedrawCounter(frmMain& form)
     });
 }
 
-QTabBar* headers(frmMain& form) { return form.tabMain->findChild<QTabBar*>(); }
+QTabBar* headers(frmMain& form)
+{
+    return form.tabMain->findChild<QTabBar*>();
+}
 
 void clickHeader(frmMain& form, int page)
 {
@@ -32,7 +36,10 @@ void clickHeader(frmMain& form, int page)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
 
-void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
 
 QRect inkBounds(const QImage& image, QColor background)
 {

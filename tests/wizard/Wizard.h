@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
-
 #include <memory>
 
 class QPushButton;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,7 +112,8 @@ int main(int argc, char* argv[])
         seen);
     form.Command1_Click();
 
-    const bool allAnswered = seen == 4 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
+    const bool allAnswered =
+        seen == 4 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
     form.close();
     return allAnswered ? 0 : 1;
 }

@@ -12,7 +12,10 @@ using platform::FontChoice;
 
 namespace {
 
-bool isReddish(QColor c) { return c.red() > 100 && c.green() == c.blue() && c.red() > c.green(); }
+bool isReddish(QColor c)
+{
+    return c.red() > 100 && c.green() == c.blue() && c.red() > c.green();
+}
 
 } // namespace
 

@@ -43,9 +43,8 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     frmMain& form = wizard.form();
     const std::array<void (frmMain::*)(), 3> lineModes{&frmMain::cmdSingle_Click, &frmMain::cmdDouble_Click,
                                                        &frmMain::cmdTriple_Click};
-    const std::array<void (frmMain::*)(), 3> alignments{&frmMain::cmdLeftAlign_Click,
-                                                        &frmMain::cmdCenterAlign_Click,
-                                                        &frmMain::cmdRightAlign_Click};
+    const std::array<void (frmMain::*)(), 3> alignments{
+        &frmMain::cmdLeftAlign_Click, &frmMain::cmdCenterAlign_Click, &frmMain::cmdRightAlign_Click};
     (form.*lineModes.at(lines - 1))();
     (form.*alignments.at(alignment))();
     for (int other = 0; other < 3; ++other) {
@@ -56,8 +55,8 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     const float height = form.picButton->heightTwips();
     const float textHeight = form.picButton->textHeight(QStringLiteral("Line 1"));
     const std::array<float, 3> heights{textHeight, textHeight, textHeight};
-    const float x = platform::pixelsFromTwips(
-        render::lineX(render::Alignment(alignment), width, form.picButton->textWidth(QStringLiteral("Line 1"))));
+    const float x = platform::pixelsFromTwips(render::lineX(
+        render::Alignment(alignment), width, form.picButton->textWidth(QStringLiteral("Line 1"))));
     const float y = platform::pixelsFromTwips(render::lineY(lines, line, height, heights));
 
     // The ink of "Line 1" from its own glyph outlines, placed at (x, y).

@@ -16,8 +16,8 @@ namespace {
 
 QPushButton* buttonNamed(frmMain& form, const QString& name)
 {
-    const QMap<QString, QPushButton*> buttons{{"single", form.cmdSingle},   {"double", form.cmdDouble},
-                                              {"triple", form.cmdTriple},   {"left", form.cmdLeftAlign},
+    const QMap<QString, QPushButton*> buttons{{"single", form.cmdSingle},      {"double", form.cmdDouble},
+                                              {"triple", form.cmdTriple},      {"left", form.cmdLeftAlign},
                                               {"center", form.cmdCenterAlign}, {"right", form.cmdRightAlign}};
     return buttons.value(name);
 }

@@ -9,10 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 using platform::FontChoice;

@@ -48,9 +48,9 @@ void tst_Layout::geometry()
     StartedWizard wizard;
     frmMain& form = wizard.form();
     const QMap<QString, QWidget*> controls{
-        {"tabMain", form.tabMain},     {"Frame10", form.Frame10},   {"lblVersion", form.lblVersion},
+        {"tabMain", form.tabMain},     {"Frame10", form.Frame10},           {"lblVersion", form.lblVersion},
         {"cmdDouble", form.cmdDouble}, {"txtCaption2", form.txtCaption[2]}, {"Command1", form.Command1},
-        {"Label10", form.Label10},     {"Picture2", form.Picture2}, {"picButton", form.picButton}};
+        {"Label10", form.Label10},     {"Picture2", form.Picture2},         {"picButton", form.picButton}};
     QCOMPARE(controls.value(control)->geometry(), pixels);
 }
 
@@ -78,9 +78,12 @@ void tst_Layout::substitutedFacesAreInstalled_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("MS Sans Serif 8.25 pt, the window's font") << "Label1" << "Liberation Sans" << 11;
-    QTest::newRow("Small Fonts 6.75 pt, the blue notes") << "Label12" << "Liberation Sans" << 9;
-    QTest::newRow("Arial, the caption font") << "picButton" << "Liberation Sans" << 11;
+    QTest::newRow("MS Sans Serif 8.25 pt, the window's font") << "Label1"
+                                                              << "Liberation Sans" << 11;
+    QTest::newRow("Small Fonts 6.75 pt, the blue notes") << "Label12"
+                                                         << "Liberation Sans" << 9;
+    QTest::newRow("Arial, the caption font") << "picButton"
+                                             << "Liberation Sans" << 11;
 }
 
 void tst_Layout::substitutedFacesAreInstalled()
@@ -90,7 +93,7 @@ void tst_Layout::substitutedFacesAreInstalled()
     QFETCH(int, pixelSize);
     StartedWizard wizard;
     frmMain& form = wizard.form();
-    const QFont font = control == "Label1" ? form.Label1->font()
+    const QFont font = control == "Label1"    ? form.Label1->font()
                        : control == "Label12" ? form.Label12->font()
                                               : form.picButton->drawFont();
     const QFontInfo resolved(font);
@@ -110,8 +113,8 @@ void tst_Layout::everyLabelFitsItsBox()
         }
         const QFontMetrics metrics(label->font());
         const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), flags,
-                                                  label->text());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), flags, label->text());
         QVERIFY2(needed.height() <= label->contentsRect().height() &&
                      needed.width() <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
@@ -134,7 +137,8 @@ void tst_Layout::headersFitAbovePageControls()
     QVERIFY(bar->tabRect(4).right() < form.tabMain->width());
     // All five pages' frames start at 420 twips, below the headers.
     for (int page = 0; page < 5; ++page) {
-        for (const QGroupBox* frame : form.tabMain->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        for (const QGroupBox* frame :
+             form.tabMain->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY(frame->y() >= 28);
         }
     }

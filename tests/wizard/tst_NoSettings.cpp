@@ -43,7 +43,8 @@ void tst_NoSettings::nothingNewUnderHome()
 {
     QFETCH(bool, guarded);
     testsupport::AppFolder app;
-    app.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"), testsupport::AppFolder::solid(90, 30, Qt::blue));
+    app.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
+                 testsupport::AppFolder::solid(90, 30, Qt::blue));
     const QString toOpen = app.path() + QStringLiteral("/open-me.bmp");
     QVERIFY(testsupport::AppFolder::solid(90, 30, Qt::blue).save(toOpen, "BMP"));
 
@@ -76,7 +77,8 @@ void tst_NoSettings::nothingNewUnderHome()
         const QStringList underTemp = everythingUnder(temp);
         QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
     } else {
-        QVERIFY2(underHome.contains(QStringLiteral("/.config/QtProject.conf")), qPrintable(underHome.join(' ')));
+        QVERIFY2(underHome.contains(QStringLiteral("/.config/QtProject.conf")),
+                 qPrintable(underHome.join(' ')));
     }
 }
 

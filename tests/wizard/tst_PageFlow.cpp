@@ -3,8 +3,8 @@
 // first is still painting.
 
 #include "platform/PageControl.h"
-#include "platform/SortedComboBox.h"
 #include "platform/PictureBox.h"
+#include "platform/SortedComboBox.h"
 #include "tests/wizard/Wizard.h"
 
 #include <QGroupBox>
@@ -129,7 +129,8 @@ void tst_PageFlow::keyboardPageChange()
     RedrawCounter redraws(form);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
-    QTest::keyClick(focused, Qt::Key_Tab, backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Tab,
+                    backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 
     QCOMPARE(form.tabMain->tab(), to);
     QCOMPARE(redraws.count(), 1);
@@ -138,7 +139,7 @@ void tst_PageFlow::keyboardPageChange()
 void tst_PageFlow::navigationButtonsOfEachPage_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("nextIndex");     // -1: no forward button
+    QTest::addColumn<int>("nextIndex"); // -1: no forward button
     QTest::addColumn<QString>("nextText");
     QTest::addColumn<int>("previousIndex"); // the back button's index
     QTest::addColumn<bool>("previousShown");
