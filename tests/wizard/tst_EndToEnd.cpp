@@ -160,20 +160,29 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hello")});
 
-    // The screen's preview against the retained image.
+    // The screen's preview against the retained image, looked at until the
+    // program has caught up with the input (a few seconds at most).
     const QString info = run(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
     const QString shot = home.path() + QStringLiteral("/screen.png");
-    run(environment, QStringLiteral("/usr/bin/import"),
-        {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
-    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!screen.isNull());
-    const QImage preview = screen.copy(QRect(origin + previewAt, expected.size()));
-    // Pixel by pixel: the screenshot carries a colour space of its own.
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            differing += preview.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    QImage screen;
+    QImage preview;
+    int differing = -1;
+    for (int look = 0; look < 20 && differing != 0; ++look) {
+        if (look > 0) {
+            QTest::qWait(250);
+        }
+        run(environment, QStringLiteral("/usr/bin/import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
+        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull());
+        preview = screen.copy(QRect(origin + previewAt, expected.size()));
+        // Pixel by pixel: the screenshot carries a colour space of its own.
+        differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                differing += preview.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+            }
         }
     }
     if (differing != 0) {
