@@ -24,6 +24,8 @@ private slots:
     void substitutedFacesAreInstalled();
     void everyLabelFitsItsBox();
     void headersFitAbovePageControls();
+    void textStyles_data();
+    void textStyles();
 };
 
 void tst_Layout::geometry_data()
@@ -142,6 +144,36 @@ void tst_Layout::headersFitAbovePageControls()
             QVERIFY(frame->y() >= 28);
         }
     }
+}
+
+void tst_Layout::textStyles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("instruction Label16") << "Label16" << QColor(Qt::black) << 8.25 << false;
+    QTest::newRow("blue note Label12") << "Label12" << QColor(0, 0, 192) << 6.75 << false;
+    QTest::newRow("blue note Label18") << "Label18" << QColor(0, 0, 192) << 6.75 << false;
+    QTest::newRow("credit Label10") << "Label10" << QColor(Qt::black) << 6.75 << false;
+    QTest::newRow("credit Label11") << "Label11" << QColor(255, 0, 0) << 8.25 << false;
+    QTest::newRow("lblVersion") << "lblVersion" << QColor(Qt::black) << 8.25 << true;
+}
+
+void tst_Layout::textStyles()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    StartedWizard wizard;
+    const QMap<QString, QLabel*> labels{{"Label16", wizard->Label16}, {"Label12", wizard->Label12},
+                                        {"Label18", wizard->Label18}, {"Label10", wizard->Label10},
+                                        {"Label11", wizard->Label11}, {"lblVersion", wizard->lblVersion}};
+    const QLabel* label = labels.value(control);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
 }
 
 QTEST_MAIN(tst_Layout)
