@@ -1,7 +1,8 @@
 // The real program in a real X server, driven by real input: "Start", the
 // Caption page by its header, two lines, a typed caption; the preview on the
 // screen against the retained image of the same design made in-process, and
-// the window's hints that forbid resizing and maximizing.
+// the window's hints that forbid resizing and maximizing; closed, it leaves
+// nothing under HOME.
 
 #include "tests/support/AppFolder.h"
 #include "tests/wizard/Wizard.h"
@@ -215,6 +216,20 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QVERIFY2(flagsOk && functionsOk && decorationsOk && (flags & 3) == 3, qPrintable(motif));
     QVERIFY2((functions & 1) == 0 && (functions & 16) == 0 && (functions & 8) != 0, qPrintable(motif));
     QVERIFY2((decorations & 1) == 0 && (decorations & 64) == 0 && (decorations & 32) != 0, qPrintable(motif));
+
+    // Closed as a window manager would close it: the program ends by itself,
+    // and its run left nothing under HOME.
+    QProcess close;
+    close.setProcessEnvironment(environment);
+    close.start(QCoreApplication::applicationDirPath() + QStringLiteral("/closeWindow"), {window});
+    QVERIFY(close.waitForFinished(10000) && close.exitCode() == 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile::remove(shot);
+    const QStringList left =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
 }
 
 QTEST_MAIN(tst_EndToEnd)
