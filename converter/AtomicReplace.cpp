@@ -94,7 +94,7 @@ bool linkUnnamed(int fd, const std::string& name)
     if (errno == EEXIST) {
         return false;
     }
-    // Without /proc, linking by descriptor is the only way left (it needs privilege).
+    // Linking by descriptor needs privilege, but works where /proc refuses.
     if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
         return true;
     }
@@ -169,6 +169,11 @@ void replaceFileAtomically(const std::string& targetPath, std::string_view conte
     };
     if (::stat(targetPath.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
         throw Failure("target is a folder");
+    }
+    // An unnamed file can be linked in by an unprivileged process only through /proc.
+    if (::access("/proc/self/fd", F_OK) != 0) {
+        replaceThroughNamedFile(folder, targetPath, content);
+        return;
     }
     UniqueFd unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, ordinaryFileMode));
     if (unnamed.valid()) {
