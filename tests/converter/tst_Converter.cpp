@@ -174,39 +174,26 @@ void TestConverter::extensionTable_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("format"); // as the independent reader names it; empty: refused
+    const auto row = [](const char* name, const char* target, const char* format) {
+        QTest::newRow(name) << QString::fromUtf8(target) << QString::fromUtf8(format);
+    };
 
-    QTest::newRow("png") << "b.png"
-                         << "PNG";
-    QTest::newRow("Png") << "b.Png"
-                         << "PNG";
-    QTest::newRow("PNG") << "b.PNG"
-                         << "PNG";
-    QTest::newRow("bmp") << "b.bmp"
-                         << "BMP";
-    QTest::newRow("Tif") << "b.Tif"
-                         << "TIFF";
-    QTest::newRow("jPg") << "b.jPg"
-                         << "JPEG";
-    QTest::newRow("pcX") << "b.pcX"
-                         << "PCX";
-    QTest::newRow("TGA") << "b.TGA"
-                         << "TGA";
-    QTest::newRow("name is only the extension") << ".png"
-                                                << "PNG";
-    QTest::newRow("jpeg") << "b.jpeg"
-                          << "";
-    QTest::newRow("tiff") << "b.tiff"
-                          << "";
-    QTest::newRow("no extension") << "b"
-                                  << "";
-    QTest::newRow("extension inside the name") << "b.png.txt"
-                                               << "";
-    QTest::newRow("trailing space") << "b.png "
-                                    << "";
-    QTest::newRow("no dot") << "bpng"
-                            << "";
-    QTest::newRow("gif") << "b.gif"
-                         << "";
+    row("png", "b.png", "PNG");
+    row("Png", "b.Png", "PNG");
+    row("PNG", "b.PNG", "PNG");
+    row("bmp", "b.bmp", "BMP");
+    row("Tif", "b.Tif", "TIFF");
+    row("jPg", "b.jPg", "JPEG");
+    row("pcX", "b.pcX", "PCX");
+    row("TGA", "b.TGA", "TGA");
+    row("name is only the extension", ".png", "PNG");
+    row("jpeg", "b.jpeg", "");
+    row("tiff", "b.tiff", "");
+    row("no extension", "b", "");
+    row("extension inside the name", "b.png.txt", "");
+    row("trailing space", "b.png ", "");
+    row("no dot", "bpng", "");
+    row("gif", "b.gif", "");
 }
 
 void TestConverter::extensionTable()
@@ -308,27 +295,26 @@ void TestConverter::awkwardPaths_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
+    const auto row = [](const char* name, const char* source, const char* target) {
+        QTest::newRow(name) << QString::fromUtf8(source) << QString::fromUtf8(target);
+    };
 
-    const QString in = QStringLiteral("in.bmp");
-    QTest::newRow("spaces") << in << "a button with spaces.png";
-    QTest::newRow("double quotes") << in << "say \"cheese\".png";
-    QTest::newRow("single quote") << in << "it's.tga";
-    QTest::newRow("dollar") << in << "$HOME and ${PATH}.png";
-    QTest::newRow("semicolon") << in << "a;touch injected;.bmp";
-    QTest::newRow("backticks") << in << "`touch injected`.png";
-    QTest::newRow("command substitution") << in << "$(touch injected).jpg";
-    QTest::newRow("leading dash") << in << "-o.png";
-    QTest::newRow("looks like the help option") << in << "--help.png";
-    QTest::newRow("non-ASCII letters") << in << "Knöpfe für Grüße 按钮.tif";
-    QTest::newRow("library format prefix") << in << "png:out.pcx";
-    QTest::newRow("library frame and pattern") << in << "out[0]%d.png";
-    QTest::newRow("folder with spaces") << in << "sub folder/b.png";
-    QTest::newRow("source with a leading dash") << "-in.bmp"
-                                                << "out.png";
-    QTest::newRow("source named --help") << "--help"
-                                         << "out.png";
-    QTest::newRow("source with a library prefix") << "png:in[1].bmp"
-                                                  << "out.png";
+    row("spaces", "in.bmp", "a button with spaces.png");
+    row("double quotes", "in.bmp", "say \"cheese\".png");
+    row("single quote", "in.bmp", "it's.tga");
+    row("dollar", "in.bmp", "$HOME and ${PATH}.png");
+    row("semicolon", "in.bmp", "a;touch injected;.bmp");
+    row("backticks", "in.bmp", "`touch injected`.png");
+    row("command substitution", "in.bmp", "$(touch injected).jpg");
+    row("leading dash", "in.bmp", "-o.png");
+    row("looks like the help option", "in.bmp", "--help.png");
+    row("non-ASCII letters", "in.bmp", "Knöpfe für Grüße 按钮.tif");
+    row("library format prefix", "in.bmp", "png:out.pcx");
+    row("library frame and pattern", "in.bmp", "out[0]%d.png");
+    row("folder with spaces", "in.bmp", "sub folder/b.png");
+    row("source with a leading dash", "-in.bmp", "out.png");
+    row("source named --help", "--help", "out.png");
+    row("source with a library prefix", "png:in[1].bmp", "out.png");
 }
 
 void TestConverter::awkwardPaths()
