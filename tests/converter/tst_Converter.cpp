@@ -277,6 +277,13 @@ void TestConverter::formats()
     const QImage picture = sourcePicture(source);
     QCOMPARE(decoded.pixels.size(), picture.size());
     QCOMPARE(decoded.mode, mode);
+    // Where the reader's mode leaves the stored depth open, the header says it.
+    const QByteArray written = readFile(targetPath);
+    if (extension == QStringLiteral("bmp")) {
+        QCOMPARE(int(quint8(written.at(28))), 24);
+    } else if (extension == QStringLiteral("tga")) {
+        QCOMPARE(int(quint8(written.at(16))), mode == QStringLiteral("RGBA") ? 32 : 24);
+    }
     if (!compression.isEmpty()) {
         QCOMPARE(decoded.compression, compression);
     }
