@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <unistd.h>
 
 namespace convertertest {
 
@@ -59,6 +61,38 @@ QString converterPath()
 RunResult runConverter(const QStringList& arguments, const QString& workingFolder)
 {
     return run(converterPath(), arguments, workingFolder);
+}
+
+namespace {
+
+QString setprivProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+}
+
+bool superUser()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+bool canRunUnprivileged()
+{
+    return !superUser() || !setprivProgram().isEmpty();
+}
+
+RunResult runConverterUnprivileged(const QStringList& arguments)
+{
+    if (!superUser()) {
+        return runConverter(arguments);
+    }
+    const QString nobody = QStringLiteral("65534");
+    return run(setprivProgram(),
+               QStringList{QStringLiteral("--reuid=") + nobody, QStringLiteral("--regid=") + nobody,
+                           QStringLiteral("--clear-groups"), converterPath()} +
+                   arguments,
+               QString());
 }
 
 Decoded decodeIndependently(const QString& path)

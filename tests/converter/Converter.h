@@ -25,6 +25,12 @@ struct RunResult
 // Runs conv32 with exactly these arguments (no shell), in `workingFolder`.
 RunResult runConverter(const QStringList& arguments, const QString& workingFolder = QString());
 
+// Whether conv32 can be run as a user whom file permissions bind: this user,
+// or nobody when the tests run as the super-user, whom they do not bind.
+bool canRunUnprivileged();
+// Runs conv32 as that user.
+RunResult runConverterUnprivileged(const QStringList& arguments);
+
 // A picture as an independent reader (Pillow) sees it.
 struct Decoded
 {

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -407,44 +407,38 @@ void TestConverter::failuresLeaveTheTargetAlone()
 
 void TestConverter::readOnlyTargetFolder()
 {
+    if (!canRunUnprivileged()) {
+        QSKIP("running as the super-user without setpriv to drop privileges");
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QTemporaryDir folder;
-    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther |
-                                                     QFile::WriteOwner));
     const QString sourcePath = folder.filePath(QStringLiteral("in.bmp"));
+    const QString writableFolder = folder.filePath(QStringLiteral("writable"));
     const QString targetFolder = folder.filePath(QStringLiteral("read-only"));
     const QString existing = targetFolder + QStringLiteral("/b.png");
     QVERIFY(writeFile(sourcePath, sourceBytes(Source::Opaque24)));
+    QVERIFY(QDir().mkpath(writableFolder));
     QVERIFY(QDir().mkpath(targetFolder));
     QVERIFY(writeFile(existing, oldTarget));
-    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(writableFolder,
+                                  readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(targetFolder, readOnly));
-    QVERIFY(QFile::setPermissions(sourcePath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto writableAgain =
+        qScopeGuard([&] { QFile::setPermissions(targetFolder, readOnly | QFile::WriteOwner); });
 
-    const QStringList conversion{sourcePath, existing};
-    RunResult result;
-    if (::geteuid() == 0) {
-        // Permissions do not bind the super-user: convert as nobody.
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty()) {
-            QFile::setPermissions(targetFolder, readOnly | QFile::WriteOwner);
-            QSKIP("running as root without setpriv to drop privileges");
-        }
-        QProcess process;
-        process.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                           QStringLiteral("--clear-groups"), converterPath()} +
-                                   conversion);
-        QVERIFY(process.waitForFinished(60'000));
-        result.finished = process.exitStatus() == QProcess::NormalExit;
-        result.exitCode = process.exitCode();
-        result.standardError = process.readAllStandardError();
-    } else {
-        result = runConverter(conversion);
+    // The same user writes beside it, so that the refusal below is the folder's
+    // permission and not a path this user cannot reach.
+    const RunResult control =
+        runConverterUnprivileged({sourcePath, writableFolder + QStringLiteral("/c.png")});
+    if (!control.finished || control.exitCode != 0) {
+        QSKIP(qPrintable(QStringLiteral("the unprivileged user cannot reach the test folder: ") +
+                         QString::fromUtf8(control.standardError)));
     }
-    QFile::setPermissions(targetFolder, readOnly | QFile::WriteOwner);
 
-    checkRefused(result, QStringLiteral("target folder not writable"));
+    checkRefused(runConverterUnprivileged({sourcePath, existing}),
+                 QStringLiteral("target folder not writable"));
     QCOMPARE(readFile(existing), oldTarget);
     QCOMPARE(filesBelow(targetFolder), QStringList{QStringLiteral("b.png")});
 }
