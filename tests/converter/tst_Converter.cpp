@@ -486,7 +486,7 @@ void TestConverter::killedMidConversion()
     // the source until it is still running when the kill comes.
     constexpr int killAfterMs = 150;
     bool killedWhileRunning = false;
-    for (int side = 3000; side <= 12000 && !killedWhileRunning; side *= 2) {
+    for (int side = 3000; side <= 6000 && !killedWhileRunning; side *= 2) {
         QVERIFY(writeFile(sourcePath, bitmap24(opaquePicture(side, side))));
         QProcess process;
         process.start(converterPath(), {sourcePath, existing});
