@@ -3,14 +3,15 @@
 # checks the layout, runs the installed pieces from an unrelated working
 # folder, and starts the launcher under the offscreen platform.
 #
-# Usage: install-test.sh BUILD_DIR PROBE APP_ID APP_DIR BIN_DIR DATA_DIR
+# Usage: install-test.sh BUILD_DIR PROBE FOLDER_PRINTER APP_ID APP_DIR BIN_DIR DATA_DIR
 #   APP_DIR, BIN_DIR, DATA_DIR: install locations relative to the prefix.
 #   PROBE: the test program that drives the installed application folder.
+#   FOLDER_PRINTER: prints the application folder as the program finds it.
 # Exits 77 (skipped) when everything present passed but parts that other
 # folders install (converter, library, icons) are not built in this tree yet.
 set -uo pipefail
 
-build=$1 probe=$2 app_id=$3 app_dir=$4 bin_dir=$5 data_dir=$6
+build=$1 probe=$2 folder_printer=$3 app_id=$4 app_dir=$5 bin_dir=$6 data_dir=$7
 scratch=$(mktemp -d)
 launcher_pid=
 cleanup() {
@@ -48,6 +49,13 @@ if [[ -L $launcher ]]; then
 else
     fail "no launcher symlink at $bin_dir/quorvelle"
 fi
+# The program finds its folder through such a link (checked with a small
+# program of the same make, linked the way the launcher is).
+mkdir -p "$scratch/links/bin"
+ln -s "$(realpath --relative-to="$scratch/links/bin" "$folder_printer")" "$scratch/links/bin/printer"
+found=$(cd "$elsewhere" && "$scratch/links/bin/printer")
+[[ $found == "$(dirname "$(readlink -f "$folder_printer")")" ]] &&
+    pass "application folder found through a relative link" || fail "through a link the folder is '$found'"
 [[ -x $app/quorvelle && -f $app/quorvelle ]] && pass "program installed" || fail "no program in $app_dir"
 
 if [[ -f $app/Button.rtf ]] && head -c 6 "$app/Button.rtf" | grep -q '^{\\rtf1'; then
