@@ -1,8 +1,11 @@
 // Run by install-test.sh against an installed application folder (given in
 // QUORVELLE_INSTALLED_APP) from an unrelated working folder: the program's
-// window lists the installed library and the installed converter writes a PNG.
+// window lists the installed library, the installed converter writes a PNG,
+// and Save writes the button through it.
 
 #include "platform/FileListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/frmMain.h"
@@ -10,9 +13,34 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Pixels as straight ARGB; colour-space tags that the PNG writer adds play
+// no part.
+bool samePixels(const QImage& first, const QImage& second)
+{
+    if (first.size() != second.size() || first.isNull()) {
+        return false;
+    }
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 class tst_InstalledApp : public QObject
 {
@@ -21,6 +49,7 @@ private slots:
     void initTestCase();
     void listsTheInstalledLibrary();
     void installedConverterWritesPng();
+    void savesPngThroughTheInstalledConverter();
 
 private:
     QString m_app;
@@ -86,7 +115,33 @@ void tst_InstalledApp::installedConverterWritesPng()
 
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QCOMPARE(written.read().convertToFormat(QImage::Format_RGB32), button);
+    QVERIFY(samePixels(written.read(), button));
+}
+
+void tst_InstalledApp::savesPngThroughTheInstalledConverter()
+{
+    if (!QFileInfo(m_app + QStringLiteral("/conv32")).isExecutable() ||
+        !QFileInfo(m_app + QStringLiteral("/Template")).isDir()) {
+        QSKIP("no converter or no library installed");
+    }
+    QTemporaryDir work;
+    const QString target = work.filePath(QStringLiteral("Saved Button.png"));
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.chooseFile(target);
+    dialogs.answerMessage(platform::msgbox::ok);
+    frmMain form(m_app);
+    form.Form_Load();
+    form.txtCaption.at(0)->setText(QStringLiteral("Installed"));
+    form.tabMain->setTab(4);
+
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
+    QImageReader written(target);
+    QCOMPARE(written.format(), QByteArray("png"));
+    QVERIFY(samePixels(written.read(), form.picButton->image()));
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 QTEST_MAIN(tst_InstalledApp)
