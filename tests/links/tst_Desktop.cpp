@@ -6,66 +6,17 @@
 
 #include "platform/Desktop.h"
 #include "tests/links/FolderSnapshot.h"
+#include "tests/output/FileCheck.h"
+#include "tests/output/XvfbServer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <cstdlib>
 #include <optional>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-// Xvfb on a free display, ended with the object.
-class XvfbServer
-{
-public:
-    XvfbServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return;
-        }
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty()) {
-            m_display = ":" + number;
-        }
-    }
-    ~XvfbServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
 
 void writeScript(const QString& path, const QByteArray& body)
 {
@@ -74,12 +25,6 @@ void writeScript(const QString& path, const QByteArray& body)
     script.write("#!/bin/sh\n" + body);
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Sets an environment variable for the object's lifetime.
@@ -177,7 +122,7 @@ void tst_Desktop::opensWithoutWaiting()
 
     QVERIFY(platform::openExternal(address));
 
-    QTRY_COMPARE(readAll(log), address.toEncoded() + '\n');
+    QTRY_COMPARE(outputtest::contents(log), address.toEncoded() + '\n');
     // Back here while the handler is still running: nothing waited for it.
     QVERIFY(!QFile::exists(finished));
     QFile(release).open(QIODevice::WriteOnly);
@@ -237,7 +182,8 @@ void tst_Desktop::findsTheWebBrowser()
     QCOMPARE(platform::webBrowser(), expected);
     if (!xdgMime.isEmpty()) {
         // Asked with separate arguments, the https scheme first.
-        QCOMPARE(readAll(queries).split('\n').first(), QByteArray("query default x-scheme-handler/https"));
+        QCOMPARE(outputtest::contents(queries).split('\n').first(),
+                 QByteArray("query default x-scheme-handler/https"));
     }
 }
 
@@ -277,11 +223,11 @@ void tst_Desktop::realLookupWritesNothing()
 
 int main(int argc, char* argv[])
 {
-    const XvfbServer xvfb;
-    if (xvfb.display().empty()) {
+    const outputtest::XvfbServer xvfb;
+    if (xvfb.display().isEmpty()) {
         qFatal("Xvfb could not be started");
     }
-    qputenv("DISPLAY", QByteArray::fromStdString(xvfb.display()));
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     int status = 0;
     {
