@@ -28,6 +28,10 @@ not_built=()
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
+# A temporary location of this test's own: the save it drives must not
+# show up in other tests' checks of the shared one, nor theirs in its.
+export TMPDIR="$scratch/tmp"
+mkdir -p "$TMPDIR"
 prefix="$scratch/an install prefix"
 elsewhere="$scratch/unrelated working folder"
 mkdir -p "$elsewhere"
