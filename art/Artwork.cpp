@@ -1,53 +1,84 @@
 #include "art/Artwork.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 namespace Artwork {
 
 namespace {
 
-QImage filled(int width, int height, QColor colour)
+constexpr int captionModeSide = 20;
+constexpr int barHeight = 2;
+const QColor captionModeGround(185, 185, 185);
+
+enum class BarAlignment { Left, Center, Right };
+
+// A block of black bars, stacked top to bottom, that is centred on the picture.
+struct BarBlock
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(colour);
-    return image;
+    std::vector<int> lengths;
+    int gap; // grey rows between two bars
+    BarAlignment alignment;
+};
+
+BarBlock barBlock(CaptionMode mode)
+{
+    switch (mode) {
+    case CaptionMode::Single:
+        return {{16}, 3, BarAlignment::Left};
+    case CaptionMode::Double:
+        return {{16, 16}, 3, BarAlignment::Left};
+    case CaptionMode::Triple:
+        return {{16, 16, 16}, 3, BarAlignment::Left};
+    case CaptionMode::Left:
+        return {{13, 16, 12}, 2, BarAlignment::Left};
+    case CaptionMode::Center:
+        return {{12, 16, 10}, 2, BarAlignment::Center};
+    case CaptionMode::Right:
+        return {{13, 16, 12}, 2, BarAlignment::Right};
+    }
+    Q_UNREACHABLE();
+    return {{16}, 3, BarAlignment::Left};
+}
+
+// Where an odd amount of grey is left over when centring (the two bars of
+// the two-line picture leave 13 rows), the extra row or column goes below or
+// to the right of the block: integer halving, as text is centred in a box.
+int centred(int extent, int within)
+{
+    return (within - extent) / 2;
+}
+
+QImage fromResource(const char* name, QImage::Format format)
+{
+    return QImage(QStringLiteral(":/art/") + QLatin1String(name)).convertToFormat(format);
 }
 
 } // namespace
 
 QImage captionMode(CaptionMode mode)
 {
-    QImage image = filled(20, 20, QColor(185, 185, 185));
+    const BarBlock block = barBlock(mode);
+    const int count = static_cast<int>(block.lengths.size());
+    const int blockHeight = count * barHeight + (count - 1) * block.gap;
+    const int blockWidth = *std::max_element(block.lengths.begin(), block.lengths.end());
+    const int blockLeft = centred(blockWidth, captionModeSide);
+
+    QImage image(captionModeSide, captionModeSide, QImage::Format_RGB888);
+    image.fill(captionModeGround);
     QPainter painter(&image);
-    const auto bar = [&painter](int left, int top, int length) { painter.fillRect(left, top, length, 2, Qt::black); };
-    switch (mode) {
-    case CaptionMode::Single:
-        bar(2, 9, 16);
-        break;
-    case CaptionMode::Double:
-        bar(2, 6, 16);
-        bar(2, 11, 16);
-        break;
-    case CaptionMode::Triple:
-        bar(2, 4, 16);
-        bar(2, 9, 16);
-        bar(2, 14, 16);
-        break;
-    case CaptionMode::Left:
-        bar(2, 5, 13);
-        bar(2, 9, 16);
-        bar(2, 13, 12);
-        break;
-    case CaptionMode::Center:
-        bar(4, 5, 12);
-        bar(2, 9, 16);
-        bar(5, 13, 10);
-        break;
-    case CaptionMode::Right:
-        bar(18 - 13, 5, 13);
-        bar(2, 9, 16);
-        bar(18 - 12, 13, 12);
-        break;
+    int top = centred(blockHeight, captionModeSide);
+    for (const int length : block.lengths) {
+        int left = blockLeft;
+        if (block.alignment == BarAlignment::Center) {
+            left += centred(length, blockWidth);
+        } else if (block.alignment == BarAlignment::Right) {
+            left += blockWidth - length;
+        }
+        painter.fillRect(left, top, length, barHeight, Qt::black);
+        top += barHeight + block.gap;
     }
     return image;
 }
@@ -55,27 +86,31 @@ QImage captionMode(CaptionMode mode)
 QIcon windowIcon()
 {
     QIcon icon;
-    for (int side : {16, 32}) {
-        QImage image = filled(side, side, QColor(40, 90, 170));
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const char* name : {"icon-16.png", "icon-32.png"}) {
+        icon.addPixmap(QPixmap::fromImage(fromResource(name, QImage::Format_ARGB32)));
     }
     return icon;
 }
 
-QImage titleBanner() { return filled(250, 37, QColor(40, 90, 170)); }
+QImage titleBanner()
+{
+    return fromResource("banner.png", QImage::Format_RGB888);
+}
 
-QImage converterLogo() { return filled(48, 34, QColor(200, 40, 40)); }
+QImage converterLogo()
+{
+    return fromResource("converter-logo.png", QImage::Format_ARGB32);
+}
 
 QImage handCursor()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    return fromResource("hand-cursor.png", QImage::Format_ARGB32);
 }
 
 QImage defaultPreviewPicture()
 {
-    QImage image = filled(100, 30, Qt::white);
+    QImage image(100, 30, QImage::Format_RGB888);
+    image.fill(Qt::white);
     QPainter painter(&image);
     painter.fillRect(2, 2, 92, 22, Qt::black);
     return image;

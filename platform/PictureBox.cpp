@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cmath>
 
 namespace platform {
@@ -17,20 +16,40 @@ namespace {
 QImage preparedPicture(const QImage& picture)
 {
     QImage prepared = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                         : QImage::Format_RGB32);
+                                                                        : QImage::Format_RGB32);
     setTextDeviceDpi(prepared);
     return prepared;
 }
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_metrics(textMetrics(m_drawFont)) {}
+
+PictureBox::~PictureBox()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    endDrawing();
+}
+
+const QImage& PictureBox::image() const
+{
+    endDrawing();
+    return m_image;
+}
+
+void PictureBox::setDrawFont(const QFont& font)
+{
+    m_drawFont = font;
+    m_metrics = textMetrics(font);
+}
+
+void PictureBox::endDrawing() const
+{
+    m_painter.reset();
 }
 
 void PictureBox::setPicture(const QImage& picture)
 {
+    endDrawing();
     if (picture.cacheKey() != m_picture.cacheKey()) {
         m_picture = preparedPicture(picture);
     }
@@ -44,15 +63,22 @@ void PictureBox::setPicture(const QImage& picture)
 
 void PictureBox::cls()
 {
+    endDrawing();
     m_image = m_picture;
     m_currentX = 0;
     m_currentY = 0;
     update();
 }
 
-float PictureBox::widthTwips() const { return twipsFromPixels(static_cast<float>(m_picture.width())); }
+float PictureBox::widthTwips() const
+{
+    return twipsFromPixels(static_cast<float>(m_picture.width()));
+}
 
-float PictureBox::heightTwips() const { return twipsFromPixels(static_cast<float>(m_picture.height())); }
+float PictureBox::heightTwips() const
+{
+    return twipsFromPixels(static_cast<float>(m_picture.height()));
+}
 
 void PictureBox::setLeftTwips(float left)
 {
@@ -77,25 +103,26 @@ void PictureBox::moveToTwips()
 
 float PictureBox::textWidth(const QString& text) const
 {
-    return twipsFromPixels(static_cast<float>(textMetrics(m_drawFont).horizontalAdvance(text)));
+    return twipsFromPixels(static_cast<float>(m_metrics.horizontalAdvance(text)));
 }
 
 float PictureBox::textHeight(const QString& text) const
 {
     Q_UNUSED(text) // one line of text is as high as its font
-    return twipsFromPixels(static_cast<float>(textMetrics(m_drawFont).height()));
+    return twipsFromPixels(static_cast<float>(m_metrics.height()));
 }
 
 void PictureBox::print(const QString& text)
 {
     if (!m_image.isNull()) {
-        const QFontMetricsF metrics = textMetrics(m_drawFont);
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(m_drawFont);
-        painter.setPen(m_foreColor);
-        painter.drawText(QPointF(pixelsFromTwips(m_currentX), pixelsFromTwips(m_currentY) + metrics.ascent()),
-                         text);
+        if (!m_painter) {
+            m_painter = std::make_unique<QPainter>(&m_image);
+            m_painter->setRenderHint(QPainter::TextAntialiasing);
+        }
+        m_painter->setPen(m_foreColor);
+        m_painter->setFont(m_drawFont);
+        m_painter->drawText(
+            QPointF(pixelsFromTwips(m_currentX), pixelsFromTwips(m_currentY) + m_metrics.ascent()), text);
     }
     m_currentX = 0;
     m_currentY += textHeight(text);
@@ -104,6 +131,7 @@ void PictureBox::print(const QString& text)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    endDrawing();
     QPainter painter(this);
     painter.drawImage(rect(), m_image);
 }

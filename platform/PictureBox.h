@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace platform {
 
@@ -23,7 +25,7 @@ public:
     const QImage& picture() const { return m_picture; }
 
     // The picture plus everything drawn on it.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const;
 
     // Clears all drawing back to the bare picture.
     void cls();
@@ -42,7 +44,7 @@ public:
     void setCurrentY(float y) { m_currentY = y; }
 
     const QFont& drawFont() const { return m_drawFont; }
-    void setDrawFont(const QFont& font) { m_drawFont = font; }
+    void setDrawFont(const QFont& font);
     const QColor& foreColor() const { return m_foreColor; }
     void setForeColor(const QColor& color) { m_foreColor = color; }
 
@@ -54,6 +56,7 @@ public:
     void print(const QString& text);
 
     QSize sizeHint() const override { return m_picture.size(); }
+    ~PictureBox() override;
 
 signals:
     void clicked();
@@ -67,6 +70,9 @@ protected:
 
 private:
     void moveToTwips();
+    // Drawing goes through one painter per retained image; it is ended
+    // before anyone reads or replaces the image.
+    void endDrawing() const;
 
     QImage m_picture;
     QImage m_image;
@@ -75,7 +81,9 @@ private:
     float m_currentX = 0;
     float m_currentY = 0;
     QFont m_drawFont;
+    QFontMetricsF m_metrics;
     QColor m_foreColor = Qt::black;
+    mutable std::unique_ptr<QPainter> m_painter;
 };
 
 } // namespace platform

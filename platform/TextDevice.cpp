@@ -5,7 +5,10 @@
 namespace platform {
 
 namespace {
-constexpr int dotsPerMeter() { return static_cast<int>(textDeviceDpi / 0.0254 + 0.5); }
+constexpr int dotsPerMeter()
+{
+    return static_cast<int>(textDeviceDpi / 0.0254 + 0.5);
+}
 } // namespace
 
 void setTextDeviceDpi(QImage& image)
@@ -14,15 +17,20 @@ void setTextDeviceDpi(QImage& image)
     image.setDotsPerMeterY(dotsPerMeter());
 }
 
-QFontMetricsF textMetrics(const QFont& font)
+QPaintDevice* textDevice()
 {
-    // One pixel is enough: only the device's DPI matters to the metrics.
-    static const QImage device = [] {
+    // One pixel is enough: only the device's DPI matters to text.
+    static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
         setTextDeviceDpi(image);
         return image;
     }();
-    return QFontMetricsF(font, &device);
+    return &device;
+}
+
+QFontMetricsF textMetrics(const QFont& font)
+{
+    return QFontMetricsF(font, textDevice());
 }
 
 } // namespace platform

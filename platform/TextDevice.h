@@ -14,6 +14,9 @@ inline constexpr int textDeviceDpi = 96;
 // way the measurement does.
 void setTextDeviceDpi(QImage& image);
 
+// The fixed 96 DPI device itself, for text layouts.
+QPaintDevice* textDevice();
+
 // Metrics of a font on the fixed 96 DPI device.
 QFontMetricsF textMetrics(const QFont& font);
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using testsupport::AppFolder;
 
@@ -74,6 +75,8 @@ private slots:
     void choosingSetsAndStyles();
     void typingIntoTheSetFieldChangesNothing();
     void twoRunsStartAlike();
+    void closingFromAnyPageEndsTheProgram_data();
+    void closingFromAnyPageEndsTheProgram();
     void badLibrariesStillStart_data();
     void badLibrariesStillStart();
     void unreadableStyleKeepsBackground_data();
@@ -194,6 +197,35 @@ void tst_Startup::twoRunsStartAlike()
     again.Form_Load();
     QCOMPARE(again.picButton->image(), first);
     QCOMPARE(again.tabMain->tab(), 0);
+}
+
+void tst_Startup::closingFromAnyPageEndsTheProgram_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 5; ++page) {
+        QTest::addRow("page %d", page) << page;
+    }
+}
+
+void tst_Startup::closingFromAnyPageEndsTheProgram()
+{
+    QFETCH(int, page);
+    AppFolder app;
+    app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
+
+    testsupport::ScriptedDialogs dialogs;
+    frmMain form(app.path());
+    form.Form_Load();
+    form.tabMain->setTab(page);
+
+    // The window closes as the window system asks, and with the last window
+    // the event loop, and so the program, ends.
+    QTimer::singleShot(0, &form, [&form] { QVERIFY(form.close()); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a close that hangs
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!form.isVisible());
+    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.fileRequests().isEmpty());
 }
 
 void tst_Startup::badLibrariesStillStart_data()

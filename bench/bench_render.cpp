@@ -1,0 +1,93 @@
+// One full RenderButton on a 292 x 62 background with three caption lines,
+// against one plain copy of that background as the floor.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
+//       --benchmark_report_aggregates_only=true   (all on one line)
+
+#include "platform/PictureBox.h"
+#include "render/mdlMain.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QImage background()
+{
+    QImage image(292, 62, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(40, 120, 200));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 291, 61), 12, 12);
+    return image;
+}
+
+void BM_RenderButton(benchmark::State& state)
+{
+    frmMain form{QString()};
+    form.picButton->setPicture(background());
+    form.cmdTriple_Click();
+    form.txtCaption[0]->setText(QStringLiteral("Download"));
+    form.txtCaption[1]->setText(QStringLiteral("the latest"));
+    form.txtCaption[2]->setText(QStringLiteral("release"));
+    for (auto _ : state) {
+        mdlMain::RenderButton(form);
+        benchmark::DoNotOptimize(form.picButton->image().constBits());
+    }
+}
+BENCHMARK(BM_RenderButton);
+
+void BM_CopyBackground(benchmark::State& state)
+{
+    const QImage source = background();
+    for (auto _ : state) {
+        QImage copy = source.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CopyBackground);
+
+// Collects the medians so the ratio can be printed at the end.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto render = reporter.medians.find("BM_RenderButton");
+    const auto floor = reporter.medians.find("BM_CopyBackground");
+    if (render != reporter.medians.end() && floor != reporter.medians.end() && floor->second > 0) {
+        std::printf("median RenderButton %.2f us, median copy %.2f us, ratio %.2f\n", render->second / 1000.0,
+                    floor->second / 1000.0, render->second / floor->second);
+    } else {
+        std::printf("run with --benchmark_repetitions=N (N > 1) to get medians and their ratio\n");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+// The whole save as the user sees it: cmdSave_Click from the Save dialog's
+// answer through the temporary bitmap, the real converter and its wait, to the
+// confirmation, on a 292 x 62 button. Target: a median of at most 40 ms.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_save --benchmark_repetitions=20
+//       --benchmark_report_aggregates_only=true   (all on one line)
+
+#include "platform/DialogSeam.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+// Chooses the one target every time, says Yes to the overwrite question and
+// counts the confirmations, so a failed save cannot pass for a fast one.
+class AnsweringDialogs : public platform::DialogSeam
+{
+public:
+    explicit AnsweringDialogs(QString target) : m_target(std::move(target)) {}
+
+    int messageBox(const platform::MessageRequest& request) override
+    {
+        if (request.text == QLatin1String("The button has been saved!")) {
+            ++confirmations;
+        } else if (request.style != platform::msgbox::yesNo) {
+            failure = request.text;
+        }
+        return request.style == platform::msgbox::yesNo ? platform::msgbox::yes : platform::msgbox::ok;
+    }
+    std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override
+    {
+        return platform::FileAnswer{m_target, request.filterIndex};
+    }
+    bool fontDialog(platform::FontChoice&) override { return false; }
+    bool openExternal(const QUrl&) override { return false; }
+    QString webBrowser() override { return {}; }
+
+    int confirmations = 0;
+    QString failure;
+
+private:
+    QString m_target;
+};
+
+QImage background(bool rounded)
+{
+    QImage image(292, 62, QImage::Format_ARGB32_Premultiplied);
+    image.fill(rounded ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(40, 120, 200));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 291, 61), 12, 12);
+    return image;
+}
+
+void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
+{
+    QTemporaryDir targets;
+    AnsweringDialogs dialogs(targets.filePath(QStringLiteral("button.") + QLatin1String(extension)));
+    const platform::ScopedDialogSeam seam(dialogs);
+    frmMain form{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
+    form.Form_Load();
+    form.picButton->setPicture(background(rounded));
+    form.cmdDouble_Click();
+    form.txtCaption[0]->setText(QStringLiteral("Download"));
+    form.txtCaption[1]->setText(QStringLiteral("now"));
+
+    for (auto _ : state) {
+        form.cmdSave_Click();
+    }
+    if (dialogs.confirmations != static_cast<int>(state.iterations())) {
+        state.SkipWithError(qPrintable(QStringLiteral("not saved: ") + dialogs.failure));
+    }
+}
+BENCHMARK_CAPTURE(BM_SaveButton, rounded_png, true, "png")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveButton, opaque_png, false, "png")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveButton, opaque_jpg, false, "jpg")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace conv32 {
+
+// Puts a file holding exactly `content` at `targetPath`, replacing whatever
+// file stands there, so that at every moment the path names either the old
+// file untouched or the new one complete. The data is written to an unnamed
+// file in the target's folder and only linked in once complete, so a process
+// killed midway leaves nothing behind. The new file gets ordinary permissions
+// (0666 less the umask). Throws Failure, with the target unchanged.
+void replaceFileAtomically(const std::string& targetPath, std::string_view content);
+
+} // namespace conv32

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TargetFormat.h"
+
+#include <string>
+#include <string_view>
+
+namespace conv32 {
+
+// Decodes a BMP (24-bit, or 32-bit with an alpha mask) and encodes it in the
+// target format, all in memory. A source with transparency keeps its alpha
+// where the format carries it and is flattened on white where it does not; an
+// opaque source gives 24-bit output. Throws Failure.
+std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format);
+
+} // namespace conv32

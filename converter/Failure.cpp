@@ -1,0 +1,12 @@
+#include "Failure.h"
+
+#include <cstring>
+
+namespace conv32 {
+
+void failWithErrno(const std::string& reason, int errnum)
+{
+    throw Failure(reason + ": " + std::strerror(errnum));
+}
+
+} // namespace conv32

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace conv32 {
+
+// The whole content of the source file, read as a path and nothing else (no
+// format prefixes, no frame suffixes). Throws Failure when it cannot be read.
+std::string readSourceFile(const std::string& path);
+
+} // namespace conv32

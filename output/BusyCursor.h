@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace output {
+
+// The wait cursor for the lifetime of the object.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace output

@@ -1,0 +1,75 @@
+#include "output/ConverterRun.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+namespace output {
+
+namespace {
+
+// The first non-empty line, kept short enough for a message box.
+QString firstLine(const QByteArray& output)
+{
+    constexpr qsizetype longest = 300;
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromLocal8Bit(line).trimmed();
+        if (!text.isEmpty()) {
+            return text.left(longest);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ConverterResult runConverter(const QString& converter, const QString& source, const QString& target,
+                             std::chrono::milliseconds timeout)
+{
+    using Outcome = ConverterResult::Outcome;
+    if (!QFileInfo(converter).isFile()) {
+        return {Outcome::Missing, -1, {}};
+    }
+
+    QProcess process;
+    process.setProgram(converter);
+    process.setArguments({source, target});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        process.kill();
+    });
+
+    process.start();
+    if (!process.waitForStarted()) {
+        return {Outcome::NotStarted, -1, process.errorString()};
+    }
+    deadline.start(timeout);
+    if (process.state() != QProcess::NotRunning) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // After a kill the process may still be reaped; the end is close.
+    if (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(-1);
+    }
+
+    const QString line = firstLine(process.readAllStandardError());
+    if (timedOut) {
+        return {Outcome::TimedOut, -1, line};
+    }
+    if (process.exitStatus() == QProcess::CrashExit) {
+        return {Outcome::Failed, -1, line.isEmpty() ? process.errorString() : line};
+    }
+    const int code = process.exitCode();
+    return {code == 0 ? Outcome::Succeeded : Outcome::Failed, code, line};
+}
+
+} // namespace output

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace output {
+
+// The extensions a button can be saved as, tested against the last four
+// characters of the chosen path after upper-casing: ".tiff" or ".jpeg" do not
+// match, and no extension is ever appended.
+bool hasSupportedExtension(const QString& path);
+
+// The name of the regular file standing at path (dot-names included), or an
+// empty string when there is none; folders and dangling links do not count.
+QString existingFileName(const QString& path);
+
+// The save dialog's filter, entries as description|pattern pairs.
+QString saveFilter();
+
+} // namespace output

@@ -1,0 +1,92 @@
+#include "platform/BitmapWriter.h"
+
+#include <QDataStream>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+constexpr quint32 fileHeaderSize = 14;
+constexpr quint32 v5HeaderSize = 124;
+constexpr quint32 biBitfields = 3;
+constexpr quint32 lcsSRgb = 0x73524742; // 'sRGB'
+constexpr quint32 lcsGmImages = 4;
+constexpr qint32 pixelsPerMetre = 3780; // 96 DPI
+
+// Qt Format_ARGB32 keeps each pixel as 0xAARRGGBB in a 32-bit word, which
+// little-endian memory holds as B, G, R, A: exactly what these masks describe.
+void writeArgbBitmap(QDataStream& out, const QImage& argb)
+{
+    const auto width = static_cast<quint32>(argb.width());
+    const auto height = static_cast<quint32>(argb.height());
+    const quint32 pixelBytes = width * height * 4;
+
+    out.writeRawData("BM", 2);
+    out << quint32(fileHeaderSize + v5HeaderSize + pixelBytes) << quint16(0) << quint16(0)
+        << quint32(fileHeaderSize + v5HeaderSize);
+
+    out << v5HeaderSize << qint32(width) << qint32(height) << quint16(1) << quint16(32) << biBitfields
+        << pixelBytes << pixelsPerMetre << pixelsPerMetre << quint32(0) << quint32(0);
+    out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
+    out << lcsSRgb;
+    for (int i = 0; i < 9 + 3; ++i) { // end points and gamma: unused with sRGB
+        out << quint32(0);
+    }
+    out << lcsGmImages << quint32(0) << quint32(0) << quint32(0); // intent, profile data and size, reserved
+
+    // Bottom-up rows, the form every reader takes.
+    for (int y = argb.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const quint32*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            out << row[x];
+        }
+    }
+}
+
+} // namespace
+
+bool hasTransparency(const QImage& image)
+{
+    if (!image.hasAlphaChannel()) {
+        return false;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) != 255) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString writeBitmap(const QImage& image, const QString& path)
+{
+    if (image.isNull()) {
+        return QStringLiteral("there is no picture to write");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (hasTransparency(image)) {
+        QDataStream out(&file);
+        out.setByteOrder(QDataStream::LittleEndian);
+        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
+        if (out.status() != QDataStream::Ok) {
+            file.cancelWriting();
+        }
+    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
+        file.cancelWriting();
+    }
+    if (!file.commit()) {
+        return file.errorString().isEmpty() ? QStringLiteral("the bitmap could not be written")
+                                            : file.errorString();
+    }
+    return {};
+}
+
+} // namespace platform

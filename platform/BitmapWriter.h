@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// True when some pixel of image is not fully opaque; a format with an alpha
+// channel whose pixels are all opaque does not count.
+bool hasTransparency(const QImage& image);
+
+// Writes image as a Windows bitmap, replacing path only once the whole file is
+// written. An image with transparency becomes a 32-bit bitmap with a version-5
+// header and an alpha mask (straight, not premultiplied, alpha); any other
+// image a 24-bit bitmap. Returns an empty string on success, otherwise why not.
+QString writeBitmap(const QImage& image, const QString& path);
+
+} // namespace platform

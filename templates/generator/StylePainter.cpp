@@ -1,0 +1,278 @@
+#include "StylePainter.h"
+
+#include "Colour.h"
+#include "Textures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cstring>
+
+namespace templategen {
+
+namespace {
+
+// A stable seed per style name (FNV-1a), so each texture differs from its
+// neighbours yet never changes between builds.
+std::uint32_t seedFor(const char* name)
+{
+    std::uint32_t h = 2166136261U;
+    for (const char* p = name; *p; ++p) {
+        h = (h ^ static_cast<unsigned char>(*p)) * 16777619U;
+    }
+    return h;
+}
+
+QPainterPath roundedRect(const QRectF& r, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+QLinearGradient vertical(const QRectF& r)
+{
+    return QLinearGradient(r.topLeft(), r.bottomLeft());
+}
+
+// The button body leaves its bottom row to a soft drop shadow.
+QRectF bodyRect(const QSize& size)
+{
+    return QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 2.0);
+}
+
+void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
+{
+    p.fillPath(body.translated(0, 1.0), QColor(0, 0, 0, alpha));
+    p.fillPath(body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2));
+}
+
+void outline(QPainter& p, const QPainterPath& path, const QColor& colour)
+{
+    p.strokePath(path, QPen(colour, 1.0));
+}
+
+void paintGel(QPainter& p, const QSize& size, const QColor& base)
+{
+    const QRectF r = bodyRect(size);
+    const double radius = r.height() * 0.32;
+    const QPainterPath body = roundedRect(r, radius);
+    dropShadow(p, body, 70);
+
+    QLinearGradient fill = vertical(r);
+    fill.setColorAt(0.0, tone(base, -0.22));
+    fill.setColorAt(0.5, base);
+    fill.setColorAt(1.0, tone(base, 0.35));
+    p.fillPath(body, fill);
+
+    // Light gathering in the bottom of the gel.
+    QRadialGradient glow(QPointF(0, 0), 1.0);
+    glow.setColorAt(0.0, withAlpha(tone(base, 0.7), 200));
+    glow.setColorAt(1.0, withAlpha(tone(base, 0.7), 0));
+    QBrush glowBrush(glow);
+    glowBrush.setTransform(
+        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.5, r.height() * 0.6));
+    p.fillPath(body, glowBrush);
+
+    outline(p, body, withAlpha(tone(base, -0.5), 230));
+
+    // The gloss: a bright rounded band over the top half, fading downwards.
+    const double inset = std::max(2.0, radius * 0.45);
+    const QRectF gloss(r.left() + inset, r.top() + 1.0, r.width() - 2 * inset, r.height() * 0.46);
+    QLinearGradient shine = vertical(gloss);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 235));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 50));
+    p.fillPath(roundedRect(gloss, gloss.height() * 0.5), shine);
+}
+
+void paintGlass(QPainter& p, const QSize& size, const QColor& base)
+{
+    const QRectF r = bodyRect(size);
+    const double radius = r.height() * 0.3;
+    const QPainterPath body = roundedRect(r, radius);
+    dropShadow(p, body, 40);
+
+    QLinearGradient fill = vertical(r);
+    fill.setColorAt(0.0, withAlpha(tone(base, -0.15), 150));
+    fill.setColorAt(1.0, withAlpha(tone(base, 0.1), 215));
+    p.fillPath(body, fill);
+
+    QRadialGradient glow(QPointF(0, 0), 1.0);
+    glow.setColorAt(0.0, withAlpha(tone(base, 0.75), 190));
+    glow.setColorAt(1.0, withAlpha(tone(base, 0.75), 0));
+    QBrush glowBrush(glow);
+    glowBrush.setTransform(
+        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.45, r.height() * 0.55));
+    p.fillPath(body, glowBrush);
+
+    // A reflection with a crisp horizon across the middle is what reads as glass.
+    QPainterPath upper;
+    upper.addRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.5));
+    const QPainterPath reflection = body.intersected(upper);
+    QLinearGradient shine = vertical(upper.boundingRect());
+    shine.setColorAt(0.0, QColor(255, 255, 255, 170));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 55));
+    p.fillPath(reflection, shine);
+
+    p.strokePath(roundedRect(r.adjusted(1, 1, -1, -1), radius - 1), QPen(QColor(255, 255, 255, 130), 1.0));
+    outline(p, body, withAlpha(tone(base, -0.55), 220));
+}
+
+void paintMetal(QPainter& p, const QSize& size, const QColor& base, std::uint32_t seed)
+{
+    const QRectF r = bodyRect(size);
+    const double radius = 5.0;
+    const QPainterPath body = roundedRect(r, radius);
+    dropShadow(p, body, 60);
+
+    p.fillPath(body, QBrush(makeBrushedGrain(base, size.width(), size.height(), seed)));
+
+    // Broad soft reflections of a brushed surface: bright above, a dip below
+    // the middle, a lift at the bottom edge.
+    QLinearGradient sheen = vertical(r);
+    sheen.setColorAt(0.0, QColor(255, 255, 255, 110));
+    sheen.setColorAt(0.45, QColor(255, 255, 255, 10));
+    sheen.setColorAt(0.7, QColor(0, 0, 0, 35));
+    sheen.setColorAt(1.0, QColor(255, 255, 255, 40));
+    p.fillPath(body, sheen);
+
+    QLinearGradient bevel = vertical(r);
+    bevel.setColorAt(0.0, QColor(255, 255, 255, 220));
+    bevel.setColorAt(0.5, QColor(255, 255, 255, 40));
+    bevel.setColorAt(1.0, QColor(0, 0, 0, 60));
+    p.strokePath(roundedRect(r.adjusted(1, 1, -1, -1), radius - 1), QPen(QBrush(bevel), 1.0));
+    outline(p, body, withAlpha(tone(base, -0.6), 235));
+}
+
+// Pixel-aligned raised bevel: a dark frame, then two rings lit from top left.
+void paintBevel(QPainter& p, const QSize& size, const QColor& base)
+{
+    const int w = size.width();
+    const int h = size.height();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient fill(0, 0, 0, h);
+    fill.setColorAt(0.0, tone(base, 0.18));
+    fill.setColorAt(1.0, tone(base, -0.1));
+    p.fillRect(QRect(0, 0, w, h), fill);
+
+    auto ring = [&](int inset, const QColor& light, const QColor& dark) {
+        const int right = w - 1 - inset;
+        const int bottom = h - 1 - inset;
+        p.fillRect(QRect(inset, inset, right - inset, 1), light);
+        p.fillRect(QRect(inset, inset, 1, bottom - inset), light);
+        p.fillRect(QRect(inset, bottom, right - inset + 1, 1), dark);
+        p.fillRect(QRect(right, inset, 1, bottom - inset + 1), dark);
+    };
+    ring(0, tone(base, -0.35), tone(base, -0.75));
+    ring(1, tone(base, 0.75), tone(base, -0.45));
+    ring(2, tone(base, 0.4), tone(base, -0.22));
+}
+
+void paintFlat(QPainter& p, const QSize& size, const QColor& base)
+{
+    const QRectF r(0, 0, size.width(), size.height());
+    const double radius = 4.0;
+    // A darker lip under the face gives just enough depth to look pressable.
+    p.fillPath(roundedRect(r, radius), tone(base, -0.22));
+    const QRectF face = r.adjusted(0, 0, 0, -3);
+    p.fillPath(roundedRect(face, radius), base);
+    QLinearGradient soft = vertical(face);
+    soft.setColorAt(0.0, QColor(255, 255, 255, 28));
+    soft.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillPath(roundedRect(face, radius), soft);
+}
+
+void paintPill(QPainter& p, const QSize& size, const QColor& base)
+{
+    const QRectF r = bodyRect(size);
+    const QPainterPath body = roundedRect(r, r.height() / 2);
+    dropShadow(p, body, 60);
+
+    QLinearGradient rim = vertical(r);
+    rim.setColorAt(0.0, tone(base, -0.2));
+    rim.setColorAt(1.0, tone(base, -0.4));
+    p.fillPath(body, rim);
+
+    const double inset = std::max(1.0, r.height() * 0.035);
+    const QRectF inner = r.adjusted(inset, inset, -inset, -inset);
+    QLinearGradient satin = vertical(inner);
+    satin.setColorAt(0.0, tone(base, 0.45));
+    satin.setColorAt(0.5, base);
+    satin.setColorAt(0.51, tone(base, -0.06));
+    satin.setColorAt(1.0, tone(base, 0.12));
+    p.fillPath(roundedRect(inner, inner.height() / 2), satin);
+
+    const QRectF gloss(inner.left() + inner.height() * 0.35, inner.top() + 1.0,
+                       inner.width() - inner.height() * 0.7, inner.height() * 0.4);
+    QLinearGradient shine = vertical(gloss);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 190));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillPath(roundedRect(gloss, gloss.height() / 2), shine);
+    outline(p, body, withAlpha(tone(base, -0.55), 200));
+}
+
+void paintTexture(QPainter& p, const QSize& size, Texture texture, std::uint32_t seed)
+{
+    const QRectF r = bodyRect(size);
+    const double radius = 4.0;
+    const QPainterPath body = roundedRect(r, radius);
+    dropShadow(p, body, 70);
+    p.fillPath(body, QBrush(makeTexture(texture, size.width(), size.height(), seed)));
+
+    QLinearGradient light = vertical(r);
+    light.setColorAt(0.0, QColor(255, 255, 255, 45));
+    light.setColorAt(0.5, QColor(255, 255, 255, 0));
+    light.setColorAt(1.0, QColor(0, 0, 0, 45));
+    p.fillPath(body, light);
+
+    // A raised plaque: lit edge at the top left, shaded at the bottom right.
+    QLinearGradient bevel(r.topLeft(), r.bottomRight());
+    bevel.setColorAt(0.0, QColor(255, 255, 255, 150));
+    bevel.setColorAt(0.5, QColor(255, 255, 255, 30));
+    bevel.setColorAt(1.0, QColor(0, 0, 0, 110));
+    p.strokePath(roundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1), QPen(QBrush(bevel), 2.0));
+    outline(p, body, QColor(0, 0, 0, 170));
+}
+
+} // namespace
+
+QImage paintStyle(const StyleSpec& style)
+{
+    const QSize size(style.width, style.height);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor base = QColor::fromRgb(style.colour);
+        const std::uint32_t seed = seedFor(style.name);
+        switch (style.finish) {
+        case Finish::Gel:
+            paintGel(p, size, base);
+            break;
+        case Finish::Glass:
+            paintGlass(p, size, base);
+            break;
+        case Finish::Metal:
+            paintMetal(p, size, base, seed);
+            break;
+        case Finish::Bevel:
+            paintBevel(p, size, base);
+            break;
+        case Finish::Flat:
+            paintFlat(p, size, base);
+            break;
+        case Finish::Pill:
+            paintPill(p, size, base);
+            break;
+        case Finish::Texture:
+            paintTexture(p, size, style.texture, seed);
+            break;
+        }
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace templategen

@@ -1,0 +1,33 @@
+// quorvelle-templategen: draws the template library into a folder, one
+// sub-folder per button set and one extensionless PNG file per style.
+
+#include "StylePainter.h"
+#include "StyleTable.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    for (const auto& style : templategen::styleTable()) {
+        const QString set = QString::fromUtf8(style.set);
+        if (!root.mkpath(set)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(root.filePath(set)));
+            return 1;
+        }
+        const QString path = root.filePath(set + '/' + QString::fromUtf8(style.name));
+        // The name has no extension, so the format is given explicitly.
+        QImageWriter writer(path, "png");
+        if (!writer.write(templategen::paintStyle(style))) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+            return 1;
+        }
+    }
+    return 0;
+}

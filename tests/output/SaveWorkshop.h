@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/frmMain.h"
+#include "tests/support/AppFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace outputtest {
+
+// A started wizard in a throw-away application folder whose one style is
+// background, with the real converter beside it, scripted dialogs, and a
+// folder for targets.
+class SaveWorkshop
+{
+public:
+    explicit SaveWorkshop(const QImage& background);
+
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::AppFolder app;
+    QTemporaryDir targets;
+    std::unique_ptr<frmMain> form;
+
+    QString target(const QString& name) const { return targets.filePath(name); }
+    QString converterPath() const { return app.path() + QStringLiteral("/conv32"); }
+    // Puts the real converter in the application folder (a link to the
+    // built one); false when it has not been built.
+    bool installRealConverter() const;
+    // Puts a copy of another real program in the converter's place.
+    bool installProgramAsConverter(const QString& program) const;
+
+    // What the application folder holds besides the library and the converter.
+    QStringList strayAppFiles() const;
+};
+
+// A 120 x 40 opaque gradient, so that every pixel position differs.
+QImage gradientBackground();
+// The same with fully transparent rounded corners.
+QImage roundedBackground();
+
+// The private save folders standing in the system's temporary location.
+QStringList scratchFolders();
+
+} // namespace outputtest

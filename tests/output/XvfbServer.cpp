@@ -1,0 +1,53 @@
+#include "tests/output/XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace outputtest {
+
+XvfbServer::XvfbServer()
+{
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        return;
+    }
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(ends[0]);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        const std::string fd = std::to_string(ends[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    if (m_pid > 0) {
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        pollfd wait{ends[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&wait, 1, 10000) > 0 && ::read(ends[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        if (!number.empty()) {
+            m_display = QStringLiteral(":") + QString::fromStdString(number);
+        }
+    }
+    ::close(ends[0]);
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+}
+
+} // namespace outputtest

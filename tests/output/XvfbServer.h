@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+namespace outputtest {
+
+// An X server of the test's own: Xvfb picks a free display number itself
+// (-displayfd) and is ended with the object.
+class XvfbServer
+{
+public:
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    // ":N", or empty when the server did not come up.
+    QString display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    QString m_display;
+};
+
+} // namespace outputtest

@@ -1,0 +1,109 @@
+// Copying the button in a real X server: what another program (xclip) finds
+// on the clipboard while the wizard holds it.
+
+#include "platform/PictureBox.h"
+#include "tests/output/ImageCheck.h"
+#include "tests/output/SaveWorkshop.h"
+#include "tests/output/XvfbServer.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+using outputtest::SaveWorkshop;
+
+namespace {
+
+// Runs xclip while this process's event loop keeps serving the clipboard.
+QByteArray xclipOutput(const QStringList& arguments)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
+    if (!xclip.waitForStarted()) {
+        return {};
+    }
+    const bool ended = QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
+    if (!ended || xclip.exitCode() != 0) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return xclip.readAllStandardOutput();
+}
+
+QStringList targets()
+{
+    return QString::fromLatin1(xclipOutput({"-t", "TARGETS", "-o"})).split('\n', Qt::SkipEmptyParts);
+}
+
+// Offers text on the clipboard from another program; xclip stays in the
+// background until it loses the clipboard.
+bool offerText(const QByteArray& text)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    xclip.write(text);
+    xclip.closeWriteChannel();
+    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_ClipboardX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void otherProgramsFindThePngFirst();
+};
+
+void tst_ClipboardX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void tst_ClipboardX11::otherProgramsFindThePngFirst()
+{
+    SaveWorkshop shop(outputtest::roundedBackground());
+    QVERIFY(offerText("text from before"));
+    QVERIFY(targets().contains(QStringLiteral("UTF8_STRING")));
+
+    shop.form->cmdCopy_Click();
+    shop.form->cmdCopy_Click();
+
+    const QStringList offered = targets();
+    QStringList mimeTypes;
+    for (const QString& target : offered) {
+        if (target.contains(QLatin1Char('/'))) {
+            mimeTypes << target;
+        }
+    }
+    QVERIFY2(mimeTypes.value(0) == QStringLiteral("image/png"), qPrintable(offered.join(' ')));
+    QCOMPARE(mimeTypes.count(QStringLiteral("image/png")), 1);
+    QVERIFY2(mimeTypes.contains(QStringLiteral("image/bmp")), qPrintable(offered.join(' ')));
+    for (const char* text : {"UTF8_STRING", "STRING", "TEXT", "text/plain"}) {
+        QVERIFY2(!offered.contains(QLatin1String(text)), qPrintable(offered.join(' ')));
+    }
+
+    const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
+    QCOMPARE(pasted.size(), shop.form->picButton->image().size());
+    QCOMPARE(outputtest::largestChannelDifference(pasted, shop.form->picButton->image()), 0);
+    QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    // The server outlives the application, which must let go of it first.
+    const outputtest::XvfbServer server;
+    if (server.display().isEmpty()) {
+        qCritical("Xvfb did not start");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    tst_ClipboardX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ClipboardX11.moc"

@@ -1,0 +1,215 @@
+// The style list (a folder by pattern, selection events) and the set list
+// (sorted, an editable field that changes nothing).
+
+#include "platform/FileListBox.h"
+#include "platform/SortedComboBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList entries(const platform::FileListBox& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.listCount(); ++i) {
+        names << list.list(i);
+    }
+    return names;
+}
+
+QStringList entries(const platform::SortedComboBox& combo)
+{
+    QStringList names;
+    for (int i = 0; i < combo.listCount(); ++i) {
+        names << combo.list(i);
+    }
+    return names;
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class tst_Lists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsByPattern_data();
+    void listsByPattern();
+    void missingFolderListsNothing();
+    void selectionEvents();
+    void userClickRaisesOnce();
+    void comboKeepsOrder_data();
+    void comboKeepsOrder();
+    void comboFieldAndChoices();
+};
+
+void tst_Lists::listsByPattern_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("names with a dot are not styles")
+        << QStringList{"Blue", "blue.bmp", "Red"} << QStringList{} << QStringList{"Blue", "Red"};
+    QTest::newRow("order ignores case")
+        << QStringList{"cherry", "Banana", "apple", "Apricot"} << QStringList{}
+        << QStringList{"apple", "Apricot", "Banana", "cherry"};
+    QTest::newRow("hidden files and sub-folders are not styles")
+        << QStringList{".secret", "Shown"} << QStringList{"Folder", ".cache"} << QStringList{"Shown"};
+    QTest::newRow("a trailing dot counts as a dot")
+        << QStringList{"Trail.", "Plain"} << QStringList{} << QStringList{"Plain"};
+    QTest::newRow("spaces and non-ASCII names stay as they are")
+        << QStringList{"Grün Glas", "Ölig"} << QStringList{} << QStringList{"Grün Glas", "Ölig"};
+}
+
+void tst_Lists::listsByPattern()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, listed);
+    QTemporaryDir dir;
+    for (const QString& name : files) {
+        touch(dir.filePath(name));
+    }
+    for (const QString& name : folders) {
+        QDir(dir.path()).mkdir(name);
+    }
+    platform::FileListBox list;
+    list.setPath(dir.path());
+    QCOMPARE(entries(list), listed);
+    QCOMPARE(list.listIndex(), -1);
+}
+
+void tst_Lists::missingFolderListsNothing()
+{
+    platform::FileListBox list;
+    list.setPath(QStringLiteral("/nonexistent/folder/for/sure"));
+    QCOMPARE(list.listCount(), 0);
+    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+    list.setSelected(0, true);
+    QCOMPARE(raised.count(), 0);
+}
+
+void tst_Lists::selectionEvents()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"A", "B", "C"}) {
+        touch(dir.filePath(QString::fromLatin1(name)));
+    }
+    platform::FileListBox list;
+    list.setPath(dir.path());
+    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+
+    list.setSelected(0, true);
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(list.listIndex(), 0);
+
+    list.setSelected(0, true); // the selected entry again: nothing
+    QCOMPARE(raised.count(), 1);
+
+    list.setSelected(2, true);
+    QCOMPARE(raised.count(), 2);
+    QVERIFY(!list.selected(0));
+    QVERIFY(list.selected(2));
+
+    list.setSelected(0, false); // clearing an entry that is not selected: nothing
+    QCOMPARE(raised.count(), 2);
+    list.setSelected(2, false); // clearing the selected one raises
+    QCOMPARE(raised.count(), 3);
+    QCOMPARE(list.listIndex(), -1);
+
+    list.setSelected(1, true);
+    QCOMPARE(raised.count(), 4);
+    list.setPath(dir.path()); // re-reading leaves nothing selected, silently
+    QCOMPARE(raised.count(), 4);
+    QCOMPARE(list.listIndex(), -1);
+    list.setSelected(1, true); // and the same entry raises again afterwards
+    QCOMPARE(raised.count(), 5);
+}
+
+void tst_Lists::userClickRaisesOnce()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"A", "B"}) {
+        touch(dir.filePath(QString::fromLatin1(name)));
+    }
+    platform::FileListBox list;
+    list.resize(200, 100);
+    list.setPath(dir.path());
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+
+    const QRect second = list.visualItemRect(list.item(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(list.listIndex(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(raised.count(), 1);
+    QTest::keyClick(list.viewport(), Qt::Key_Up);
+    QCOMPARE(raised.count(), 2);
+    QCOMPARE(list.listIndex(), 0);
+}
+
+void tst_Lists::comboKeepsOrder_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("reverse order") << QStringList{"Wood", "Aqua"} << QStringList{"Aqua", "Wood"};
+    QTest::newRow("case ignored") << QStringList{"beta", "Alpha", "gamma", "Delta"}
+                                  << QStringList{"Alpha", "beta", "Delta", "gamma"};
+    QTest::newRow("names kept as given") << QStringList{"  Spaced", "Quorvelle Texture Styles", "aqua"}
+                                         << QStringList{"  Spaced", "aqua", "Quorvelle Texture Styles"};
+}
+
+void tst_Lists::comboKeepsOrder()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, listed);
+    platform::SortedComboBox combo;
+    for (const QString& name : added) {
+        combo.addEntry(name);
+    }
+    QCOMPARE(entries(combo), listed);
+}
+
+void tst_Lists::comboFieldAndChoices()
+{
+    platform::SortedComboBox combo;
+    for (const char* name : {"Wood", "Aqua", "Metal"}) {
+        combo.addEntry(QString::fromLatin1(name));
+    }
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QSignalSpy chosen(&combo, &platform::SortedComboBox::chosen);
+
+    combo.setText(combo.list(0));
+    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
+    QCOMPARE(chosen.count(), 0);
+
+    // Typing, even a set's full name followed by Enter, chooses nothing.
+    combo.setFocus();
+    combo.lineEdit()->selectAll();
+    QTest::keyClicks(&combo, QStringLiteral("Wood"));
+    QTest::keyClick(&combo, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(entries(combo), (QStringList{"Aqua", "Metal", "Wood"}));
+
+    // The keyboard's arrow keys choose, as the mouse does.
+    combo.setCurrentIndex(0);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(combo.text(), QStringLiteral("Metal"));
+}
+
+QTEST_MAIN(tst_Lists)
+#include "tst_Lists.moc"

@@ -1,0 +1,217 @@
+// The template library the build drew into the application folder: its sets
+// and styles, that every style is a readable PNG of a button's size, that
+// rounded shapes are see-through outside, and that drawing it is reproducible.
+
+#include "library/picture/PictureLoader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString textureSet = QStringLiteral("Quorvelle Texture Styles");
+
+QDir libraryRoot()
+{
+    return QDir(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template");
+}
+
+QStringList sets(const QDir& root)
+{
+    QStringList names = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+// Every file of a set, dotted names included, so that a stray one is caught.
+QStringList styles(const QDir& root, const QString& set)
+{
+    QStringList names = QDir(root.filePath(set)).entryList(QDir::Files | QDir::Hidden);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+// Relative path to content, for comparing two libraries byte for byte.
+QMap<QString, QByteArray> contents(const QDir& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            files.insert(root.relativeFilePath(path), file.readAll());
+        }
+    }
+    return files;
+}
+
+enum class Outside { Transparent, Opaque };
+
+// The shape of each set decides what its corners must be.
+const QMap<QString, Outside>& expectedSets()
+{
+    static const QMap<QString, Outside> table{
+        {"Aqua Gel", Outside::Transparent}, {"Brushed Metal", Outside::Transparent},
+        {"Classic Bevel", Outside::Opaque}, {"Flat Modern", Outside::Transparent},
+        {"Glass", Outside::Transparent},    {"Pill", Outside::Transparent},
+        {textureSet, Outside::Transparent},
+    };
+    return table;
+}
+
+double luminance(QRgb c)
+{
+    return (0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c)) / 255.0;
+}
+
+} // namespace
+
+class tst_TemplateLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsEnoughSetsAndStyles()
+    {
+        const QDir root = libraryRoot();
+        QVERIFY2(root.exists(), qPrintable(root.path()));
+        const QStringList names = sets(root);
+        QVERIFY2(names.size() >= 6, qPrintable(names.join(", ")));
+        qsizetype total = 0;
+        for (const QString& set : names) {
+            total += styles(root, set).size();
+        }
+        QVERIFY2(total >= 40, qPrintable(QString::number(total)));
+        QVERIFY(names.contains(textureSet));
+        QVERIFY2(styles(root, textureSet).size() >= 4, qPrintable(styles(root, textureSet).join(", ")));
+    }
+
+    void everySetIsKnown_data()
+    {
+        QTest::addColumn<QString>("set");
+        for (const QString& set : sets(libraryRoot())) {
+            QTest::newRow(qPrintable(set)) << set;
+        }
+        for (const QString& set : expectedSets().keys()) {
+            QTest::newRow(qPrintable("expected " + set)) << set;
+        }
+    }
+
+    // Each shipped set is one this test knows the shape of, and each one it
+    // knows is shipped with styles in it.
+    void everySetIsKnown()
+    {
+        QFETCH(QString, set);
+        QVERIFY2(expectedSets().contains(set), "a set without a known shape");
+        QVERIFY2(!styles(libraryRoot(), set).isEmpty(), "a set missing or empty");
+    }
+
+    void everyStyleIsAButton_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("style");
+        const QDir root = libraryRoot();
+        for (const QString& set : sets(root)) {
+            for (const QString& style : styles(root, set)) {
+                QTest::newRow(qPrintable(set + "/" + style)) << set << style;
+            }
+        }
+    }
+
+    void everyStyleIsAButton()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, style);
+        QVERIFY2(!style.contains('.'), "a style name with a dot is never listed");
+
+        const QString path = libraryRoot().filePath(set + "/" + style);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+
+        const picture::LoadedPicture loaded = picture::loadPicture(path);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        const QImage image = loaded.image.convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(image.width() >= 80 && image.width() <= 292, qPrintable(QString::number(image.width())));
+        QVERIFY2(image.height() >= 22 && image.height() <= 62, qPrintable(QString::number(image.height())));
+
+        const int w = image.width();
+        const int h = image.height();
+        QVERIFY2(qAlpha(image.pixel(w / 2, h / 2)) >= 128, "the face of the button is see-through");
+        const int wanted = expectedSets().value(set) == Outside::Transparent ? 0 : 255;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+            QVERIFY2(qAlpha(image.pixel(corner)) == wanted,
+                     qPrintable(QString("corner %1,%2 alpha %3")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(qAlpha(image.pixel(corner)))));
+        }
+    }
+
+    // The wizard opens on the first style of the alphabetically first set
+    // with a black caption: its middle must be light enough to read that.
+    void firstStyleTakesABlackCaption()
+    {
+        const QDir root = libraryRoot();
+        const QStringList names = sets(root);
+        QVERIFY(!names.isEmpty());
+        const QStringList first = styles(root, names.first());
+        QVERIFY(!first.isEmpty());
+        const picture::LoadedPicture loaded =
+            picture::loadPicture(root.filePath(names.first() + "/" + first.first()));
+        QVERIFY(loaded.ok());
+        const QImage image = loaded.image.convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        int count = 0;
+        for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+            for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+                sum += luminance(image.pixel(x, y));
+                ++count;
+            }
+        }
+        QVERIFY2(sum / count >= 0.5, qPrintable(QString::number(sum / count)));
+    }
+
+    // Two runs of the generator give the same bytes, and the same bytes as
+    // the library the build installed beside the program.
+    void generatorIsReproducible()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        for (const QTemporaryDir* dir : {&first, &second}) {
+            QProcess tool;
+            tool.start(QStringLiteral(QUORVELLE_TEMPLATEGEN), {dir->filePath("Template")});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(tool.exitCode(), 0);
+        }
+        const auto a = contents(QDir(first.filePath("Template")));
+        const auto b = contents(QDir(second.filePath("Template")));
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.keys(), b.keys());
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            QVERIFY2(it.value() == b.value(it.key()), qPrintable(it.key()));
+        }
+        QCOMPARE(contents(libraryRoot()).keys(), a.keys());
+        QVERIFY2(contents(libraryRoot()) == a, "the built library is not what the generator draws");
+    }
+
+    void generatorRefusesAMissingFolderArgument()
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(QUORVELLE_TEMPLATEGEN), {});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TemplateLibrary)
+#include "tst_TemplateLibrary.moc"
