@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -108,7 +109,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     reference.cmdDouble_Click();
     const QPoint secondBox = centreOf(reference.txtCaption[1]);
     reference.txtCaption[1]->setText(QStringLiteral("Hello"));
-    const QImage expected = reference.picButton->image().convertToFormat(QImage::Format_RGB32);
+    const QImage retained = reference.picButton->image();
     const QPoint previewAt = reference.picButton->mapTo(&reference, QPoint(0, 0));
 
     // The X server, on a display number it picks itself.
@@ -168,6 +169,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     const QString shot = home.path() + QStringLiteral("/screen.png");
     QImage screen;
     QImage preview;
+    QImage expected;
     int differing = -1;
     for (int look = 0; look < 20 && differing != 0; ++look) {
         if (look > 0) {
@@ -177,6 +179,11 @@ void tst_EndToEnd::captionOnScreenAsComposed()
             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
         screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
+        // A picture with transparent parts shows the frame through them: lay
+        // the retained image on the frame's colour beside the preview.
+        expected = QImage(retained.size(), QImage::Format_RGB32);
+        expected.fill(screen.pixel(origin + previewAt + QPoint(-3, retained.height() / 2)));
+        QPainter(&expected).drawImage(0, 0, retained);
         preview = screen.copy(QRect(origin + previewAt, expected.size()));
         // Pixel by pixel: the screenshot carries a colour space of its own.
         differing = 0;
