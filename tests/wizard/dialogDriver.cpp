@@ -1,8 +1,8 @@
 // Starts the wizard as main() does and uses every real dialog once: Open and
-// Save (Qt's file dialog) and the font dialog with a custom colour from Qt's
-// colour dialog. Each dialog is answered from a timer, as a user would.
-// Exit status 0 only when every dialog was seen and answered.
-// Usage: dialogDriver <application folder> <picture to open> [--without-guard]
+// Save (Qt's file dialog; Save through its handler, with the message box that
+// ends it) and the font dialog with a custom colour from Qt's colour dialog. Each dialog is answered from a
+// timer, as a user would. Exit status 0 only when every dialog was seen and answered. Usage: dialogDriver
+// <application folder> <picture to open> [--without-guard]
 
 #include "platform/NoSettingsGuard.h"
 #include "shell/frmMain.h"
@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -81,17 +82,16 @@ int main(int argc, char* argv[])
     form.dlgMain.filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
     form.dlgMain.showOpen(&form);
 
-    // Save, into the application folder.
+    // Save through the real handler, into the application folder; the
+    // message box that ends it (saved, or no converter) is answered too.
     answerNext<QFileDialog>(
         [&](QFileDialog& dialog) {
+            answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);
             typeFileName(dialog, arguments.at(1) + QStringLiteral("/saved.png"));
-            static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Save button
         },
         seen);
-    form.dlgMain.dialogTitle = QStringLiteral("Save Button");
-    form.dlgMain.filter = QStringLiteral("All Files (*.*)|*.*|PNG Files (*.png)|*.png");
-    form.dlgMain.filterIndex = 2;
-    form.dlgMain.showSave(&form);
+    form.cmdSave_Click();
 
     // The font dialog through "Change Font", a custom colour set in Qt's
     // colour dialog, then OK.
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     form.Command1_Click();
 
     const bool allAnswered =
-        seen == 4 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
+        seen == 5 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
     form.close();
     return allAnswered ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/AppFolder.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,15 @@ void tst_NoSettings::nothingNewUnderHome()
     const QString toOpen = app.path() + QStringLiteral("/open-me.bmp");
     QVERIFY(testsupport::AppFolder::solid(90, 30, Qt::blue).save(toOpen, "BMP"));
 
+    // The real converter beside the wizard, when it was built, so the save
+    // goes all the way.
+    const QString converter = qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/conv32");
+    if (QFileInfo(converter).isExecutable()) {
+        QVERIFY(QFile::copy(converter, app.path() + QStringLiteral("/conv32")));
+        QFile(app.path() + QStringLiteral("/conv32"))
+            .setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    }
+
     QTemporaryDir scratch;
     const QString home = scratch.path() + QStringLiteral("/home");
     const QString temp = scratch.path() + QStringLiteral("/tmp");
@@ -70,6 +80,10 @@ void tst_NoSettings::nothingNewUnderHome()
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+
+    if (QFileInfo::exists(app.path() + QStringLiteral("/conv32"))) {
+        QVERIFY(QFileInfo(app.path() + QStringLiteral("/saved.png")).size() > 0);
+    }
 
     const QStringList underHome = everythingUnder(home);
     if (guarded) {
