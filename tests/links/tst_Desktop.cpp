@@ -7,7 +7,7 @@
 #include "platform/Desktop.h"
 #include "tests/links/FolderSnapshot.h"
 #include "tests/output/FileCheck.h"
-#include "tests/output/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -223,7 +223,7 @@ void tst_Desktop::realLookupWritesNothing()
 
 int main(int argc, char* argv[])
 {
-    const outputtest::XvfbServer xvfb;
+    const testsupport::XvfbServer xvfb;
     if (xvfb.display().isEmpty()) {
         qFatal("Xvfb could not be started");
     }

@@ -5,6 +5,7 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/XvfbServer.h"
 #include "tests/wizard/Wizard.h"
 
 #include <QDir>
@@ -113,19 +114,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     const QPoint previewAt = reference.picButton->mapTo(&reference, QPoint(0, 0));
 
     // The X server, on a display number it picks itself.
-    OwnedProcess server;
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
-    QVERIFY(server.waitForStarted(5000));
-    QString display;
-    for (int wait = 0; wait < 100 && !display.contains('\n'); ++wait) {
-        server.waitForReadyRead(100);
-        display += QString::fromLatin1(server.readAllStandardOutput());
-    }
-    display = QStringLiteral(":") + display.trimmed();
-    QVERIFY2(display.size() > 1, "Xvfb gave no display number");
+    const testsupport::XvfbServer server(QStringLiteral("1024x768x24"));
+    const QString display = server.display();
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display number");
 
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
