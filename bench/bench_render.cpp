@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
+#include "bench/BenchSupport.h"
 #include "platform/PictureBox.h"
 #include "render/mdlMain.h"
 #include "shell/frmMain.h"
@@ -17,21 +18,10 @@
 
 namespace {
 
-QImage background()
-{
-    QImage image(292, 62, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(40, 120, 200));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 291, 61), 12, 12);
-    return image;
-}
-
 void BM_RenderButton(benchmark::State& state)
 {
     frmMain form{QString()};
-    form.picButton->setPicture(background());
+    form.picButton->setPicture(bench::buttonBackground());
     form.cmdTriple_Click();
     form.txtCaption[0]->setText(QStringLiteral("Download"));
     form.txtCaption[1]->setText(QStringLiteral("the latest"));
@@ -45,7 +35,7 @@ BENCHMARK(BM_RenderButton);
 
 void BM_CopyBackground(benchmark::State& state)
 {
-    const QImage source = background();
+    const QImage source = bench::buttonBackground();
     for (auto _ : state) {
         QImage copy = source.copy();
         benchmark::DoNotOptimize(copy.constBits());
@@ -73,13 +63,8 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::runBenchmarks(argc, argv, &reporter);
     const auto render = reporter.medians.find("BM_RenderButton");
     const auto floor = reporter.medians.find("BM_CopyBackground");
     if (render != reporter.medians.end() && floor != reporter.medians.end() && floor->second > 0) {
@@ -88,6 +73,5 @@ int main(int argc, char** argv)
     } else {
         std::printf("run with --benchmark_repetitions=N (N > 1) to get medians and their ratio\n");
     }
-    benchmark::Shutdown();
     return 0;
 }

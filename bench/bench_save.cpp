@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_save --benchmark_repetitions=20
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
+#include "bench/BenchSupport.h"
 #include "platform/DialogSeam.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -51,17 +52,6 @@ private:
     QString m_target;
 };
 
-QImage background(bool rounded)
-{
-    QImage image(292, 62, QImage::Format_ARGB32_Premultiplied);
-    image.fill(rounded ? Qt::transparent : Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(40, 120, 200));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 291, 61), 12, 12);
-    return image;
-}
-
 void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
 {
     QTemporaryDir targets;
@@ -69,7 +59,7 @@ void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
     const platform::ScopedDialogSeam seam(dialogs);
     frmMain form{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
     form.Form_Load();
-    form.picButton->setPicture(background(rounded));
+    form.picButton->setPicture(bench::buttonBackground(rounded));
     form.cmdDouble_Click();
     form.txtCaption[0]->setText(QStringLiteral("Download"));
     form.txtCaption[1]->setText(QStringLiteral("now"));
@@ -89,12 +79,5 @@ BENCHMARK_CAPTURE(BM_SaveButton, opaque_jpg, false, "jpg")->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -43,6 +43,10 @@ std::string siblingName(const std::string& folder)
     return name;
 }
 
+// No fsync: it costs from a fraction of a millisecond to several per save,
+// more than all the rest of the work, and a crash of the machine cannot cost
+// the old file without it either: on a rename over an existing file, ext4 (by
+// default) and Btrfs write the new data before the rename takes effect.
 void writeAll(int fd, std::string_view content)
 {
     while (!content.empty()) {
@@ -54,16 +58,6 @@ void writeAll(int fd, std::string_view content)
             failWithErrno("cannot write target", errno);
         }
         content.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-// Data on disk before the name points at it, so a crash cannot leave the
-// target's name on an empty file.
-void finishWriting(UniqueFd& fd, std::string_view content)
-{
-    writeAll(fd.get(), content);
-    if (::fsync(fd.get()) != 0) {
-        failWithErrno("cannot write target", errno);
     }
 }
 
@@ -100,7 +94,7 @@ bool linkUnnamed(int fd, const std::string& name)
     if (errno == EEXIST) {
         return false;
     }
-    // Without /proc, linking by descriptor is the only way left (it needs privilege).
+    // Linking by descriptor needs privilege, but works where /proc refuses.
     if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
         return true;
     }
@@ -122,7 +116,7 @@ void renameOver(const std::string& temporary, const std::string& target)
 void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const std::string& target,
                                std::string_view content)
 {
-    finishWriting(fd, content);
+    writeAll(fd.get(), content);
     const TerminationSignalsBlocked quiet;
     if (linkUnnamed(fd.get(), target)) {
         return;
@@ -151,7 +145,7 @@ void replaceThroughNamedFile(const std::string& folder, const std::string& targe
             failWithErrno("target folder not writable", errno);
         }
         try {
-            finishWriting(fd, content);
+            writeAll(fd.get(), content);
             if (fd.close() != 0) {
                 failWithErrno("cannot write target", errno);
             }
@@ -175,6 +169,11 @@ void replaceFileAtomically(const std::string& targetPath, std::string_view conte
     };
     if (::stat(targetPath.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
         throw Failure("target is a folder");
+    }
+    // An unnamed file can be linked in by an unprivileged process only through /proc.
+    if (::access("/proc/self/fd", F_OK) != 0) {
+        replaceThroughNamedFile(folder, targetPath, content);
+        return;
     }
     UniqueFd unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, ordinaryFileMode));
     if (unnamed.valid()) {

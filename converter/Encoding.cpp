@@ -8,9 +8,20 @@ namespace conv32 {
 
 namespace {
 
-// One line, whatever the library put in its message.
-std::string oneLine(std::string text)
+// The library's reason as one short line: "Magick: Improper image header ()
+// reported by coders/bmp.c:678 (ReadBMPImage)" becomes "Improper image header".
+std::string libraryReason(const Magick::Exception& error)
 {
+    std::string text = error.what();
+    if (const auto origin = text.find(" reported by "); origin != std::string::npos) {
+        text.erase(origin);
+    }
+    if (text.ends_with(" ()")) {
+        text.erase(text.size() - 3);
+    }
+    if (text.starts_with("Magick: ")) {
+        text.erase(0, 8);
+    }
     for (char& c : text) {
         if (c == '\n' || c == '\r') {
             c = ' ';
@@ -34,7 +45,7 @@ Magick::Image decodeBitmap(std::string_view bmpBytes)
         // A warning still leaves a whole image behind (a header's file size
         // that disagrees, say); anything worse is an Error.
     } catch (const Magick::Exception& error) {
-        throw Failure("source is not a readable BMP file: " + oneLine(error.what()));
+        throw Failure("source is not a readable BMP file: " + libraryReason(error));
     }
     if (image.columns() == 0 || image.rows() == 0 || !image.magick().starts_with("BMP")) {
         throw Failure("source is not a readable BMP file");
@@ -114,8 +125,7 @@ std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
     } catch (const Magick::Warning&) {
         throw Failure(std::string("cannot encode ") + std::string(format.name) + ": the encoder warned");
     } catch (const Magick::Exception& error) {
-        throw Failure(std::string("cannot encode ") + std::string(format.name) + ": " +
-                      oneLine(error.what()));
+        throw Failure(std::string("cannot encode ") + std::string(format.name) + ": " + libraryReason(error));
     }
 }
 

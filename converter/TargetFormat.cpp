@@ -9,19 +9,19 @@ namespace {
 
 constexpr std::array formats{
     TargetFormat{".PNG", "PNG", true,
-                 "8 bits per channel, RGB, or RGBA when the source has transparency; lossless (zlib)"},
-    TargetFormat{".BMP", "BMP", false, "24-bit RGB, uncompressed; transparency is flattened on white"},
+                 "24-bit RGB, or 32-bit RGBA if the source has transparency; lossless (zlib)"},
+    TargetFormat{".BMP", "BMP", false,
+                 "24-bit RGB, uncompressed, Windows 3 header; transparency flattened on white"},
     TargetFormat{".TIF", "TIF", true,
-                 "8 bits per channel, RGB, or RGBA (unassociated alpha) when the source has transparency; "
-                 "lossless LZW compression"},
+                 "24-bit RGB, or 32-bit RGBA (unassociated alpha) if the source has transparency; "
+                 "lossless LZW"},
     TargetFormat{".JPG", "JPG", false,
-                 "24-bit YCbCr, baseline, quality 90, no chroma subsampling (4:4:4); transparency is "
-                 "flattened on white"},
+                 "24-bit baseline JFIF, quality 90, no chroma subsampling; transparency flattened on white"},
     TargetFormat{".PCX", "PCX", false,
-                 "24-bit RGB in three planes, RLE compressed; transparency is flattened on white"},
+                 "24-bit RGB in three planes, RLE compressed; transparency flattened on white"},
     TargetFormat{".TGA", "TGA", true,
-                 "24-bit RGB, or 32-bit RGBA when the source has transparency; uncompressed, origin as "
-                 "stated in the header"},
+                 "24-bit RGB, or 32-bit RGBA if the source has transparency; uncompressed, rows bottom-up "
+                 "as its header says"},
 };
 
 char upper(char c)

@@ -11,6 +11,7 @@
 
 #include <Magick++.h>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,7 @@ void reportFailure(const std::string& reason)
 void ignoreWarning(const MagickLib::ExceptionType, const char*, const char*) {}
 void ignoreError(const MagickLib::ExceptionType, const char*, const char*) {}
 
-int convert(const char* program, const std::string& source, const std::string& target)
+void convert(const char* program, const std::string& source, const std::string& target)
 {
     const std::optional<conv32::TargetFormat> format = conv32::formatForTarget(target);
     if (!format) {
@@ -71,7 +72,6 @@ int convert(const char* program, const std::string& source, const std::string& t
     MagickLib::SetErrorHandler(ignoreError);
     const std::string encoded = conv32::encodeBitmap(bmp, *format);
     conv32::replaceFileAtomically(target, encoded);
-    return 0;
 }
 
 } // namespace
@@ -87,7 +87,11 @@ int main(int argc, char** argv)
         return exitUsage;
     }
     try {
-        return convert(argv[0], argv[1], argv[2]);
+        convert(argv[0], argv[1], argv[2]);
+        // Done: the library's tear-down (freeing every cache and registry)
+        // would only delay the exit the kernel makes anyway.
+        std::fflush(stdout);
+        std::_Exit(0);
     } catch (const conv32::Failure& failure) {
         reportFailure(failure.what());
     } catch (const std::exception& error) {

@@ -1,29 +1,161 @@
 #include "platform/FontColorDialog.h"
 
-#include <QFontDialog>
+#include "platform/ColourChoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleValidator>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 
-// First cut: Qt's font dialog, without a colour yet.
+namespace {
+
+constexpr std::array<float, 16> listedSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QString sizeText(float size)
+{
+    return QString::number(static_cast<double>(size), 'g', 6);
+}
+
+QCheckBox* effect(const QString& text, const char* name, bool checked, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1StringView(name));
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
+    : QDialog(parent), m_initial(initial), m_face(new QComboBox(this)), m_size(new QComboBox(this)),
+      m_bold(effect(tr("&Bold"), "bold", initial.bold, this)),
+      m_italic(effect(tr("&Italic"), "italic", initial.italic, this)),
+      m_underline(effect(tr("U&nderline"), "underline", initial.underline, this)),
+      m_strikethru(effect(tr("Stri&keout"), "strikethrough", initial.strikethru, this)),
+      m_colour(new ColourChoice(this)), m_sample(new QLabel(QStringLiteral("AaBbYyZz"), this))
+{
+    setWindowTitle(tr("Font"));
+
+    // The face is kept as written: a name the system resolves through an
+    // alias ("Arial") stays that name unless the user picks another.
+    m_face->setObjectName(QStringLiteral("face"));
+    m_face->setEditable(true);
+    m_face->setInsertPolicy(QComboBox::NoInsert);
+    m_face->addItems(QFontDatabase::families());
+    m_face->setCurrentText(initial.name);
+
+    m_size->setObjectName(QStringLiteral("size"));
+    m_size->setEditable(true);
+    m_size->setInsertPolicy(QComboBox::NoInsert);
+    auto* sizes = new QDoubleValidator(1.0, 1638.0, 2, m_size);
+    sizes->setNotation(QDoubleValidator::StandardNotation);
+    sizes->setLocale(QLocale::c());
+    m_size->setValidator(sizes);
+    for (const float size : listedSizes) {
+        m_size->addItem(sizeText(size));
+    }
+    m_size->setCurrentText(sizeText(initial.size));
+
+    m_colour->setColour(initial.color);
+
+    m_sample->setObjectName(QStringLiteral("sample"));
+    m_sample->setAlignment(Qt::AlignCenter);
+    m_sample->setMinimumSize(220, 64);
+    m_sample->setFrameShape(QFrame::StyledPanel);
+    m_sample->setAutoFillBackground(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Font:"), m_face);
+    form->addRow(tr("&Size:"), m_size);
+    auto* effects = new QGroupBox(tr("Effects"), this);
+    auto* effectRows = new QVBoxLayout(effects);
+    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikethru}) {
+        effectRows->addWidget(box);
+    }
+    form->addRow(effects);
+    form->addRow(tr("&Color:"), m_colour);
+    form->addRow(tr("Sample:"), m_sample);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Top to bottom, then OK and Cancel.
+    QWidget* previous = m_face;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             m_size, m_bold, m_italic, m_underline, m_strikethru, m_colour->list(), m_colour->customButton(),
+             buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(m_face, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);
+    connect(m_size, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);
+    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikethru}) {
+        connect(box, &QCheckBox::toggled, this, &FontColorDialog::updateSample);
+    }
+    connect(m_colour, &ColourChoice::colourChanged, this, &FontColorDialog::updateSample);
+    updateSample();
+    m_face->setFocus();
+}
+
+FontChoice FontColorDialog::choice() const
+{
+    FontChoice chosen = m_initial;
+    const QString face = m_face->currentText().trimmed();
+    if (!face.isEmpty()) {
+        chosen.name = face;
+    }
+    bool sizeOk = false;
+    const float size = QLocale::c().toFloat(m_size->currentText().trimmed(), &sizeOk);
+    if (sizeOk && size > 0) {
+        chosen.size = size;
+    }
+    chosen.bold = m_bold->isChecked();
+    chosen.italic = m_italic->isChecked();
+    chosen.underline = m_underline->isChecked();
+    chosen.strikethru = m_strikethru->isChecked();
+    chosen.color = m_colour->colour();
+    return chosen;
+}
+
+void FontColorDialog::updateSample()
+{
+    const FontChoice chosen = choice();
+    QFont font(chosen.name);
+    font.setPointSizeF(std::min(chosen.size, 28.0f)); // the sample stays a sample
+    font.setBold(chosen.bold);
+    font.setItalic(chosen.italic);
+    font.setUnderline(chosen.underline);
+    font.setStrikeOut(chosen.strikethru);
+    m_sample->setFont(font);
+    QPalette palette = m_sample->palette();
+    palette.setColor(QPalette::WindowText, chosen.color);
+    m_sample->setPalette(palette);
+}
+
 bool FontColorDialog::choose(QWidget* parent, FontChoice& choice)
 {
-    QFont initial(choice.name);
-    initial.setPointSizeF(choice.size);
-    initial.setBold(choice.bold);
-    initial.setItalic(choice.italic);
-    initial.setUnderline(choice.underline);
-    initial.setStrikeOut(choice.strikethru);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, {}, QFontDialog::DontUseNativeDialog);
-    if (!ok) {
+    FontColorDialog dialog(choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    choice.name = font.family();
-    choice.size = static_cast<float>(font.pointSizeF());
-    choice.bold = font.bold();
-    choice.italic = font.italic();
-    choice.underline = font.underline();
-    choice.strikethru = font.strikeOut();
+    choice = dialog.choice();
     return true;
 }
 

@@ -2,17 +2,43 @@
 
 #include "platform/DialogSeam.h"
 
-class QWidget;
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
 
 namespace platform {
 
+class ColourChoice;
+
 // A modal font chooser with a text colour: face, size, bold, italic,
-// underline, strikethrough and colour. Starts from choice; on OK writes the
-// user's choice back into it and returns true, on Cancel leaves it alone.
-class FontColorDialog
+// underline, strikethrough and colour, with a sample. It starts from a
+// FontChoice and gives back the choice as it stands when OK is pressed.
+class FontColorDialog : public QDialog
 {
+    Q_OBJECT
 public:
+    explicit FontColorDialog(const FontChoice& initial, QWidget* parent = nullptr);
+
+    FontChoice choice() const;
+
+    // Shows the dialog modally. On OK writes the user's choice into choice and
+    // returns true; on Cancel leaves choice alone and returns false.
     static bool choose(QWidget* parent, FontChoice& choice);
+
+private:
+    void updateSample();
+
+    FontChoice m_initial;
+    QComboBox* m_face;
+    QComboBox* m_size;
+    QCheckBox* m_bold;
+    QCheckBox* m_italic;
+    QCheckBox* m_underline;
+    QCheckBox* m_strikethru;
+    ColourChoice* m_colour;
+    QLabel* m_sample;
 };
 
 } // namespace platform

@@ -1,12 +1,31 @@
 #include "platform/PageControl.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace platform {
 
-PageControl::PageControl(const QStringList& titles, QWidget* parent) : QWidget(parent), m_headers(new QTabBar(this))
+namespace {
+
+void focusFirstControl(QWidget* pageWidget)
+{
+    QWidget* candidate = pageWidget->nextInFocusChain();
+    while (candidate != pageWidget) {
+        if (pageWidget->isAncestorOf(candidate) && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) != 0) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+}
+
+} // namespace
+
+PageControl::PageControl(const QStringList& titles, QWidget* parent)
+    : QWidget(parent), m_headers(new QTabBar(this))
 {
     m_headers->setDrawBase(false);
     m_headers->setExpanding(false);
@@ -21,7 +40,10 @@ PageControl::PageControl(const QStringList& titles, QWidget* parent) : QWidget(p
     connect(m_headers, &QTabBar::currentChanged, this, [this](int index) { setTab(index); });
 }
 
-int PageControl::headerHeight() const { return m_headers->sizeHint().height(); }
+int PageControl::headerHeight() const
+{
+    return m_headers->sizeHint().height();
+}
 
 void PageControl::setTab(int tab)
 {
@@ -29,9 +51,19 @@ void PageControl::setTab(int tab)
         return;
     }
     const int previous = m_tab;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool focusOnOldPage = focused != nullptr && page(previous)->isAncestorOf(focused);
     m_tab = tab;
+    page(tab)->setVisible(true);
     for (int index = 0; index < tabs(); ++index) {
-        page(index)->setVisible(index == tab);
+        if (index != tab) {
+            page(index)->setVisible(false);
+        }
+    }
+    // A button that turned the page goes out of sight with its page: the focus
+    // moves on to the first control of the new one. A focused header keeps it.
+    if (focusOnOldPage) {
+        focusFirstControl(page(tab));
     }
     {
         const QSignalBlocker quiet(m_headers);
@@ -40,9 +72,15 @@ void PageControl::setTab(int tab)
     emit tabChanged(previous);
 }
 
-void PageControl::showNextPage() { setTab((m_tab + 1) % tabs()); }
+void PageControl::showNextPage()
+{
+    setTab((m_tab + 1) % tabs());
+}
 
-void PageControl::showPreviousPage() { setTab((m_tab + tabs() - 1) % tabs()); }
+void PageControl::showPreviousPage()
+{
+    setTab((m_tab + tabs() - 1) % tabs());
+}
 
 void PageControl::resizeEvent(QResizeEvent*)
 {

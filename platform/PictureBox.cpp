@@ -58,6 +58,7 @@ void PictureBox::setPicture(const QImage& picture)
         resize(m_picture.size());
     }
     update();
+    emit pictureReset();
 }
 
 void PictureBox::cls()

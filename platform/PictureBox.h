@@ -60,6 +60,9 @@ public:
 
 signals:
     void clicked();
+    // The picture was assigned (again): the retained image is bare. Every
+    // redraw of the preview starts with this.
+    void pictureReset();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

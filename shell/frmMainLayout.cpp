@@ -2,8 +2,7 @@
 // position relative to its container: the window, the page area of tabMain
 // (tab headers included) or the frame that holds the control.
 
-#include "shell/frmMain.h"
-
+#include "art/Artwork.h"
 #include "links/Addresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
@@ -12,7 +11,7 @@
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
-#include "art/Artwork.h"
+#include "shell/frmMain.h"
 
 #include <QCursor>
 #include <QGroupBox>
@@ -23,10 +22,12 @@
 
 namespace {
 
-constexpr int px(int twips) { return static_cast<int>(platform::pixelsFromTwips(static_cast<float>(twips))); }
+constexpr int px(int twips)
+{
+    return static_cast<int>(platform::pixelsFromTwips(static_cast<float>(twips)));
+}
 
-template <typename Control>
-Control* place(Control* control, int left, int top, int width, int height)
+template <typename Control> Control* place(Control* control, int left, int top, int width, int height)
 {
     control->setGeometry(px(left), px(top), px(width), px(height));
     return control;
@@ -100,7 +101,19 @@ InstructionFrames instructionFrames(QWidget* page, const QString& first, const Q
 {
     QGroupBox* upper = frame(page, 120, 420, 4395, 1275);
     QGroupBox* lower = frame(page, 120, 1800, 4395, 2475);
-    return {upper, lower, label(upper, first, 120, 210, 4155, 435), label(upper, second, 120, 690, 4155, 435)};
+    return {upper, lower, label(upper, first, 120, 210, 4155, 435),
+            label(upper, second, 120, 690, 4155, 435)};
+}
+
+void chainFocus(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
 }
 
 } // namespace
@@ -118,11 +131,11 @@ void frmMain::createLayout()
     setFont(msSansSerif());
     setFixedSize(px(4755), px(6375));
 
-    tabMain = place(new platform::PageControl({QStringLiteral("Start"), QStringLiteral("Style"),
-                                               QStringLiteral("Caption"), QStringLiteral("Font"),
-                                               QStringLiteral("Save")},
-                                              this),
-                    60, 60, 4635, 4995);
+    tabMain = place(
+        new platform::PageControl({QStringLiteral("Start"), QStringLiteral("Style"),
+                                   QStringLiteral("Caption"), QStringLiteral("Font"), QStringLiteral("Save")},
+                                  this),
+        60, 60, 4635, 4995);
 
     // Page 0 "Start".
     QWidget* start = tabMain->page(0);
@@ -133,14 +146,16 @@ void frmMain::createLayout()
     lblVersion = place(new QLabel(QStringLiteral("Version x.x"), Frame3), 90, 900, 4215, 255);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->setFont(msSansSerif(true));
-    Label12 = blueNote(Frame7,
-                       QStringLiteral("The Users Guide contains information about the features of this program, and "
-                                      "information on how to improve them."),
-                       120, 210, 4155, 375);
+    Label12 = blueNote(
+        Frame7,
+        QStringLiteral("The Users Guide contains information about the features of this program, and "
+                       "information on how to improve them."),
+        120, 210, 4155, 375);
     cmdUsersGuide = button(Frame7, QStringLiteral("Users Guide"), 1530, 570, 1275, 285);
     Label13 = blueNote(
-        Frame7, QStringLiteral("For additional information, support, and upgrades, please visit our web site."),
-        120, 930, 4155, 375);
+        Frame7,
+        QStringLiteral("For additional information, support, and upgrades, please visit our web site."), 120,
+        930, 4155, 375);
     cmdWeb = button(Frame7, QStringLiteral("Go to Web"), 540, 1260, 1275, 285);
     cmdEmail = button(Frame7, QStringLiteral("Send Email"), 2520, 1260, 1275, 285);
     cmdNext[3] = button(start, QStringLiteral("Start"), 3480, 4440, 1035, 375);
@@ -152,8 +167,9 @@ void frmMain::createLayout()
     QWidget* style = tabMain->page(1);
     const InstructionFrames styleFrames = instructionFrames(
         style,
-        QStringLiteral("Select the button set and style from the lists below.  Click the open button to open a "
-                       "different graphic."),
+        QStringLiteral(
+            "Select the button set and style from the lists below.  Click the open button to open a "
+            "different graphic."),
         QStringLiteral("When you are happy with your selections, click on the button labeled Next."));
     frmInstructions = styleFrames.upper;
     frmBody = styleFrames.lower;
@@ -169,8 +185,9 @@ void frmMain::createLayout()
     QWidget* caption = tabMain->page(2);
     const InstructionFrames captionFrames = instructionFrames(
         caption,
-        QStringLiteral("Type your button captions in the spaces below.  Use extra spaces to offset your text to "
-                       "the right or left."),
+        QStringLiteral(
+            "Type your button captions in the spaces below.  Use extra spaces to offset your text to "
+            "the right or left."),
         QStringLiteral("When you are happy with your selections, click on the button labeled Next."));
     Frame6 = captionFrames.upper;
     Frame5 = captionFrames.lower;
@@ -178,11 +195,14 @@ void frmMain::createLayout()
     Label5 = captionFrames.second;
     cmdSingle = pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Single), 420, 300, 375, 375);
     cmdDouble = pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Double), 900, 300, 375, 375);
-    cmdTriple = pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Triple), 1380, 300, 375, 375);
-    cmdLeftAlign = pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Left), 2700, 300, 375, 375);
+    cmdTriple =
+        pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Triple), 1380, 300, 375, 375);
+    cmdLeftAlign =
+        pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Left), 2700, 300, 375, 375);
     cmdCenterAlign =
         pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Center), 3180, 300, 375, 375);
-    cmdRightAlign = pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Right), 3660, 300, 375, 375);
+    cmdRightAlign =
+        pictureButton(Frame5, Artwork::captionMode(Artwork::CaptionMode::Right), 3660, 300, 375, 375);
     cmdSingle->setToolTip(QStringLiteral("One line"));
     cmdDouble->setToolTip(QStringLiteral("Two lines"));
     cmdTriple->setToolTip(QStringLiteral("Three lines"));
@@ -210,8 +230,9 @@ void frmMain::createLayout()
     QWidget* fontPage = tabMain->page(3);
     const InstructionFrames fontFrames = instructionFrames(
         fontPage,
-        QStringLiteral("To select a different font or to change the attributes of the current font, select Change "
-                       "Font below."),
+        QStringLiteral(
+            "To select a different font or to change the attributes of the current font, select Change "
+            "Font below."),
         QStringLiteral("When you are happy with your selection, click on the button labeled Next."));
     Frame9 = fontFrames.upper;
     Frame8 = fontFrames.lower;
@@ -225,7 +246,8 @@ void frmMain::createLayout()
     QWidget* save = tabMain->page(4);
     const InstructionFrames saveFrames = instructionFrames(
         save,
-        QStringLiteral("Your button is complete.  The completed button is displayed in the preview box below."),
+        QStringLiteral(
+            "Your button is complete.  The completed button is displayed in the preview box below."),
         QStringLiteral("If your happy with your button, choose one of the options below."));
     Frame1 = saveFrames.upper;
     Frame2 = saveFrames.lower;
@@ -241,8 +263,8 @@ void frmMain::createLayout()
                                       "choose Save below."),
                        120, 1440, 4155, 405);
     cmdSave = button(Frame2, QStringLiteral("Save"), 1680, 1860, 1035, 375);
-    Label10 = place(new platform::ClickableLabel(QStringLiteral("Graphics Conversion By"), save), 1680, 4440, 2055,
-                    195);
+    Label10 = place(new platform::ClickableLabel(QStringLiteral("Graphics Conversion By"), save), 1680, 4440,
+                    2055, 195);
     Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label10->setFont(smallFonts());
     Label11 = place(new platform::ClickableLabel(links::converterMakerName, save), 1680, 4620, 2055, 195);
@@ -256,8 +278,8 @@ void frmMain::createLayout()
     Picture2->setPicture(Artwork::converterLogo());
     const QCursor hand(QPixmap::fromImage(Artwork::handCursor()), Artwork::handHotSpot.x(),
                        Artwork::handHotSpot.y());
-    for (QWidget* credit : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label11),
-                            static_cast<QWidget*>(Picture2)}) {
+    for (QWidget* credit :
+         {static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label11), static_cast<QWidget*>(Picture2)}) {
         credit->setCursor(hand);
     }
     cmdPrevious[5] = button(save, QStringLiteral("Previous"), 120, 4440, 1035, 375);
@@ -274,7 +296,18 @@ void frmMain::createLayout()
     picButton->setDrawFont(captionFont);
     picButton->setForeColor(Qt::black);
 
-    // Keyboard: Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
+    // Keyboard: on each page the working controls from top to bottom, then
+    // the way back and the way on; "Start" holds the focus at start, so
+    // Enter begins the walk.
+    chainFocus({cmdUsersGuide, cmdWeb, cmdEmail, cmdNext[3]});
+    chainFocus({cmbStyle, lstFiles, cmdLoadStyle, cmdPrevious[0], cmdNext[0]});
+    chainFocus({cmdSingle, cmdDouble, cmdTriple, cmdLeftAlign, cmdCenterAlign, cmdRightAlign, txtCaption[0],
+                txtCaption[1], txtCaption[2], cmdPrevious[1], cmdNext[1]});
+    chainFocus({Command1, cmdPrevious[2], cmdNext[2]});
+    chainFocus({cmdCopy, cmdSave, cmdPrevious[5]});
+    cmdNext[3]->setFocus();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(nextPage, &QShortcut::activated, tabMain, &platform::PageControl::showNextPage);
     auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);

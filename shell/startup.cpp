@@ -1,5 +1,6 @@
 // Start-up and shut-down of the window.
 
+#include "Version.h"
 #include "platform/FileListBox.h"
 #include "platform/SortedComboBox.h"
 #include "render/mdlMain.h"
@@ -11,8 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-
-#include "Version.h"
+#include <QStyle>
 
 void frmMain::Form_Load()
 {
@@ -20,7 +20,8 @@ void frmMain::Form_Load()
     m_applicationFolder = m_givenApplicationFolder;
 
     // 2.
-    lblVersion->setText(QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
+    lblVersion->setText(
+        QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
 
     // 3.
     cmbStyle->clear();
@@ -46,7 +47,9 @@ void frmMain::Form_Load()
 
     // 8.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        // The client area centred: move() would place the frame's corner.
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     }
     show();
 

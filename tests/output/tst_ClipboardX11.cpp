@@ -4,7 +4,7 @@
 #include "platform/PictureBox.h"
 #include "tests/output/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
-#include "tests/output/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -94,7 +94,7 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
 int main(int argc, char** argv)
 {
     // The server outlives the application, which must let go of it first.
-    const outputtest::XvfbServer server;
+    const testsupport::XvfbServer server;
     if (server.display().isEmpty()) {
         qCritical("Xvfb did not start");
         return 1;

@@ -3,6 +3,7 @@
 
 #include "platform/FileListBox.h"
 #include "platform/SortedComboBox.h"
+#include "tests/support/ListEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,25 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testsupport::entries;
+
 namespace {
-
-QStringList entries(const platform::FileListBox& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.listCount(); ++i) {
-        names << list.list(i);
-    }
-    return names;
-}
-
-QStringList entries(const platform::SortedComboBox& combo)
-{
-    QStringList names;
-    for (int i = 0; i < combo.listCount(); ++i) {
-        names << combo.list(i);
-    }
-    return names;
-}
 
 void touch(const QString& path)
 {

@@ -7,6 +7,7 @@
 #include "platform/SortedComboBox.h"
 #include "shell/frmMain.h"
 #include "tests/support/AppFolder.h"
+#include "tests/support/ListEntries.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QBuffer>
@@ -18,25 +19,9 @@
 
 using testsupport::AppFolder;
 
+using testsupport::entries;
+
 namespace {
-
-QStringList entries(const platform::SortedComboBox& combo)
-{
-    QStringList names;
-    for (int i = 0; i < combo.listCount(); ++i) {
-        names << combo.list(i);
-    }
-    return names;
-}
-
-QStringList entries(const platform::FileListBox& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.listCount(); ++i) {
-        names << list.list(i);
-    }
-    return names;
-}
 
 // The colour of the preview's picture, away from the caption.
 QColor backgroundColour(const frmMain& form) { return form.picButton->picture().pixelColor(0, 0); }

@@ -3,14 +3,15 @@
 #include <QString>
 #include <sys/types.h>
 
-namespace outputtest {
+namespace testsupport {
 
 // An X server of the test's own: Xvfb picks a free display number itself
 // (-displayfd) and is ended with the object.
 class XvfbServer
 {
 public:
-    XvfbServer();
+    // screen is Xvfb's WIDTHxHEIGHTxDEPTH.
+    explicit XvfbServer(const QString& screen = QStringLiteral("640x480x24"));
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -23,4 +24,4 @@ private:
     QString m_display;
 };
 
-} // namespace outputtest
+} // namespace testsupport

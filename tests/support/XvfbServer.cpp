@@ -1,4 +1,4 @@
-#include "tests/output/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,10 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace outputtest {
+namespace testsupport {
 
-XvfbServer::XvfbServer()
+XvfbServer::XvfbServer(const QString& screen)
 {
+    const std::string size = screen.toStdString();
     int ends[2];
     if (::pipe(ends) != 0) {
         return;
@@ -22,7 +23,7 @@ XvfbServer::XvfbServer()
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(ends[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", size.c_str(),
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -50,4 +51,4 @@ XvfbServer::~XvfbServer()
     }
 }
 
-} // namespace outputtest
+} // namespace testsupport

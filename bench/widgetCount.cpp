@@ -1,0 +1,16 @@
+// Prints how many widgets the wizard's window holds, for bareWindow.
+
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QTemporaryDir folder;
+    const frmMain window(folder.path());
+    std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size() + 1));
+    return 0;
+}

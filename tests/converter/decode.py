@@ -1,0 +1,13 @@
+"""Independent reader for the converter's tests: decodes a picture with Pillow
+and writes one header line "FORMAT MODE WIDTH HEIGHT COMPRESSION" followed by
+the pixels as RGBA, 8 bits per channel, top row first."""
+import sys
+
+from PIL import Image
+
+with Image.open(sys.argv[1]) as picture:
+    picture.load()
+    compression = picture.info.get("compression", "-")
+    header = f"{picture.format} {picture.mode} {picture.width} {picture.height} {compression}\n"
+    sys.stdout.buffer.write(header.encode())
+    sys.stdout.buffer.write(picture.convert("RGBA").tobytes())

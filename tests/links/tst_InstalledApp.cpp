@@ -1,0 +1,148 @@
+// Run by install-test.sh against an installed application folder (given in
+// QUORVELLE_INSTALLED_APP) from an unrelated working folder: the program's
+// window lists the installed library, the installed converter writes a PNG,
+// and Save writes the button through it.
+
+#include "platform/FileListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/SortedComboBox.h"
+#include "shell/frmMain.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Pixels as straight ARGB; colour-space tags that the PNG writer adds play
+// no part.
+bool samePixels(const QImage& first, const QImage& second)
+{
+    if (first.size() != second.size() || first.isNull()) {
+        return false;
+    }
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_InstalledApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listsTheInstalledLibrary();
+    void installedConverterWritesPng();
+    void savesPngThroughTheInstalledConverter();
+
+private:
+    QString m_app;
+};
+
+void tst_InstalledApp::initTestCase()
+{
+    m_app = qEnvironmentVariable("QUORVELLE_INSTALLED_APP");
+    QVERIFY2(QFileInfo(m_app).isDir(), "QUORVELLE_INSTALLED_APP is not an application folder");
+    QVERIFY2(!QDir::currentPath().startsWith(m_app),
+             "run from a working folder outside the application folder");
+}
+
+void tst_InstalledApp::listsTheInstalledLibrary()
+{
+    const QDir library(m_app + QStringLiteral("/Template"));
+    if (!library.exists()) {
+        QSKIP("no Template library installed");
+    }
+    testsupport::ScriptedDialogs dialogs;
+    frmMain form(m_app);
+    form.Form_Load();
+
+    const QStringList sets =
+        library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QVERIFY(!sets.isEmpty());
+    QCOMPARE(form.cmbStyle->listCount(), sets.size());
+    QStringList listed;
+    for (int i = 0; i < form.cmbStyle->listCount(); ++i) {
+        listed << form.cmbStyle->list(i);
+    }
+    QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
+    QCOMPARE(form.lstFiles->path(), library.filePath(form.cmbStyle->list(0)));
+    QVERIFY(form.lstFiles->listCount() > 0);
+    // The first style of the first set is the background.
+    QImageReader firstStyle(form.lstFiles->path() + QLatin1Char('/') + form.lstFiles->list(0));
+    QCOMPARE(form.picButton->picture().size(), firstStyle.size());
+    QVERIFY(dialogs.messages().isEmpty());
+}
+
+void tst_InstalledApp::installedConverterWritesPng()
+{
+    const QString converter = m_app + QStringLiteral("/conv32");
+    if (!QFileInfo(converter).isExecutable()) {
+        QSKIP("no converter installed");
+    }
+    QTemporaryDir work;
+    QImage button(120, 40, QImage::Format_RGB32);
+    button.fill(QColor(30, 120, 200));
+    for (int x = 0; x < button.width(); ++x) {
+        button.setPixelColor(x, x % button.height(), QColor(250, 250, 20));
+    }
+    const QString source = work.filePath(QStringLiteral("in.bmp"));
+    const QString target = work.filePath(QStringLiteral("out.png"));
+    QVERIFY(button.save(source, "BMP"));
+
+    QProcess run;
+    run.setWorkingDirectory(QDir::currentPath());
+    run.start(converter, {source, target});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+
+    QImageReader written(target);
+    QCOMPARE(written.format(), QByteArray("png"));
+    QVERIFY(samePixels(written.read(), button));
+}
+
+void tst_InstalledApp::savesPngThroughTheInstalledConverter()
+{
+    if (!QFileInfo(m_app + QStringLiteral("/conv32")).isExecutable() ||
+        !QFileInfo(m_app + QStringLiteral("/Template")).isDir()) {
+        QSKIP("no converter or no library installed");
+    }
+    QTemporaryDir work;
+    const QString target = work.filePath(QStringLiteral("Saved Button.png"));
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.chooseFile(target);
+    dialogs.answerMessage(platform::msgbox::ok);
+    frmMain form(m_app);
+    form.Form_Load();
+    form.txtCaption.at(0)->setText(QStringLiteral("Installed"));
+    form.tabMain->setTab(4);
+
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
+    QImageReader written(target);
+    QCOMPARE(written.format(), QByteArray("png"));
+    QVERIFY(samePixels(written.read(), form.picButton->image()));
+    QVERIFY(dialogs.unexpected().isEmpty());
+}
+
+QTEST_MAIN(tst_InstalledApp)
+#include "tst_InstalledApp.moc"

@@ -1,0 +1,57 @@
+#include "tests/wizard/Wizard.h"
+
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace wizardtest {
+
+StartedWizard::StartedWizard(QColor background)
+{
+    m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
+                      testsupport::AppFolder::solid(100, 30, background));
+    m_form = std::make_unique<frmMain>(m_folder.path());
+    m_form->Form_Load();
+}
+
+RedrawCounter::RedrawCounter(frmMain& form)
+{
+    connect(form.picButton, &platform::PictureBox::pictureReset, this, [this, &form] {
+        ++m_count;
+        m_pages.append(form.tabMain->tab());
+    });
+}
+
+QTabBar* headers(frmMain& form)
+{
+    return form.tabMain->findChild<QTabBar*>();
+}
+
+void clickHeader(frmMain& form, int page)
+{
+    QTabBar* bar = headers(form);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+QRect inkBounds(const QImage& image, QColor background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+} // namespace wizardtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+#include "shell/frmMain.h"
+#include "tests/support/AppFolder.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <memory>
+
+class QPushButton;
+class QTabBar;
+
+// What the wizard tests share: a started frmMain on a white 100 x 30 style,
+// a count of the preview's redraws, and a look at the drawn caption.
+namespace wizardtest {
+
+// A library of one set with one white style of the default picture's size.
+class StartedWizard
+{
+public:
+    explicit StartedWizard(QColor background = Qt::white);
+
+    frmMain& form() { return *m_form; }
+    frmMain* operator->() { return m_form.get(); }
+    const testsupport::AppFolder& folder() const { return m_folder; }
+
+private:
+    testsupport::AppFolder m_folder;
+    std::unique_ptr<frmMain> m_form;
+};
+
+// Counts the redraws of the preview: every RenderButton starts by assigning
+// the picture again.
+class RedrawCounter : public QObject
+{
+public:
+    explicit RedrawCounter(frmMain& form);
+    int count() const { return m_count; }
+    // The page on top at each redraw.
+    const QList<int>& pagesSeen() const { return m_pages; }
+
+private:
+    int m_count = 0;
+    QList<int> m_pages;
+};
+
+QTabBar* headers(frmMain& form);
+// Clicks a page's tab header as the user does.
+void clickHeader(frmMain& form, int page);
+// A real left click on a button.
+void click(QPushButton* button);
+
+// The smallest rectangle holding every pixel that differs from background.
+QRect inkBounds(const QImage& image, QColor background = Qt::white);
+
+} // namespace wizardtest

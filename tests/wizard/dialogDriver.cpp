@@ -1,0 +1,119 @@
+// Starts the wizard as main() does and uses every real dialog once: Open and
+// Save (Qt's file dialog; Save through its handler, with the message box that
+// ends it) and the font dialog with a custom colour from Qt's colour dialog. Each dialog is answered from a
+// timer, as a user would. Exit status 0 only when every dialog was seen and answered. Usage: dialogDriver
+// <application folder> <picture to open> [--without-guard]
+
+#include "platform/NoSettingsGuard.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Answers the next modal dialog of type Dialog once it is up; any other
+// dialog is closed unanswered, which the caller sees in the count.
+template <typename Dialog> void answerNext(std::function<void(Dialog&)> answer, int& seen, int tries = 100)
+{
+    QTimer::singleShot(50, [answer = std::move(answer), &seen, tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (tries > 0) {
+                answerNext<Dialog>(std::move(answer), seen, tries - 1);
+            }
+            return;
+        }
+        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+            ++seen;
+            answer(*dialog);
+        } else {
+            modal->close();
+        }
+    });
+}
+
+// Types a full path into the dialog's file name box, as a user may.
+void typeFileName(QFileDialog& dialog, const QString& path)
+{
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, path);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvelle"));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3) {
+        return 2;
+    }
+    std::optional<platform::NoSettingsGuard> guard;
+    if (!arguments.contains(QStringLiteral("--without-guard"))) {
+        guard.emplace();
+    }
+
+    frmMain form(arguments.at(1));
+    form.Form_Load();
+    int seen = 0;
+
+    // Open, as the Open handler uses the shared dialog.
+    answerNext<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            typeFileName(dialog, arguments.at(2));
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
+        },
+        seen);
+    form.dlgMain.dialogTitle = QStringLiteral("Open Button Style");
+    form.dlgMain.filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
+    form.dlgMain.showOpen(&form);
+
+    // Save through the real handler, into the application folder; the
+    // message box that ends it (saved, or no converter) is answered too.
+    answerNext<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);
+            typeFileName(dialog, arguments.at(1) + QStringLiteral("/saved.png"));
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Save button
+        },
+        seen);
+    form.cmdSave_Click();
+
+    // The font dialog through "Change Font", a custom colour set in Qt's
+    // colour dialog, then OK.
+    answerNext<QDialog>(
+        [&](QDialog& fontDialog) {
+            answerNext<QColorDialog>(
+                [](QColorDialog& colours) {
+                    QColorDialog::setCustomColor(0, QColor(12, 34, 56));
+                    colours.setCurrentColor(QColor(12, 34, 56));
+                    colours.accept();
+                },
+                seen);
+            if (auto* custom = fontDialog.findChild<QPushButton*>(QStringLiteral("customColour"))) {
+                custom->click();
+            }
+            fontDialog.accept();
+        },
+        seen);
+    form.Command1_Click();
+
+    const bool allAnswered =
+        seen == 5 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
+    form.close();
+    return allAnswered ? 0 : 1;
+}

@@ -1,0 +1,186 @@
+// "Change Font": what the dialog is given, what it gives back, and what the
+// preview draws with it.
+
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/wizard/Wizard.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace wizardtest;
+using platform::FontChoice;
+
+namespace {
+
+bool isReddish(QColor c)
+{
+    return c.red() > 100 && c.green() == c.blue() && c.red() > c.green();
+}
+
+} // namespace
+
+class tst_CaptionFont : public QObject
+{
+    Q_OBJECT
+private slots:
+    void okWithoutChangeKeepsEveryPixel();
+    void redDrawsEveryLineRedAndIsOfferedNextTime();
+    void cancelAfterFileDialogsChangesNothing_data();
+    void cancelAfterFileDialogsChangesNothing();
+    void italicAndUnderlineKeepBold();
+    void largeSizeIsApplied();
+};
+
+void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.answerFont({});
+    const QImage before = form.picButton->image();
+
+    form.tabMain->setTab(3);
+    click(form.Command1);
+
+    QCOMPARE(dialogs.fontRequests().size(), 1);
+    const FontChoice& asked = dialogs.fontRequests().first();
+    QCOMPARE(asked.name, QStringLiteral("Arial"));
+    QCOMPARE(asked.size, 8.25f);
+    QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikethru);
+    QCOMPARE(asked.color, QColor(Qt::black));
+    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(form.picButton->drawFont().family(), QStringLiteral("Arial"));
+}
+
+void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    form.cmdTriple_Click();
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.answerFont([](FontChoice& choice) { choice.color = QColor(255, 0, 0); });
+    dialogs.answerFont({});
+    form.Command1_Click();
+
+    const QImage image = form.picButton->image();
+    int red = 0;
+    QList<int> rowsWithInk;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel != Qt::white) {
+                QVERIFY2(isReddish(pixel) || pixel.red() == 255, qPrintable(pixel.name()));
+                red += pixel == QColor(255, 0, 0) ? 1 : 0;
+                if (rowsWithInk.isEmpty() || rowsWithInk.last() != y) {
+                    rowsWithInk.append(y);
+                }
+            }
+        }
+    }
+    QVERIFY(red > 30);
+    // Three lines of ink, each about a third of the height: rows from the
+    // top of line 1 to the bottom of line 3.
+    QVERIFY(rowsWithInk.size() >= 20);
+
+    form.Command1_Click();
+    QCOMPARE(dialogs.fontRequests().size(), 2);
+    QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
+    QCOMPARE(form.picButton->image(), image);
+}
+
+void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
+{
+    QTest::addColumn<bool>("afterOpen");
+    QTest::addColumn<bool>("fileCancelled");
+    QTest::newRow("after an Open") << true << false;
+    QTest::newRow("after a cancelled Open") << true << true;
+    QTest::newRow("after a Save") << false << false;
+    QTest::newRow("after a cancelled Save") << false << true;
+}
+
+void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
+{
+    QFETCH(bool, afterOpen);
+    QFETCH(bool, fileCancelled);
+
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    testsupport::ScriptedDialogs dialogs;
+    // A font of the user's own first, so "as it was" is not the default.
+    dialogs.answerFont([](FontChoice& choice) {
+        choice.name = QStringLiteral("Liberation Serif");
+        choice.size = 12;
+        choice.italic = true;
+        choice.color = QColor(0, 0, 128);
+    });
+    form.Command1_Click();
+    const QImage before = form.picButton->image();
+    const QFont fontBefore = form.picButton->drawFont();
+
+    // The shared dialog used as the Open and Save handlers use it: their
+    // settings stay in it, an error on cancel included.
+    form.dlgMain.cancelError = true;
+    form.dlgMain.flags = afterOpen ? 4 : 2;
+    form.dlgMain.filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    if (fileCancelled) {
+        dialogs.cancelFileDialog();
+    } else {
+        dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
+    }
+    afterOpen ? form.dlgMain.showOpen(&form) : form.dlgMain.showSave(&form);
+
+    dialogs.cancelFont();
+    RedrawCounter redraws(form);
+    form.Command1_Click();
+
+    QCOMPARE(dialogs.fontRequests().size(), 2);
+    QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
+    QCOMPARE(form.picButton->drawFont(), fontBefore);
+    QCOMPARE(form.picButton->foreColor(), QColor(0, 0, 128));
+    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(redraws.count(), 1);
+    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(form.isVisible());
+}
+
+void tst_CaptionFont::italicAndUnderlineKeepBold()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.answerFont([](FontChoice& choice) {
+        choice.italic = true;
+        choice.underline = true;
+    });
+    form.Command1_Click();
+    const QFont font = form.picButton->drawFont();
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
+    QVERIFY(font.underline());
+    QVERIFY(!font.strikeOut());
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(font.pointSizeF(), 8.25);
+}
+
+void tst_CaptionFont::largeSizeIsApplied()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    const float smallHeight = form.picButton->textHeight(QStringLiteral("Line 1"));
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
+    form.Command1_Click();
+
+    QCOMPARE(form.picButton->drawFont().pointSizeF(), 36.0);
+    const float height = form.picButton->textHeight(QStringLiteral("Line 1"));
+    QVERIFY(height > 3.5f * smallHeight);
+    // Placed by the renderer with that size: centred, so it overflows the
+    // 30-pixel picture at both edges and is cut there.
+    const QRect ink = inkBounds(form.picButton->image());
+    QCOMPARE(ink.top(), 0);
+    QCOMPARE(ink.left(), 0);
+    QCOMPARE(ink.right(), 99);
+}
+
+QTEST_MAIN(tst_CaptionFont)
+#include "tst_CaptionFont.moc"

@@ -1,0 +1,234 @@
+// The real program in a real X server, driven by real input: "Start", the
+// Caption page by its header, two lines, a typed caption; the preview on the
+// screen against the retained image of the same design made in-process, and
+// the window's hints that forbid resizing and maximizing; closed, it leaves
+// nothing under HOME.
+
+#include "tests/support/AppFolder.h"
+#include "tests/support/XvfbServer.h"
+#include "tests/wizard/Wizard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wizardtest;
+
+namespace {
+
+// A process that is ended, whatever happens, when the object goes.
+class OwnedProcess : public QProcess
+{
+public:
+    ~OwnedProcess() override
+    {
+        if (state() != QProcess::NotRunning) {
+            terminate();
+            if (!waitForFinished(3000)) {
+                kill();
+                waitForFinished(3000);
+            }
+        }
+    }
+};
+
+// Runs a tool to completion and gives its standard output.
+QString run(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
+            int timeoutMs = 15000)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+int absolute(const QString& windowInfo, const QString& axis)
+{
+    const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
+    return line.match(windowInfo).captured(1).toInt();
+}
+
+} // namespace
+
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void captionOnScreenAsComposed();
+};
+
+void tst_EndToEnd::captionOnScreenAsComposed()
+{
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop"}) {
+        if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty()) {
+            QSKIP(qPrintable(
+                QStringLiteral("%1 is not installed (scripts/setup --with-test-tools)").arg(tool)));
+        }
+    }
+    QVERIFY(QFileInfo::exists(QStringLiteral("/usr/bin/import")));
+    const QString built = qEnvironmentVariable("QUORVELLE_APP_DIR");
+    QVERIFY(QFileInfo(built + QStringLiteral("/quorvelle")).isExecutable());
+
+    // An application folder: the real program beside the real library if it
+    // was built, else a library of one white style.
+    testsupport::AppFolder app;
+    QVERIFY(QFile::copy(built + QStringLiteral("/quorvelle"), app.path() + QStringLiteral("/quorvelle")));
+    QFile(app.path() + QStringLiteral("/quorvelle"))
+        .setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    if (QFileInfo(built + QStringLiteral("/Template")).isDir()) {
+        QVERIFY(QFile::link(built + QStringLiteral("/Template"), app.templateRoot()));
+    } else {
+        app.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
+                     testsupport::AppFolder::solid(100, 30, Qt::white));
+    }
+
+    // The design made in-process through the handlers, and where its controls sit.
+    frmMain reference(app.path());
+    reference.Form_Load();
+    const auto centreOf = [&reference](QWidget* control) {
+        return control->mapTo(&reference, control->rect().center());
+    };
+    const QPoint startButton = centreOf(reference.cmdNext[3]);
+    reference.cmdNext_Click(3);
+    QTabBar* bar = headers(reference);
+    const QPoint captionHeader = bar->mapTo(&reference, bar->tabRect(2).center());
+    reference.tabMain->setTab(2);
+    const QPoint doubleButton = centreOf(reference.cmdDouble);
+    reference.cmdDouble_Click();
+    const QPoint secondBox = centreOf(reference.txtCaption[1]);
+    reference.txtCaption[1]->setText(QStringLiteral("Hello"));
+    const QImage retained = reference.picButton->image();
+    const QPoint previewAt = reference.picButton->mapTo(&reference, QPoint(0, 0));
+
+    // The X server, on a display number it picks itself.
+    const testsupport::XvfbServer server(QStringLiteral("1024x768x24"));
+    const QString display = server.display();
+    QVERIFY2(!display.isEmpty(), "Xvfb gave no display number");
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+
+    OwnedProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(app.path() + QStringLiteral("/quorvelle"), {});
+    QVERIFY(program.waitForStarted(5000));
+    const QString window =
+        run(environment, QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("^Quorvelle$")})
+            .section('\n', 0, 0)
+            .trimmed();
+    QVERIFY2(!window.isEmpty(), "the window did not appear");
+    QTest::qWait(300);
+
+    const auto xdotool = [&](QStringList arguments) {
+        run(environment, QStringLiteral("xdotool"), arguments);
+        QTest::qWait(250);
+    };
+    const auto clickAt = [&](QPoint at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(at.x()),
+                 QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    clickAt(startButton);
+    clickAt(captionHeader);
+    clickAt(doubleButton);
+    clickAt(secondBox);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hello")});
+
+    // The screen's preview against the retained image, looked at until the
+    // program has caught up with the input (a few seconds at most).
+    const QString info = run(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
+    const QString shot = home.path() + QStringLiteral("/screen.png");
+    QImage screen;
+    QImage preview;
+    QImage expected;
+    int differing = -1;
+    for (int look = 0; look < 20 && differing != 0; ++look) {
+        if (look > 0) {
+            QTest::qWait(250);
+        }
+        run(environment, QStringLiteral("/usr/bin/import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
+        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull());
+        // A picture with transparent parts shows the frame through them: lay
+        // the retained image on the frame's colour beside the preview.
+        expected = QImage(retained.size(), QImage::Format_RGB32);
+        expected.fill(screen.pixel(origin + previewAt + QPoint(-3, retained.height() / 2)));
+        QPainter(&expected).drawImage(0, 0, retained);
+        preview = screen.copy(QRect(origin + previewAt, expected.size()));
+        // Pixel by pixel: the screenshot carries a colour space of its own.
+        differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                differing += preview.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    if (differing != 0) {
+        screen.save(QDir::currentPath() + QStringLiteral("/tst_EndToEnd-screen.png"));
+        expected.save(QDir::currentPath() + QStringLiteral("/tst_EndToEnd-expected.png"));
+    }
+    QCOMPARE(preview.size(), expected.size());
+    QCOMPARE(differing, 0);
+
+    // Fixed size: the minimum and the maximum size hints are the window's size.
+    const QString sizeHints = run(environment, QStringLiteral("xprop"),
+                                  {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    QVERIFY2(sizeHints.contains(QStringLiteral("minimum size: 317 by 425")), qPrintable(sizeHints));
+    QVERIFY2(sizeHints.contains(QStringLiteral("maximum size: 317 by 425")), qPrintable(sizeHints));
+
+    // The Motif hints (flags, functions, decorations): no maximize among the
+    // functions (16) nor the decorations (64); minimize is there (8, 32). Qt
+    // always lists the resize function; the equal size hints above are what
+    // keep a window manager from resizing.
+    const QString motif = run(environment, QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
+    QVERIFY2(fields.size() >= 3, qPrintable(motif));
+    bool flagsOk = false;
+    bool functionsOk = false;
+    bool decorationsOk = false;
+    const uint flags = fields.at(0).trimmed().toUInt(&flagsOk, 16);
+    const uint functions = fields.at(1).trimmed().toUInt(&functionsOk, 16);
+    const uint decorations = fields.at(2).trimmed().toUInt(&decorationsOk, 16);
+    QVERIFY2(flagsOk && functionsOk && decorationsOk && (flags & 3) == 3, qPrintable(motif));
+    QVERIFY2((functions & 1) == 0 && (functions & 16) == 0 && (functions & 8) != 0, qPrintable(motif));
+    QVERIFY2((decorations & 1) == 0 && (decorations & 64) == 0 && (decorations & 32) != 0, qPrintable(motif));
+
+    // Closed as a window manager would close it: the program ends by itself,
+    // and its run left nothing under HOME.
+    QProcess close;
+    close.setProcessEnvironment(environment);
+    close.start(QCoreApplication::applicationDirPath() + QStringLiteral("/closeWindow"), {window});
+    QVERIFY(close.waitForFinished(10000) && close.exitCode() == 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile::remove(shot);
+    const QStringList left =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+}
+
+QTEST_MAIN(tst_EndToEnd)
+#include "tst_EndToEnd.moc"

@@ -1,0 +1,200 @@
+// The real font and colour dialog: it opens on what it is given, gives back
+// what the user set, tells OK from Cancel, and works from the keyboard.
+
+#include "platform/FontColorDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using platform::FontChoice;
+using platform::FontColorDialog;
+
+namespace {
+
+FontChoice caption()
+{
+    return FontChoice{QStringLiteral("Arial"), 8.25f, true, false, false, false, QColor(Qt::black)};
+}
+
+// Runs user on the dialog once it is up, modal and active; a dialog that a
+// failed check left open is cancelled, so a failure never hangs.
+void whenShown(std::function<void(QDialog&)> user)
+{
+    QTimer::singleShot(0, [user = std::move(user)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        const auto closeIfLeftOpen = qScopeGuard([dialog] {
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        user(*dialog);
+    });
+}
+
+template <typename T> T* part(QDialog& dialog, const char* name)
+{
+    T* widget = dialog.findChild<T*>(QLatin1StringView(name));
+    Q_ASSERT(widget != nullptr);
+    return widget;
+}
+
+bool sameChoice(const FontChoice& a, const FontChoice& b)
+{
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.strikethru == b.strikethru && a.color == b.color;
+}
+
+} // namespace
+
+class tst_FontColorDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensOnWhatItIsGiven();
+    void okGivesBackTheChoice_data();
+    void okGivesBackTheChoice();
+    void cancelLeavesTheChoice();
+    void customColourThroughQtsColourDialog();
+    void keyboardOnly();
+};
+
+void tst_FontColorDialog::opensOnWhatItIsGiven()
+{
+    FontChoice given{QStringLiteral("Liberation Serif"), 13.5f, false, true, true, true, QColor(0x80, 0, 0)};
+    FontColorDialog dialog(given);
+    QCOMPARE(part<QComboBox>(dialog, "face")->currentText(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(part<QComboBox>(dialog, "size")->currentText(), QStringLiteral("13.5"));
+    QVERIFY(!part<QCheckBox>(dialog, "bold")->isChecked());
+    QVERIFY(part<QCheckBox>(dialog, "italic")->isChecked());
+    QVERIFY(part<QCheckBox>(dialog, "underline")->isChecked());
+    QVERIFY(part<QCheckBox>(dialog, "strikethrough")->isChecked());
+    QCOMPARE(part<QComboBox>(dialog, "colour")->currentText(), QStringLiteral("Maroon"));
+    QCOMPARE(part<QComboBox>(dialog, "colour")->count(), 16);
+    QVERIFY(sameChoice(dialog.choice(), given));
+
+    // A colour outside the sixteen is kept as a custom entry.
+    given.color = QColor(1, 2, 3);
+    FontColorDialog custom(given);
+    QCOMPARE(part<QComboBox>(custom, "colour")->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(custom.choice().color, QColor(1, 2, 3));
+}
+
+void tst_FontColorDialog::okGivesBackTheChoice_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("red") << "red";
+    QTest::newRow("italic and underline") << "italic underline";
+    QTest::newRow("36 pt") << "36";
+    QTest::newRow("another face, not bold, struck out") << "face bold strikethrough";
+    QTest::newRow("size typed wrong is ignored") << "size-garbage";
+}
+
+void tst_FontColorDialog::okGivesBackTheChoice()
+{
+    QFETCH(QString, change);
+    FontChoice expected = caption();
+    whenShown([&](QDialog& dialog) {
+        if (change.contains("red")) {
+            part<QComboBox>(dialog, "colour")->setCurrentText(QStringLiteral("Red"));
+        }
+        for (const char* effect : {"bold", "italic", "underline", "strikethrough"}) {
+            if (change.contains(QLatin1StringView(effect))) {
+                part<QCheckBox>(dialog, effect)->toggle();
+            }
+        }
+        if (change.contains("36")) {
+            part<QComboBox>(dialog, "size")->setCurrentText(QStringLiteral("36"));
+        }
+        if (change.contains("garbage")) {
+            part<QComboBox>(dialog, "size")->setEditText(QString());
+        }
+        if (change.contains("face")) {
+            part<QComboBox>(dialog, "face")->setCurrentText(QStringLiteral("DejaVu Serif"));
+        }
+        dialog.accept();
+    });
+    if (change.contains("red")) {
+        expected.color = QColor(255, 0, 0);
+    }
+    expected.italic = change.contains("italic");
+    expected.underline = change.contains("underline");
+    expected.strikethru = change.contains("strikethrough");
+    expected.bold = !change.contains("bold");
+    if (change.contains("36")) {
+        expected.size = 36;
+    }
+    if (change.contains("face")) {
+        expected.name = QStringLiteral("DejaVu Serif");
+    }
+
+    FontChoice choice = caption();
+    QVERIFY(FontColorDialog::choose(nullptr, choice));
+    QVERIFY2(sameChoice(choice, expected), qPrintable(choice.name + ' ' + QString::number(choice.size)));
+}
+
+void tst_FontColorDialog::cancelLeavesTheChoice()
+{
+    whenShown([](QDialog& dialog) {
+        part<QComboBox>(dialog, "colour")->setCurrentText(QStringLiteral("Red"));
+        part<QCheckBox>(dialog, "italic")->toggle();
+        dialog.reject();
+    });
+    FontChoice choice = caption();
+    QVERIFY(!FontColorDialog::choose(nullptr, choice));
+    QVERIFY(sameChoice(choice, caption()));
+}
+
+void tst_FontColorDialog::customColourThroughQtsColourDialog()
+{
+    bool colourDialogSeen = false;
+    whenShown([&](QDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(colours != nullptr);
+            colourDialogSeen = colours->testOption(QColorDialog::DontUseNativeDialog);
+            colours->setCurrentColor(QColor(10, 200, 30));
+            colours->accept();
+        });
+        part<QPushButton>(dialog, "customColour")->click();
+        dialog.accept();
+    });
+    FontChoice choice = caption();
+    QVERIFY(FontColorDialog::choose(nullptr, choice));
+    QVERIFY(colourDialogSeen);
+    QCOMPARE(choice.color, QColor(10, 200, 30));
+}
+
+void tst_FontColorDialog::keyboardOnly()
+{
+    // The face has the focus; Tab walks down to italic, Space ticks it, and
+    // Enter is OK.
+    whenShown([](QDialog& dialog) {
+        QVERIFY(part<QComboBox>(dialog, "face")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(part<QComboBox>(dialog, "size")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(part<QCheckBox>(dialog, "italic")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(part<QCheckBox>(dialog, "italic")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    FontChoice choice = caption();
+    QVERIFY(FontColorDialog::choose(nullptr, choice));
+    QVERIFY(choice.italic);
+    QVERIFY(choice.bold);
+}
+
+QTEST_MAIN(tst_FontColorDialog)
+#include "tst_FontColorDialog.moc"

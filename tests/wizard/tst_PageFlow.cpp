@@ -1,0 +1,230 @@
+// Moving between the pages: every way from every page, one redraw per change,
+// the navigation buttons each page offers, and a second change made while the
+// first is still painting.
+
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/SortedComboBox.h"
+#include "tests/wizard/Wizard.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace wizardtest;
+
+namespace {
+
+// The forward and back button that sit on a page, if any.
+QPushButton* onPage(const QMap<qint16, QPushButton*>& array, frmMain& form, int page)
+{
+    for (QPushButton* button : array) {
+        if (button->parentWidget() == form.tabMain->page(page)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_PageFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pageChange_data();
+    void pageChange();
+    void keyboardPageChange_data();
+    void keyboardPageChange();
+    void navigationButtonsOfEachPage_data();
+    void navigationButtonsOfEachPage();
+    void secondChangeDuringFirstIsHandledInside();
+    void enterPressesTheFocusedButton();
+};
+
+void tst_PageFlow::pageChange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("to");
+
+    const QStringList names{"Start", "Style", "Caption", "Font", "Save"};
+    QTest::newRow("Start: \"Start\"") << 0 << "next" << 1;
+    for (int page = 1; page <= 3; ++page) {
+        QTest::addRow("%s: Next", qPrintable(names[page])) << page << "next" << page + 1;
+    }
+    for (int page = 1; page <= 4; ++page) {
+        QTest::addRow("%s: Previous", qPrintable(names[page])) << page << "previous" << page - 1;
+    }
+    for (int from = 0; from < 5; ++from) {
+        for (int to = 0; to < 5; ++to) {
+            if (from != to) {
+                QTest::addRow("%s: header %s", qPrintable(names[from]), qPrintable(names[to]))
+                    << from << QStringLiteral("header %1").arg(to) << to;
+            }
+        }
+    }
+}
+
+void tst_PageFlow::pageChange()
+{
+    QFETCH(int, from);
+    QFETCH(QString, action);
+    QFETCH(int, to);
+
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    const QPoint previewFrame = form.Frame10->pos();
+    form.tabMain->setTab(from);
+    QCOMPARE(form.tabMain->tab(), from);
+    const QImage before = form.picButton->image();
+
+    RedrawCounter redraws(form);
+    if (action == "next") {
+        click(onPage(form.cmdNext, form, from));
+    } else if (action == "previous") {
+        click(onPage(form.cmdPrevious, form, from));
+    } else {
+        clickHeader(form, action.section(' ', 1).toInt());
+    }
+
+    QCOMPARE(form.tabMain->tab(), to);
+    QCOMPARE(redraws.count(), 1);
+    QCOMPARE(redraws.pagesSeen(), QList<int>{to});
+    for (int page = 0; page < form.tabMain->tabs(); ++page) {
+        QCOMPARE(form.tabMain->page(page)->isVisible(), page == to);
+    }
+    // The preview stands where it stood and shows the same design.
+    QVERIFY(form.Frame10->isVisible());
+    QCOMPARE(form.Frame10->pos(), previewFrame);
+    QCOMPARE(form.picButton->image(), before);
+    QVERIFY(form.picButton->image() != form.picButton->picture());
+}
+
+void tst_PageFlow::keyboardPageChange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Ctrl+Tab on Start") << 0 << false << 1;
+    QTest::newRow("Ctrl+Tab on Font") << 3 << false << 4;
+    QTest::newRow("Ctrl+Tab on Save wraps to Start") << 4 << false << 0;
+    QTest::newRow("Ctrl+Shift+Tab on Caption") << 2 << true << 1;
+    QTest::newRow("Ctrl+Shift+Tab on Start wraps to Save") << 0 << true << 4;
+}
+
+void tst_PageFlow::keyboardPageChange()
+{
+    QFETCH(int, from);
+    QFETCH(bool, backwards);
+    QFETCH(int, to);
+
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.tabMain->setTab(from);
+
+    RedrawCounter redraws(form);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClick(focused, Qt::Key_Tab,
+                    backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+
+    QCOMPARE(form.tabMain->tab(), to);
+    QCOMPARE(redraws.count(), 1);
+}
+
+void tst_PageFlow::navigationButtonsOfEachPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("nextIndex"); // -1: no forward button
+    QTest::addColumn<QString>("nextText");
+    QTest::addColumn<int>("previousIndex"); // the back button's index
+    QTest::addColumn<bool>("previousShown");
+    QTest::newRow("Start") << 0 << 3 << "Start" << 4 << false;
+    QTest::newRow("Style") << 1 << 0 << "Next" << 0 << true;
+    QTest::newRow("Caption") << 2 << 1 << "Next" << 1 << true;
+    QTest::newRow("Font") << 3 << 2 << "Next" << 2 << true;
+    QTest::newRow("Save") << 4 << -1 << "" << 5 << true;
+}
+
+void tst_PageFlow::navigationButtonsOfEachPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, nextIndex);
+    QFETCH(QString, nextText);
+    QFETCH(int, previousIndex);
+    QFETCH(bool, previousShown);
+
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    form.tabMain->setTab(page);
+
+    QPushButton* forward = onPage(form.cmdNext, form, page);
+    if (nextIndex < 0) {
+        QCOMPARE(forward, nullptr);
+    } else {
+        QCOMPARE(forward, form.cmdNext.value(static_cast<qint16>(nextIndex)));
+        QCOMPARE(forward->text(), nextText);
+        QVERIFY(forward->isVisible());
+        QCOMPARE(forward->geometry(), QRect(232, 296, 69, 25));
+    }
+    QPushButton* back = onPage(form.cmdPrevious, form, page);
+    QCOMPARE(back, form.cmdPrevious.value(static_cast<qint16>(previousIndex)));
+    QCOMPARE(back->text(), QStringLiteral("Previous"));
+    QCOMPARE(back->isVisible(), previousShown);
+    QCOMPARE(back->isEnabled(), previousShown);
+    QCOMPARE(back->geometry(), QRect(8, 296, 69, 25));
+
+    // A hidden, disabled back button on Start cannot be clicked into page -1.
+    RedrawCounter redraws(form);
+    click(back);
+    QCOMPARE(form.tabMain->tab(), previousShown ? page - 1 : page);
+    QCOMPARE(redraws.count(), previousShown ? 1 : 0);
+}
+
+void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    RedrawCounter redraws(form);
+
+    // Queued before the first click: the user's quick second click on the
+    // Style page's "Next", waiting while "Start" is handled.
+    bool secondRanInsideFirst = false;
+    QTimer::singleShot(0, &form, [&] {
+        secondRanInsideFirst = form.tabMain->tab() == 1 && redraws.count() == 0;
+        click(form.cmdNext[0]);
+    });
+    form.cmdNext_Click(3);
+
+    QVERIFY(secondRanInsideFirst);
+    QCOMPARE(form.tabMain->tab(), 2);
+    // The inner change redraws, then the outer one once more, both on Caption.
+    QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
+    QVERIFY(form.picButton->image() != form.picButton->picture());
+}
+
+void tst_PageFlow::enterPressesTheFocusedButton()
+{
+    StartedWizard wizard;
+    frmMain& form = wizard.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.cmdNext[3]);
+
+    // Enter walks on: each turn of the page gives the new page's first control
+    // the focus, so Tab to its forward button and Enter again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(form.tabMain->tab(), 1);
+    QCOMPARE(QApplication::focusWidget(), form.cmbStyle);
+    form.cmdNext[0]->setFocus();
+    QTest::keyClick(form.cmdNext[0], Qt::Key_Enter);
+    QCOMPARE(form.tabMain->tab(), 2);
+    QCOMPARE(QApplication::focusWidget(), form.cmdDouble); // cmdSingle, selected, is disabled
+}
+
+QTEST_MAIN(tst_PageFlow)
+#include "tst_PageFlow.moc"
