@@ -71,10 +71,10 @@ constexpr StyleSpec table[] = {
     {pill, "Silver Pill", Finish::Pill, 0xc4cad0, 150, 40},
     {pill, "Teal Pill", Finish::Pill, 0x3aaeb0, 150, 40},
 
+    {textures, "Carrara Marble", Finish::Texture, 0, 160, 40, Texture::Marble},
     {textures, "Denim", Finish::Texture, 0, 160, 40, Texture::Denim},
     {textures, "Granite", Finish::Texture, 0, 160, 40, Texture::Granite},
     {textures, "Linen", Finish::Texture, 0, 160, 40, Texture::Linen},
-    {textures, "Marble", Finish::Texture, 0, 160, 40, Texture::Marble},
     {textures, "Oak", Finish::Texture, 0, 160, 40, Texture::Oak},
     {textures, "Oak Wide", Finish::Texture, 0, 292, 62, Texture::Oak},
     {textures, "Slate", Finish::Texture, 0, 160, 40, Texture::Slate},

@@ -155,17 +155,26 @@ private slots:
         }
     }
 
-    // The wizard opens on the first style of the alphabetically first set
-    // with a black caption: its middle must be light enough to read that.
-    void firstStyleTakesABlackCaption()
+    // Two first styles meet a black caption before the user picks anything:
+    // the wizard opens on the first style of the alphabetically first set, and
+    // a picture too large to open falls back to the texture set's first style.
+    // Their middles must be light enough to read it.
+    void firstStylesTakeABlackCaption_data()
     {
+        QTest::addColumn<QString>("set");
+        const QStringList names = sets(libraryRoot());
+        QTest::newRow("the set shown at start-up") << (names.isEmpty() ? QString() : names.first());
+        QTest::newRow("the fallback for a picture too large") << textureSet;
+    }
+
+    void firstStylesTakeABlackCaption()
+    {
+        QFETCH(QString, set);
         const QDir root = libraryRoot();
-        const QStringList names = sets(root);
-        QVERIFY(!names.isEmpty());
-        const QStringList first = styles(root, names.first());
+        QVERIFY(!set.isEmpty());
+        const QStringList first = styles(root, set);
         QVERIFY(!first.isEmpty());
-        const picture::LoadedPicture loaded =
-            picture::loadPicture(root.filePath(names.first() + "/" + first.first()));
+        const picture::LoadedPicture loaded = picture::loadPicture(root.filePath(set + "/" + first.first()));
         QVERIFY(loaded.ok());
         const QImage image = loaded.image.convertToFormat(QImage::Format_ARGB32);
         double sum = 0;
@@ -176,7 +185,8 @@ private slots:
                 ++count;
             }
         }
-        QVERIFY2(sum / count >= 0.5, qPrintable(QString::number(sum / count)));
+        QVERIFY2(sum / count >= 0.5,
+                 qPrintable(first.first() + QStringLiteral(": ") + QString::number(sum / count)));
     }
 
     // Two runs of the generator give the same bytes, and the same bytes as
