@@ -10,7 +10,8 @@ QString applicationFolder()
 {
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     const QString resolved = executable.canonicalFilePath();
-    const QString folder = QFileInfo(resolved.isEmpty() ? executable.absoluteFilePath() : resolved).absolutePath();
+    const QString folder =
+        QFileInfo(resolved.isEmpty() ? executable.absoluteFilePath() : resolved).absolutePath();
     return QDir::cleanPath(folder);
 }
 

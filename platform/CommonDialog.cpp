@@ -4,7 +4,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace platform {
@@ -25,9 +24,15 @@ QStringList CommonDialog::dialogFilters(const QString& filter)
     return entries;
 }
 
-bool CommonDialog::showOpen(QWidget* parent) { return showFile(parent, FileRequest::Kind::Open); }
+bool CommonDialog::showOpen(QWidget* parent)
+{
+    return showFile(parent, FileRequest::Kind::Open);
+}
 
-bool CommonDialog::showSave(QWidget* parent) { return showFile(parent, FileRequest::Kind::Save); }
+bool CommonDialog::showSave(QWidget* parent)
+{
+    return showFile(parent, FileRequest::Kind::Save);
+}
 
 bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
 {
@@ -44,8 +49,10 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
         // history of recent files under the user's home.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite); // the handler asks itself
-        dialog.setAcceptMode(kind == FileRequest::Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(kind == FileRequest::Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setAcceptMode(kind == FileRequest::Kind::Save ? QFileDialog::AcceptSave
+                                                             : QFileDialog::AcceptOpen);
+        dialog.setFileMode(kind == FileRequest::Kind::Save ? QFileDialog::AnyFile
+                                                           : QFileDialog::ExistingFile);
         dialog.setNameFilters(filters);
         if (!filters.isEmpty()) {
             dialog.selectNameFilter(filters.at(index - 1));
@@ -55,7 +62,8 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
         }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-            answer = FileAnswer{dialog.selectedFiles().constFirst(), chosen < 0 ? index : static_cast<int>(chosen) + 1};
+            answer = FileAnswer{dialog.selectedFiles().constFirst(),
+                                chosen < 0 ? index : static_cast<int>(chosen) + 1};
         }
     }
 

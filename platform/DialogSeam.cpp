@@ -9,8 +9,14 @@ DialogSeam* g_installed = nullptr;
 
 DialogSeam::DialogSeam() = default;
 
-DialogSeam* DialogSeam::installed() { return g_installed; }
+DialogSeam* DialogSeam::installed()
+{
+    return g_installed;
+}
 
-void DialogSeam::install(DialogSeam* seam) { g_installed = seam; }
+void DialogSeam::install(DialogSeam* seam)
+{
+    g_installed = seam;
+}
 
 } // namespace platform

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-QString applicationTitle() { return QStringLiteral("Quorvelle"); }
+QString applicationTitle()
+{
+    return QStringLiteral("Quorvelle");
+}
 
 int MsgBox(QWidget* parent, const QString& text, int style, const QString& caption)
 {
@@ -20,7 +23,7 @@ int MsgBox(QWidget* parent, const QString& text, int style, const QString& capti
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     box.setIcon((style & msgbox::exclamation) == msgbox::exclamation ? QMessageBox::Warning
-                                                                    : QMessageBox::NoIcon);
+                                                                     : QMessageBox::NoIcon);
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -15,7 +15,8 @@ enum class SystemColor {
 
 inline QColor systemColor(SystemColor colour)
 {
-    return QApplication::palette().color(colour == SystemColor::ButtonFace ? QPalette::Button : QPalette::Base);
+    return QApplication::palette().color(colour == SystemColor::ButtonFace ? QPalette::Button
+                                                                           : QPalette::Base);
 }
 
 // Sets the background a text box paints, in every state.

@@ -6,7 +6,13 @@ namespace platform {
 
 inline constexpr float twipsPerPixel = 15.0f;
 
-constexpr float pixelsFromTwips(float twips) { return twips / twipsPerPixel; }
-constexpr float twipsFromPixels(float pixels) { return pixels * twipsPerPixel; }
+constexpr float pixelsFromTwips(float twips)
+{
+    return twips / twipsPerPixel;
+}
+constexpr float twipsFromPixels(float pixels)
+{
+    return pixels * twipsPerPixel;
+}
 
 } // namespace platform

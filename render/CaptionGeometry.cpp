@@ -28,9 +28,9 @@ std::optional<Alignment> alignment(int lineCount, bool leftDisabled, bool center
         }
         return false;
     };
-    const std::array<Alignment, 3> order = lineCount == 3
-                                               ? std::array{Alignment::Right, Alignment::Center, Alignment::Left}
-                                               : std::array{Alignment::Center, Alignment::Right, Alignment::Left};
+    const std::array<Alignment, 3> order =
+        lineCount == 3 ? std::array{Alignment::Right, Alignment::Center, Alignment::Left}
+                       : std::array{Alignment::Center, Alignment::Right, Alignment::Left};
     for (const Alignment candidate : order) {
         if (disabled(candidate)) {
             return candidate;

@@ -43,7 +43,8 @@ void frmMain::connectHandlers()
     connect(cmdRightAlign, &QPushButton::clicked, this, &frmMain::cmdRightAlign_Click);
     for (std::size_t line = 0; line < txtCaption.size(); ++line) {
         const auto index = static_cast<qint16>(line);
-        connect(txtCaption.at(line), &QLineEdit::textChanged, this, [this, index] { txtCaption_Change(index); });
+        connect(txtCaption.at(line), &QLineEdit::textChanged, this,
+                [this, index] { txtCaption_Change(index); });
     }
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
 

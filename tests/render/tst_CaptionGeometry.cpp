@@ -72,22 +72,25 @@ void tst_CaptionGeometry::alignmentFromButtons_data()
     const std::optional<Alignment> none;
     for (int lines : {1, 2, 3}) {
         const QByteArray n = QByteArray::number(lines);
-        QTest::newRow(n + " line(s), left") << lines << true << false << false << std::optional(Alignment::Left);
-        QTest::newRow(n + " line(s), center") << lines << false << true << false << std::optional(Alignment::Center);
-        QTest::newRow(n + " line(s), right") << lines << false << false << true << std::optional(Alignment::Right);
+        QTest::newRow(n + " line(s), left")
+            << lines << true << false << false << std::optional(Alignment::Left);
+        QTest::newRow(n + " line(s), center")
+            << lines << false << true << false << std::optional(Alignment::Center);
+        QTest::newRow(n + " line(s), right")
+            << lines << false << false << true << std::optional(Alignment::Right);
         QTest::newRow(n + " line(s), none disabled") << lines << false << false << false << none;
-        QTest::newRow(n + " line(s), left and right") << lines << true << false << true
-                                                       << std::optional(Alignment::Right);
+        QTest::newRow(n + " line(s), left and right")
+            << lines << true << false << true << std::optional(Alignment::Right);
     }
     // The order of tests differs with three lines.
-    QTest::newRow("1 line, center and right: center first") << 1 << false << true << true
-                                                            << std::optional(Alignment::Center);
-    QTest::newRow("2 lines, all three: center first") << 2 << true << true << true
-                                                      << std::optional(Alignment::Center);
-    QTest::newRow("3 lines, center and right: right first") << 3 << false << true << true
-                                                            << std::optional(Alignment::Right);
-    QTest::newRow("3 lines, left and center: center first") << 3 << true << true << false
-                                                            << std::optional(Alignment::Center);
+    QTest::newRow("1 line, center and right: center first")
+        << 1 << false << true << true << std::optional(Alignment::Center);
+    QTest::newRow("2 lines, all three: center first")
+        << 2 << true << true << true << std::optional(Alignment::Center);
+    QTest::newRow("3 lines, center and right: right first")
+        << 3 << false << true << true << std::optional(Alignment::Right);
+    QTest::newRow("3 lines, left and center: center first")
+        << 3 << true << true << false << std::optional(Alignment::Center);
 }
 
 void tst_CaptionGeometry::alignmentFromButtons()
@@ -114,22 +117,22 @@ void tst_CaptionGeometry::positions_data()
     const auto L = static_cast<int>(Alignment::Left);
     const auto C = static_cast<int>(Alignment::Center);
     const auto R = static_cast<int>(Alignment::Right);
-    QTest::newRow("one line centred on 1500x450") << 1 << C << 1500.0f << 450.0f << QList<float>{476.25f}
-                                                  << QList<float>{184.2f} << QList<float>{511.875f}
-                                                  << QList<float>{132.9f};
-    QTest::newRow("two lines meet on the mid-line") << 2 << L << 4380.0f << 930.0f << QList<float>{300, 200}
-                                                    << QList<float>{180, 180} << QList<float>{100, 100}
-                                                    << QList<float>{285, 465};
-    QTest::newRow("two lines, empty first keeps its slot") << 2 << R << 1500.0f << 450.0f << QList<float>{0, 300}
-                                                           << QList<float>{180, 180} << QList<float>{1400, 1100}
-                                                           << QList<float>{45, 225};
-    QTest::newRow("three lines of one height stack") << 3 << C << 1500.0f << 450.0f
-                                                     << QList<float>{100, 200, 300} << QList<float>{180, 180, 180}
-                                                     << QList<float>{700, 650, 600} << QList<float>{-45, 135, 315};
+    QTest::newRow("one line centred on 1500x450")
+        << 1 << C << 1500.0f << 450.0f << QList<float>{476.25f} << QList<float>{184.2f}
+        << QList<float>{511.875f} << QList<float>{132.9f};
+    QTest::newRow("two lines meet on the mid-line")
+        << 2 << L << 4380.0f << 930.0f << QList<float>{300, 200} << QList<float>{180, 180}
+        << QList<float>{100, 100} << QList<float>{285, 465};
+    QTest::newRow("two lines, empty first keeps its slot")
+        << 2 << R << 1500.0f << 450.0f << QList<float>{0, 300} << QList<float>{180, 180}
+        << QList<float>{1400, 1100} << QList<float>{45, 225};
+    QTest::newRow("three lines of one height stack")
+        << 3 << C << 1500.0f << 450.0f << QList<float>{100, 200, 300} << QList<float>{180, 180, 180}
+        << QList<float>{700, 650, 600} << QList<float>{-45, 135, 315};
     // Line 3's top uses its own height and line 1's, not line 2's.
-    QTest::newRow("three lines of different heights") << 3 << L << 1500.0f << 450.0f << QList<float>{1, 1, 1}
-                                                      << QList<float>{100, 400, 250} << QList<float>{100, 100, 100}
-                                                      << QList<float>{75, 25, 425};
+    QTest::newRow("three lines of different heights")
+        << 3 << L << 1500.0f << 450.0f << QList<float>{1, 1, 1} << QList<float>{100, 400, 250}
+        << QList<float>{100, 100, 100} << QList<float>{75, 25, 425};
     QTest::newRow("right alignment wider than the room goes negative")
         << 1 << R << 1500.0f << 450.0f << QList<float>{2000} << QList<float>{180} << QList<float>{-600}
         << QList<float>{135};

@@ -24,7 +24,10 @@ using testsupport::entries;
 namespace {
 
 // The colour of the preview's picture, away from the caption.
-QColor backgroundColour(const frmMain& form) { return form.picButton->picture().pixelColor(0, 0); }
+QColor backgroundColour(const frmMain& form)
+{
+    return form.picButton->picture().pixelColor(0, 0);
+}
 
 // A BMP header that claims width x height at 24 bits and carries no pixels.
 QByteArray bmpHeaderOnly(qint32 width, qint32 height)
@@ -35,8 +38,8 @@ QByteArray bmpHeaderOnly(qint32 width, qint32 height)
     const quint32 rowBytes = ((static_cast<quint32>(width) * 3 + 3) / 4) * 4;
     out.writeRawData("BM", 2);
     out << quint32(54 + rowBytes * static_cast<quint32>(height)) << quint32(0) << quint32(54);
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(3780)
-        << qint32(3780) << quint32(0) << quint32(0);
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+        << qint32(3780) << qint32(3780) << quint32(0) << quint32(0);
     return bytes;
 }
 

@@ -40,6 +40,9 @@ QImage AppFolder::solid(int width, int height, QColor colour)
     return image;
 }
 
-QString testPictures() { return qEnvironmentVariable("QUORVELLE_TESTDATA"); }
+QString testPictures()
+{
+    return qEnvironmentVariable("QUORVELLE_TESTDATA");
+}
 
 } // namespace testsupport

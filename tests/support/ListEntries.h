@@ -8,8 +8,7 @@
 namespace testsupport {
 
 // The texts of a list's entries, in order.
-template <typename List>
-QStringList entries(const List& list)
+template <typename List> QStringList entries(const List& list)
 {
     QStringList names;
     for (int i = 0; i < list.listCount(); ++i) {

@@ -8,7 +8,10 @@ ScriptedDialogs::ScriptedDialogs() : m_installation(*this) {}
 
 ScriptedDialogs::~ScriptedDialogs() = default;
 
-void ScriptedDialogs::answerMessage(int answer) { m_messageAnswers.enqueue(answer); }
+void ScriptedDialogs::answerMessage(int answer)
+{
+    m_messageAnswers.enqueue(answer);
+}
 
 void ScriptedDialogs::chooseFile(const QString& fileName, std::optional<int> filterIndex)
 {
@@ -16,14 +19,20 @@ void ScriptedDialogs::chooseFile(const QString& fileName, std::optional<int> fil
     m_fileAnswers.enqueue(platform::FileAnswer{fileName, filterIndex.value_or(0)});
 }
 
-void ScriptedDialogs::cancelFileDialog() { m_fileAnswers.enqueue(std::nullopt); }
+void ScriptedDialogs::cancelFileDialog()
+{
+    m_fileAnswers.enqueue(std::nullopt);
+}
 
 void ScriptedDialogs::answerFont(std::function<void(platform::FontChoice&)> edit)
 {
     m_fontAnswers.enqueue(edit ? std::move(edit) : [](platform::FontChoice&) {});
 }
 
-void ScriptedDialogs::cancelFont() { m_fontAnswers.enqueue({}); }
+void ScriptedDialogs::cancelFont()
+{
+    m_fontAnswers.enqueue({});
+}
 
 int ScriptedDialogs::messageBox(const platform::MessageRequest& request)
 {

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QQueue>
 #include <QUrl>
-
 #include <functional>
 #include <optional>
 
@@ -37,7 +36,10 @@ public:
 
     // Runs while a message box is "up", before it is answered (to look at the
     // window in that moment).
-    void onMessage(std::function<void(const platform::MessageRequest&)> look) { m_onMessage = std::move(look); }
+    void onMessage(std::function<void(const platform::MessageRequest&)> look)
+    {
+        m_onMessage = std::move(look);
+    }
 
     const QList<platform::MessageRequest>& messages() const { return m_messages; }
     const QList<platform::FileRequest>& fileRequests() const { return m_fileRequests; }
