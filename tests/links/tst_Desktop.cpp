@@ -6,7 +6,7 @@
 
 #include "platform/Desktop.h"
 #include "tests/links/FolderSnapshot.h"
-#include "tests/output/FileCheck.h"
+#include "tests/support/FileCheck.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ void tst_Desktop::opensWithoutWaiting()
 
     QVERIFY(platform::openExternal(address));
 
-    QTRY_COMPARE(outputtest::contents(log), address.toEncoded() + '\n');
+    QTRY_COMPARE(testsupport::contents(log), address.toEncoded() + '\n');
     // Back here while the handler is still running: nothing waited for it.
     QVERIFY(!QFile::exists(finished));
     QFile(release).open(QIODevice::WriteOnly);
@@ -182,7 +182,7 @@ void tst_Desktop::findsTheWebBrowser()
     QCOMPARE(platform::webBrowser(), expected);
     if (!xdgMime.isEmpty()) {
         // Asked with separate arguments, the https scheme first.
-        QCOMPARE(outputtest::contents(queries).split('\n').first(),
+        QCOMPARE(testsupport::contents(queries).split('\n').first(),
                  QByteArray("query default x-scheme-handler/https"));
     }
 }

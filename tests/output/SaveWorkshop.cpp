@@ -1,7 +1,7 @@
 #include "tests/output/SaveWorkshop.h"
 
 #include "output/ScratchFolder.h"
-#include "tests/output/FileCheck.h"
+#include "tests/support/FileCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,10 @@
 #include <QPainterPath>
 
 namespace outputtest {
+
+using testsupport::builtConverter;
+using testsupport::contents;
+using testsupport::writeFile;
 
 SaveWorkshop::SaveWorkshop(const QImage& background)
 {

@@ -3,7 +3,7 @@
 // reported and replace nothing.
 
 #include "platform/BitmapWriter.h"
-#include "tests/output/ImageCheck.h"
+#include "tests/support/ImageCheck.h"
 
 #include <QFile>
 #include <QProcess>
@@ -102,9 +102,9 @@ void tst_BitmapWriter::writesDepthByTransparency()
     const QImage back(path, "BMP");
     QCOMPARE(back.size(), image.size());
     QCOMPARE(back.hasAlphaChannel(), bits == 32);
-    QCOMPARE(outputtest::largestChannelDifference(back, image), 0);
+    QCOMPARE(testsupport::largestChannelDifference(back, image), 0);
     // An independent decoder sees the same pixels, alpha included.
-    QCOMPARE(outputtest::largestChannelDifference(outputtest::decodedByPil(path), image), 0);
+    QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(path), image), 0);
 }
 
 void tst_BitmapWriter::alphaSurvivesGraphicsMagick()
@@ -124,7 +124,7 @@ void tst_BitmapWriter::alphaSurvivesGraphicsMagick()
     QVERIFY(description.contains(QStringLiteral("Geometry: 23x9")));
 
     QCOMPARE(QProcess::execute(QStringLiteral("gm"), {QStringLiteral("convert"), bitmap, png}), 0);
-    QCOMPARE(outputtest::largestChannelDifference(QImage(png), roundedButton()), 0);
+    QCOMPARE(testsupport::largestChannelDifference(QImage(png), roundedButton()), 0);
 }
 
 void tst_BitmapWriter::failureReplacesNothing()

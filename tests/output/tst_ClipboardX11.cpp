@@ -2,7 +2,7 @@
 // on the clipboard while the wizard holds it.
 
 #include "platform/PictureBox.h"
-#include "tests/output/ImageCheck.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
 #include "tests/support/XvfbServer.h"
 
@@ -87,7 +87,7 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
     QCOMPARE(pasted.size(), shop.form->picButton->image().size());
-    QCOMPARE(outputtest::largestChannelDifference(pasted, shop.form->picButton->image()), 0);
+    QCOMPARE(testsupport::largestChannelDifference(pasted, shop.form->picButton->image()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

@@ -3,7 +3,7 @@
 
 #include "output/ConverterRun.h"
 #include "platform/BitmapWriter.h"
-#include "tests/output/FileCheck.h"
+#include "tests/support/FileCheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,9 +16,9 @@
 
 using namespace std::chrono_literals;
 using Outcome = output::ConverterResult::Outcome;
-using outputtest::builtConverter;
-using outputtest::contents;
-using outputtest::writeFile;
+using testsupport::builtConverter;
+using testsupport::contents;
+using testsupport::writeFile;
 
 namespace {
 

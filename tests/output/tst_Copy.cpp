@@ -3,7 +3,7 @@
 
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "tests/output/ImageCheck.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
 
 #include <QApplication>
@@ -49,9 +49,9 @@ void tst_Copy::replacesEverythingWithTheButton()
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
     const QImage preview = shop.form->picButton->image();
-    QCOMPARE(outputtest::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), preview), 0);
+    QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), preview), 0);
     // The PNG keeps the alpha channel.
-    QCOMPARE(outputtest::largestChannelDifference(
+    QCOMPARE(testsupport::largestChannelDifference(
                  QImage::fromData(held->data(QStringLiteral("image/png")), "PNG"), preview),
              0);
     // No message, no page change, no redraw.
@@ -71,10 +71,10 @@ void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
-    QCOMPARE(outputtest::largestChannelDifference(QGuiApplication::clipboard()->image(),
+    QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
                                                   shop.form->picButton->image()),
              0);
-    QVERIFY(outputtest::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
+    QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }
 
 QTEST_MAIN(tst_Copy)

@@ -6,8 +6,8 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
-#include "tests/output/FileCheck.h"
-#include "tests/output/ImageCheck.h"
+#include "tests/support/FileCheck.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
 
 #include <QDir>
@@ -18,9 +18,9 @@
 #include <optional>
 #include <unistd.h>
 
-using outputtest::contents;
+using testsupport::contents;
 using outputtest::SaveWorkshop;
-using outputtest::writeFile;
+using testsupport::writeFile;
 namespace msgbox = platform::msgbox;
 
 namespace {
@@ -260,7 +260,7 @@ void tst_Save::overwrite()
 
     if (answer == msgbox::yes) {
         QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, saved}));
-        QCOMPARE(outputtest::largestChannelDifference(outputtest::decodedByPil(target), preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), preview()), 0);
     } else {
         QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, declined}));
         QCOMPARE(contents(target), old);
@@ -297,12 +297,12 @@ void tst_Save::everyFormatHoldsThePreview()
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
     QCOMPARE(formatByPil(target), format);
-    const QImage decoded = outputtest::decodedByPil(target);
+    const QImage decoded = testsupport::decodedByPil(target);
     QCOMPARE(decoded.size(), preview().size());
     if (lossless) {
-        QCOMPARE(outputtest::largestChannelDifference(decoded, preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(decoded, preview()), 0);
     } else {
-        const double mean = outputtest::meanChannelDifference(decoded, preview());
+        const double mean = testsupport::meanChannelDifference(decoded, preview());
         QVERIFY2(mean >= 0 && mean < 3.0, qPrintable(QString::number(mean)));
     }
 }
@@ -333,10 +333,10 @@ void tst_Save::transparentCorners()
     saveAs(target);
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
-    const QImage decoded = outputtest::decodedByPil(target);
+    const QImage decoded = testsupport::decodedByPil(target);
     QCOMPARE(decoded.size(), preview().size());
     if (keepsAlpha) {
-        QCOMPARE(outputtest::largestChannelDifference(decoded, preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(decoded, preview()), 0);
     } else {
         // Flattened on white: the corner is white, the middle the button's own.
         const QColor corner = decoded.pixelColor(0, 0);
@@ -379,7 +379,7 @@ void tst_Save::awkwardTargetPaths()
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
     QCOMPARE(everythingUnder(shop().targets.path()), expected);
-    QCOMPARE(outputtest::largestChannelDifference(outputtest::decodedByPil(target), preview()), 0);
+    QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), preview()), 0);
     QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace outputtest {
+namespace testsupport {
 
 // The largest difference of any channel (alpha included) between two images
 // of the same size, compared as straight ARGB; colour-space tags play no
@@ -67,4 +67,4 @@ inline QImage decodedByPil(const QString& path)
     return QImage::fromData(python.readAllStandardOutput(), "PNG");
 }
 
-} // namespace outputtest
+} // namespace testsupport

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QString>
 
-namespace outputtest {
+namespace testsupport {
 
 // The whole file, or nothing when it cannot be read.
 inline QByteArray contents(const QString& path)
@@ -25,4 +25,4 @@ inline QString builtConverter()
     return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/conv32");
 }
 
-} // namespace outputtest
+} // namespace testsupport
