@@ -1,0 +1,40 @@
+#pragma once
+
+#include "render/CaptionGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace render {
+
+// Everything that makes a button, and nothing of the window that edits it:
+// the background picture, the caption and how it is set. A plain value, so a
+// button can be rendered, compared and stored without any widget.
+struct ButtonDesign
+{
+    static constexpr int maxLines = 3;
+
+    // The background at its own size. A library style may also carry a drawing
+    // at twice that size, used when the button is rendered at scale 2; without
+    // one the background is enlarged smoothly.
+    QImage background;
+    QImage background2x;
+
+    std::array<QString, maxLines> lines{QStringLiteral("Line 1"), QStringLiteral("Line 2"),
+                                        QStringLiteral("Line 3")};
+    int lineCount = 1;
+    Alignment alignment = Alignment::Center;
+    QFont font = defaultCaptionFont();
+    QColor color = Qt::black;
+
+    // The caption font a new button starts with: Arial 8.25 pt bold.
+    static QFont defaultCaptionFont();
+
+    bool operator==(const ButtonDesign& other) const;
+    bool operator!=(const ButtonDesign& other) const { return !(*this == other); }
+};
+
+} // namespace render
