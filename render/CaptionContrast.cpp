@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace render {
@@ -19,10 +20,25 @@ double linearChannel(double value)
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
+// Every 8-bit channel value made linear once: a button has thousands of
+// pixels and each line is judged on every redraw.
+const std::array<double, 256>& linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values.at(i) = linearChannel(double(i) / 255.0);
+        }
+        return values;
+    }();
+    return table;
+}
+
 double luminanceOf(QRgb pixel)
 {
-    return 0.2126 * linearChannel(qRed(pixel) / 255.0) + 0.7152 * linearChannel(qGreen(pixel) / 255.0) +
-           0.0722 * linearChannel(qBlue(pixel) / 255.0);
+    const std::array<double, 256>& linear = linearChannels();
+    return 0.2126 * linear.at(qRed(pixel)) + 0.7152 * linear.at(qGreen(pixel)) +
+           0.0722 * linear.at(qBlue(pixel));
 }
 
 // Where one line's glyphs fall on the button: the renderer draws that line
@@ -51,16 +67,21 @@ std::optional<double> meanLuminance(const QImage& background, const QImage& cove
 {
     double weighted = 0;
     double total = 0;
-    for (int y = 0; y < background.height(); ++y) {
+    const int width = background.width();
+    const int height = background.height();
+    for (int y = 0; y < height; ++y) {
         const auto* paint = reinterpret_cast<const QRgb*>(background.constScanLine(y));
         const auto* ink =
             coverage.isNull() ? nullptr : reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-        for (int x = 0; x < background.width(); ++x) {
-            const double weight = (ink ? qAlpha(ink[x]) / 255.0 : 1.0) * (qAlpha(paint[x]) / 255.0);
-            if (weight > 0) {
-                weighted += weight * luminanceOf(paint[x]);
-                total += weight;
+        for (int x = 0; x < width; ++x) {
+            const int covered = ink ? qAlpha(ink[x]) : 255;
+            const int opacity = qAlpha(paint[x]);
+            if (covered == 0 || opacity == 0) {
+                continue;
             }
+            const double weight = covered * opacity / (255.0 * 255.0);
+            weighted += weight * luminanceOf(paint[x]);
+            total += weight;
         }
     }
     if (total <= 0) {
