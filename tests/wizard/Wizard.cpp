@@ -41,17 +41,4 @@ void click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
-QRect inkBounds(const QImage& image, QColor background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != background) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
-
 } // namespace wizardtest

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "shell/frmMain.h"
 #include "tests/support/AppFolder.h"
+#include "tests/support/ImageCheck.h"
 
 #include <QImage>
 #include <QObject>
@@ -53,7 +54,6 @@ void clickHeader(frmMain& form, int page);
 // A real left click on a button.
 void click(QPushButton* button);
 
-// The smallest rectangle holding every pixel that differs from background.
-QRect inkBounds(const QImage& image, QColor background = Qt::white);
+using testsupport::inkBounds;
 
 } // namespace wizardtest
