@@ -51,7 +51,7 @@ public:
     float textWidth(const QString& text) const;
     float textHeight(const QString& text) const;
 
-    // Draws text at the drawing position, in the draw font and fore colour,
+    // Draws text at the drawing position, in the draw font and fore color,
     // with a transparent background, then moves the position to the next line.
     void print(const QString& text);
 

@@ -3,14 +3,17 @@
 
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/WindowParts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+
+using namespace testsupport;
 
 using outputtest::SaveWorkshop;
 
@@ -38,41 +41,41 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setText(QStringLiteral("text from before"));
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
-    shop.form->tabMain->setTab(4);
-    const qint64 drawn = shop.form->picButton->image().cacheKey();
+    pages(*shop.form)->setTab(4);
+    const qint64 drawn = preview(*shop.form)->image().cacheKey();
 
-    shop.form->cmdCopy_Click();
+    shop.form->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QVERIFY(held);
     QVERIFY(!held->hasText());
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
-    const QImage preview = shop.form->picButton->image();
-    QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), preview), 0);
+    const QImage button = preview(*shop.form)->image();
+    QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), button), 0);
     // The PNG keeps the alpha channel.
     QCOMPARE(testsupport::largestChannelDifference(
-                 QImage::fromData(held->data(QStringLiteral("image/png")), "PNG"), preview),
+                 QImage::fromData(held->data(QStringLiteral("image/png")), "PNG"), button),
              0);
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
-    QCOMPARE(shop.form->tabMain->tab(), 4);
-    QCOMPARE(shop.form->picButton->image().cacheKey(), drawn);
+    QCOMPARE(pages(*shop.form)->tab(), 4);
+    QCOMPARE(preview(*shop.form)->image().cacheKey(), drawn);
 }
 
 void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 {
     SaveWorkshop shop(outputtest::gradientBackground());
-    shop.form->cmdCopy_Click();
-    const QImage first = shop.form->picButton->image();
-    shop.form->txtCaption.at(0)->setText(QStringLiteral("Other"));
-    QVERIFY(shop.form->picButton->image() != first);
-    shop.form->cmdCopy_Click();
+    shop.form->copyButton();
+    const QImage first = preview(*shop.form)->image();
+    captionEdit(*shop.form, 0)->setText(QStringLiteral("Other"));
+    QVERIFY(preview(*shop.form)->image() != first);
+    shop.form->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                  shop.form->picButton->image()),
+                                                   preview(*shop.form)->image()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

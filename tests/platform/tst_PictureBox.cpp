@@ -7,10 +7,10 @@
 
 namespace {
 
-QImage solid(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
+QImage solid(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 
@@ -22,13 +22,13 @@ QFont captionFont()
     return font;
 }
 
-// Pixels of image that differ from colour.
-int pixelsOtherThan(const QImage& image, QColor colour)
+// Pixels of image that differ from color.
+int pixelsOtherThan(const QImage& image, QColor color)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y) != colour;
+            count += image.pixelColor(x, y) != color;
         }
     }
     return count;
@@ -45,7 +45,7 @@ private slots:
     void positionsInTwips_data();
     void positionsInTwips();
     void measuresOnTheFixedTextDevice();
-    void printsAtTheDrawingPositionInColour();
+    void printsAtTheDrawingPositionInColor();
 };
 
 void tst_PictureBox::pictureSizesTheBoxAndResetsDrawing()
@@ -122,7 +122,7 @@ void tst_PictureBox::measuresOnTheFixedTextDevice()
     QVERIFY(box.textWidth(QStringLiteral("Line 1 Line 1")) > 2 * box.textWidth(QStringLiteral("Line 1")));
 }
 
-void tst_PictureBox::printsAtTheDrawingPositionInColour()
+void tst_PictureBox::printsAtTheDrawingPositionInColor()
 {
     platform::PictureBox box;
     box.setPicture(solid(100, 30, Qt::white));

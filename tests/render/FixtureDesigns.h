@@ -89,7 +89,7 @@ inline QList<FixtureDesign> fixtureDesigns()
     emptyFirst.lines[0].clear();
     designs.append(emptyFirst);
 
-    // Font and colour.
+    // Font and color.
     FixtureDesign italic = onFirstStyle(QStringLiteral("font-bold-italic-underlined"));
     italic.italic = true;
     italic.underline = true;

@@ -84,7 +84,7 @@ void tst_RenderButton::scaleTwoLaysTheCaptionOutAtTwiceTheSize_data()
 {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<render::Alignment>("alignment");
-    QTest::newRow("one line, centred") << 1 << render::Alignment::Center;
+    QTest::newRow("one line, centered") << 1 << render::Alignment::Center;
     QTest::newRow("two lines, left") << 2 << render::Alignment::Left;
     QTest::newRow("three lines, right") << 3 << render::Alignment::Right;
 }

@@ -5,10 +5,11 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ListEntries.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -17,16 +18,18 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace testsupport;
+
 using testsupport::AppFolder;
 
 using testsupport::entries;
 
 namespace {
 
-// The colour of the preview's picture, away from the caption.
-QColor backgroundColour(const frmMain& form)
+// The color of the preview's picture, away from the caption.
+QColor backgroundColor(const MainWindow& form)
 {
-    return form.picButton->picture().pixelColor(0, 0);
+    return form.design().background.pixelColor(0, 0);
 }
 
 // A BMP header that claims width x height at 24 bits and carries no pixels.
@@ -85,12 +88,12 @@ void tst_Startup::listsSetsAndStyles()
     app.addFile(QStringLiteral("Template/readme.txt"), "not a set");
     app.addFile(QStringLiteral("Template/NoDot"), "a plain file without a dot is no set either");
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow form(app.path());
+    form.start();
 
-    QCOMPARE(entries(*form.cmbStyle), (QStringList{"aqua", "Beach", "Wood"}));
-    QCOMPARE(form.lstFiles->path(), app.templateRoot() + "/aqua");
-    QCOMPARE(entries(*form.lstFiles), (QStringList{"Blue", "Red"}));
+    QCOMPARE(entries(*setList(form)), (QStringList{"aqua", "Beach", "Wood"}));
+    QCOMPARE(styleList(form)->path(), app.templateRoot() + "/aqua");
+    QCOMPARE(entries(*styleList(form)), (QStringList{"Blue", "Red"}));
 }
 
 void tst_Startup::startStateAndFirstStyle()
@@ -100,26 +103,26 @@ void tst_Startup::startStateAndFirstStyle()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("Second"), AppFolder::solid(120, 30, Qt::red));
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("First"), AppFolder::solid(100, 40, Qt::blue));
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow form(app.path());
+    form.start();
 
     QVERIFY(form.isVisible());
-    QCOMPARE(form.tabMain->tab(), 0);
-    QCOMPARE(form.lblVersion->text(), QStringLiteral("Version 5.5"));
-    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
-    QCOMPARE(form.lstFiles->listIndex(), 0);
-    QVERIFY(form.lstFiles->selected(0));
-    QCOMPARE(form.picButton->picture().size(), QSize(100, 40));
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
-    // Centred on the frame's fixed point (2310, 655) twips.
-    QCOMPARE(form.picButton->leftTwips(), 2310.0f - 750.0f);
-    QCOMPARE(form.picButton->topTwips(), 655.0f - 300.0f);
-    QCOMPARE(form.picButton->pos(), QPoint(104, 24));
+    QCOMPARE(pages(form)->tab(), 0);
+    QCOMPARE(part<QLabel>(form, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
+    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(styleList(form)->listIndex(), 0);
+    QVERIFY(styleList(form)->selected(0));
+    QCOMPARE(form.design().background.size(), QSize(100, 40));
+    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
+    // Centered on the frame's fixed point (2310, 655) twips.
+    QCOMPARE(preview(form)->leftTwips(), 2310.0f - 750.0f);
+    QCOMPARE(preview(form)->topTwips(), 655.0f - 300.0f);
+    QCOMPARE(preview(form)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(form.picButton->image() != form.picButton->picture());
-    QCOMPARE(form.picButton->drawFont().family(), QStringLiteral("Arial"));
-    QCOMPARE(form.picButton->drawFont().pointSizeF(), 8.25);
-    QVERIFY(form.picButton->drawFont().bold());
+    QVERIFY(preview(form)->image() != form.design().background);
+    QCOMPARE(form.design().font.family(), QStringLiteral("Arial"));
+    QCOMPARE(form.design().font.pointSizeF(), 8.25);
+    QVERIFY(form.design().font.bold());
 }
 
 void tst_Startup::choosingSetsAndStyles()
@@ -129,22 +132,22 @@ void tst_Startup::choosingSetsAndStyles()
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Blue"), AppFolder::solid(70, 20, Qt::cyan));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Red"), AppFolder::solid(70, 20, Qt::red));
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow form(app.path());
+    form.start();
 
     // Choosing a set by the user's means: its first style becomes the background.
-    form.cmbStyle->setCurrentIndex(1);
-    emit form.cmbStyle->activated(1);
-    QCOMPARE(entries(*form.lstFiles), (QStringList{"Blue", "Red"}));
-    QCOMPARE(backgroundColour(form), QColor(Qt::cyan));
+    setList(form)->setCurrentIndex(1);
+    emit setList(form)->activated(1);
+    QCOMPARE(entries(*styleList(form)), (QStringList{"Blue", "Red"}));
+    QCOMPARE(backgroundColor(form), QColor(Qt::cyan));
 
-    form.lstFiles->setSelected(1, true);
-    QCOMPARE(backgroundColour(form), QColor(Qt::red));
+    styleList(form)->setSelected(1, true);
+    QCOMPARE(backgroundColor(form), QColor(Qt::red));
 
     // The same set again goes back to its first style.
-    emit form.cmbStyle->activated(1);
-    QCOMPARE(backgroundColour(form), QColor(Qt::cyan));
-    QCOMPARE(form.lstFiles->listIndex(), 0);
+    emit setList(form)->activated(1);
+    QCOMPARE(backgroundColor(form), QColor(Qt::cyan));
+    QCOMPARE(styleList(form)->listIndex(), 0);
 }
 
 void tst_Startup::typingIntoTheSetFieldChangesNothing()
@@ -153,17 +156,17 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("B1"), AppFolder::solid(70, 20, Qt::red));
 
-    frmMain form(app.path());
-    form.Form_Load();
-    const QImage before = form.picButton->image();
+    MainWindow form(app.path());
+    form.start();
+    const QImage before = preview(form)->image();
 
-    form.cmbStyle->setFocus();
-    form.cmbStyle->lineEdit()->selectAll();
-    QTest::keyClicks(form.cmbStyle, QStringLiteral("Beta"));
-    QTest::keyClick(form.cmbStyle, Qt::Key_Return);
+    setList(form)->setFocus();
+    setList(form)->lineEdit()->selectAll();
+    QTest::keyClicks(setList(form), QStringLiteral("Beta"));
+    QTest::keyClick(setList(form), Qt::Key_Return);
 
-    QCOMPARE(form.lstFiles->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(styleList(form)->path(), app.templateRoot() + "/Alpha");
+    QCOMPARE(preview(form)->image(), before);
 }
 
 void tst_Startup::twoRunsStartAlike()
@@ -174,17 +177,17 @@ void tst_Startup::twoRunsStartAlike()
 
     QImage first;
     {
-        frmMain form(app.path());
-        form.Form_Load();
-        first = form.picButton->image();
-        form.lstFiles->setSelected(1, true);
-        form.tabMain->setTab(3);
+        MainWindow form(app.path());
+        form.start();
+        first = preview(form)->image();
+        styleList(form)->setSelected(1, true);
+        pages(form)->setTab(3);
         form.close();
     }
-    frmMain again(app.path());
-    again.Form_Load();
-    QCOMPARE(again.picButton->image(), first);
-    QCOMPARE(again.tabMain->tab(), 0);
+    MainWindow again(app.path());
+    again.start();
+    QCOMPARE(preview(again)->image(), first);
+    QCOMPARE(pages(again)->tab(), 0);
 }
 
 void tst_Startup::closingFromAnyPageEndsTheProgram_data()
@@ -202,9 +205,9 @@ void tst_Startup::closingFromAnyPageEndsTheProgram()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
-    form.tabMain->setTab(page);
+    MainWindow form(app.path());
+    form.start();
+    pages(form)->setTab(page);
 
     // The window closes as the window system asks, and with the last window
     // the event loop, and so the program, ends.
@@ -239,17 +242,17 @@ void tst_Startup::badLibrariesStillStart()
     }
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow form(app.path());
+    form.start();
 
     QVERIFY(form.isVisible());
-    QCOMPARE(form.lstFiles->listCount(), 0);
+    QCOMPARE(styleList(form)->listCount(), 0);
     // The default picture: 100 x 30, black rectangle on white.
-    QCOMPARE(form.picButton->picture().size(), QSize(100, 30));
-    QCOMPARE(form.picButton->picture().pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(form.picButton->picture().pixelColor(2, 2), QColor(Qt::black));
-    QCOMPARE(form.picButton->picture().pixelColor(93, 23), QColor(Qt::black));
-    QCOMPARE(form.picButton->picture().pixelColor(94, 24), QColor(Qt::white));
+    QCOMPARE(form.design().background.size(), QSize(100, 30));
+    QCOMPARE(form.design().background.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(form.design().background.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(form.design().background.pixelColor(93, 23), QColor(Qt::black));
+    QCOMPARE(form.design().background.pixelColor(94, 24), QColor(Qt::white));
     QVERIFY(dialogs.messages().isEmpty());
 }
 
@@ -270,22 +273,22 @@ void tst_Startup::unreadableStyleKeepsBackground()
     app.addFile(QStringLiteral("Template/Alpha/Hostile"), content);
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
+    MainWindow form(app.path());
+    form.start();
+    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
 
-    form.lstFiles->setSelected(1, true);
-    QCOMPARE(form.lstFiles->listIndex(), 1);
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
-    QCOMPARE(form.picButton->picture().size(), QSize(90, 30));
+    styleList(form)->setSelected(1, true);
+    QCOMPARE(styleList(form)->listIndex(), 1);
+    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
+    QCOMPARE(form.design().background.size(), QSize(90, 30));
     QVERIFY(dialogs.messages().isEmpty());
 
     // And as the very first style of the library: the default picture stays.
     AppFolder hostileFirst;
     hostileFirst.addFile(QStringLiteral("Template/Alpha/Aaa"), content);
-    frmMain second(hostileFirst.path());
-    second.Form_Load();
-    QCOMPARE(second.picButton->picture().size(), QSize(100, 30));
+    MainWindow second(hostileFirst.path());
+    second.start();
+    QCOMPARE(second.design().background.size(), QSize(100, 30));
 }
 
 QTEST_MAIN(tst_Startup)

@@ -10,7 +10,7 @@
 namespace testsupport {
 
 // The largest difference of any channel (alpha included) between two images
-// of the same size, compared as straight ARGB; colour-space tags play no
+// of the same size, compared as straight ARGB; color-space tags play no
 // part. -1 when the sizes differ.
 inline int largestChannelDifference(const QImage& first, const QImage& second)
 {
@@ -31,7 +31,7 @@ inline int largestChannelDifference(const QImage& first, const QImage& second)
     return largest;
 }
 
-// The mean difference per colour channel, for lossy formats. -1 when the
+// The mean difference per color channel, for lossy formats. -1 when the
 // sizes differ.
 inline double meanChannelDifference(const QImage& first, const QImage& second)
 {

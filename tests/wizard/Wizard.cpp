@@ -13,24 +13,24 @@ StartedWizard::StartedWizard(QColor background)
 {
     m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
                       testsupport::AppFolder::solid(100, 30, background));
-    m_form = std::make_unique<frmMain>(m_folder.path());
-    m_form->Form_Load();
+    m_form = std::make_unique<MainWindow>(m_folder.path());
+    m_form->start();
 }
 
-RedrawCounter::RedrawCounter(frmMain& form)
+RedrawCounter::RedrawCounter(MainWindow& form)
 {
-    connect(form.picButton, &platform::PictureBox::pictureReset, this, [this, &form] {
+    connect(preview(form), &platform::PictureBox::pictureReset, this, [this, &form] {
         ++m_count;
-        m_pages.append(form.tabMain->tab());
+        m_pages.append(pages(form)->tab());
     });
 }
 
-QTabBar* headers(frmMain& form)
+QTabBar* headers(MainWindow& form)
 {
-    return form.tabMain->findChild<QTabBar*>();
+    return pages(form)->findChild<QTabBar*>();
 }
 
-void clickHeader(frmMain& form, int page)
+void clickHeader(MainWindow& form, int page)
 {
     QTabBar* bar = headers(form);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());

@@ -1,6 +1,7 @@
 // "Change Font": what the dialog is given, what it gives back, and what the
 // preview draws with it.
 
+#include "platform/TextDevice.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/wizard/Wizard.h"
 
@@ -34,35 +35,35 @@ private slots:
 void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& form = wizard.form();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont({});
-    const QImage before = form.picButton->image();
+    const QImage before = preview(form)->image();
 
-    form.tabMain->setTab(3);
-    click(form.Command1);
+    pages(form)->setTab(3);
+    click(part<QPushButton>(form, QStringLiteral("changeFontButton")));
 
     QCOMPARE(dialogs.fontRequests().size(), 1);
     const FontChoice& asked = dialogs.fontRequests().first();
     QCOMPARE(asked.name, QStringLiteral("Arial"));
     QCOMPARE(asked.size, 8.25f);
-    QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikethru);
+    QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
-    QCOMPARE(form.picButton->image(), before);
-    QCOMPARE(form.picButton->drawFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(preview(form)->image(), before);
+    QCOMPARE(form.design().font.family(), QStringLiteral("Arial"));
 }
 
 void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.cmdTriple_Click();
+    MainWindow& form = wizard.form();
+    form.setLineCount(3);
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.color = QColor(255, 0, 0); });
     dialogs.answerFont({});
-    form.Command1_Click();
+    form.changeFont();
 
-    const QImage image = form.picButton->image();
+    const QImage image = preview(form)->image();
     int red = 0;
     QList<int> rowsWithInk;
     for (int y = 0; y < image.height(); ++y) {
@@ -82,10 +83,10 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     // top of line 1 to the bottom of line 3.
     QVERIFY(rowsWithInk.size() >= 20);
 
-    form.Command1_Click();
+    form.changeFont();
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
-    QCOMPARE(form.picButton->image(), image);
+    QCOMPARE(preview(form)->image(), image);
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
@@ -104,7 +105,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     QFETCH(bool, fileCancelled);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& form = wizard.form();
     testsupport::ScriptedDialogs dialogs;
     // A font of the user's own first, so "as it was" is not the default.
     dialogs.answerFont([](FontChoice& choice) {
@@ -113,31 +114,29 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
         choice.italic = true;
         choice.color = QColor(0, 0, 128);
     });
-    form.Command1_Click();
-    const QImage before = form.picButton->image();
-    const QFont fontBefore = form.picButton->drawFont();
+    form.changeFont();
+    const QImage before = preview(form)->image();
+    const QFont fontBefore = form.design().font;
 
     // The shared dialog used as the Open and Save handlers use it: their
-    // settings stay in it, an error on cancel included.
-    form.dlgMain.cancelError = true;
-    form.dlgMain.flags = afterOpen ? 4 : 2;
-    form.dlgMain.filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    // settings stay in it.
+    form.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
     if (fileCancelled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? form.dlgMain.showOpen(&form) : form.dlgMain.showSave(&form);
+    afterOpen ? form.sharedDialog().showOpen(&form) : form.sharedDialog().showSave(&form);
 
     dialogs.cancelFont();
     RedrawCounter redraws(form);
-    form.Command1_Click();
+    form.changeFont();
 
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
-    QCOMPARE(form.picButton->drawFont(), fontBefore);
-    QCOMPARE(form.picButton->foreColor(), QColor(0, 0, 128));
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(form.design().font, fontBefore);
+    QCOMPARE(form.design().color, QColor(0, 0, 128));
+    QCOMPARE(preview(form)->image(), before);
     QCOMPARE(redraws.count(), 1);
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY(form.isVisible());
@@ -146,14 +145,14 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
 void tst_CaptionFont::italicAndUnderlineKeepBold()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& form = wizard.form();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) {
         choice.italic = true;
         choice.underline = true;
     });
-    form.Command1_Click();
-    const QFont font = form.picButton->drawFont();
+    form.changeFont();
+    const QFont font = form.design().font;
     QVERIFY(font.bold());
     QVERIFY(font.italic());
     QVERIFY(font.underline());
@@ -165,18 +164,18 @@ void tst_CaptionFont::italicAndUnderlineKeepBold()
 void tst_CaptionFont::largeSizeIsApplied()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const float smallHeight = form.picButton->textHeight(QStringLiteral("Line 1"));
+    MainWindow& form = wizard.form();
+    const qreal smallHeight = platform::textMetrics(form.design().font).height();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
-    form.Command1_Click();
+    form.changeFont();
 
-    QCOMPARE(form.picButton->drawFont().pointSizeF(), 36.0);
-    const float height = form.picButton->textHeight(QStringLiteral("Line 1"));
-    QVERIFY(height > 3.5f * smallHeight);
-    // Placed by the renderer with that size: centred, so it overflows the
+    QCOMPARE(form.design().font.pointSizeF(), 36.0);
+    const qreal height = platform::textMetrics(form.design().font).height();
+    QVERIFY(height > 3.5 * smallHeight);
+    // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.
-    const QRect ink = inkBounds(form.picButton->image());
+    const QRect ink = inkBounds(preview(form)->image());
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.left(), 0);
     QCOMPARE(ink.right(), 99);

@@ -14,31 +14,34 @@ using namespace wizardtest;
 
 namespace {
 
-QPushButton* buttonNamed(frmMain& form, const QString& name)
+QPushButton* buttonNamed(MainWindow& form, const QString& name)
 {
-    const QMap<QString, QPushButton*> buttons{{"single", form.cmdSingle},      {"double", form.cmdDouble},
-                                              {"triple", form.cmdTriple},      {"left", form.cmdLeftAlign},
-                                              {"center", form.cmdCenterAlign}, {"right", form.cmdRightAlign}};
+    const QMap<QString, QPushButton*> buttons{{"single", lineCountButton(form, 1)},
+                                              {"double", lineCountButton(form, 2)},
+                                              {"triple", lineCountButton(form, 3)},
+                                              {"left", alignmentButton(form, render::Alignment::Left)},
+                                              {"center", alignmentButton(form, render::Alignment::Center)},
+                                              {"right", alignmentButton(form, render::Alignment::Right)}};
     return buttons.value(name);
 }
 
 // "SDT LCR" as enabled (upper case) or disabled (lower case), then boxes 2
 // and 3: "e" enabled on the window background, "d" disabled on button face.
-QString stateOf(frmMain& form)
+QString stateOf(MainWindow& form)
 {
     QString state;
     const auto mark = [&state](QWidget* widget, QChar letter) {
         state += widget->isEnabled() ? letter.toUpper() : letter.toLower();
     };
-    mark(form.cmdSingle, 's');
-    mark(form.cmdDouble, 'd');
-    mark(form.cmdTriple, 't');
+    mark(lineCountButton(form, 1), 's');
+    mark(lineCountButton(form, 2), 'd');
+    mark(lineCountButton(form, 3), 't');
     state += ' ';
-    mark(form.cmdLeftAlign, 'l');
-    mark(form.cmdCenterAlign, 'c');
-    mark(form.cmdRightAlign, 'r');
+    mark(alignmentButton(form, render::Alignment::Left), 'l');
+    mark(alignmentButton(form, render::Alignment::Center), 'c');
+    mark(alignmentButton(form, render::Alignment::Right), 'r');
     state += ' ';
-    for (QLineEdit* box : {form.txtCaption[1], form.txtCaption[2]}) {
+    for (QLineEdit* box : {captionEdit(form, 1), captionEdit(form, 2)}) {
         const QColor back = box->palette().color(QPalette::Base);
         if (box->isEnabled() && back == platform::systemColor(platform::SystemColor::Window)) {
             state += 'e';
@@ -77,7 +80,7 @@ void tst_CaptionState::clicks_data()
     QTest::newRow("three then one line") << QStringList{"triple", "single"} << "sDT LcR dd" << 2;
     QTest::newRow("left") << QStringList{"left"} << "sDT lCR dd" << 1;
     QTest::newRow("right") << QStringList{"right"} << "sDT LCr dd" << 1;
-    QTest::newRow("right then centre") << QStringList{"right", "center"} << "sDT LcR dd" << 2;
+    QTest::newRow("right then center") << QStringList{"right", "center"} << "sDT LcR dd" << 2;
     QTest::newRow("alignment keeps the line count") << QStringList{"triple", "left"} << "SDt lCR ee" << 2;
     QTest::newRow("line count keeps the alignment") << QStringList{"right", "double"} << "SdT LCr ed" << 2;
     QTest::newRow("selected line count again: no click")
@@ -93,8 +96,8 @@ void tst_CaptionState::clicks()
     QFETCH(int, redraws);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
+    MainWindow& form = wizard.form();
+    pages(form)->setTab(2);
     RedrawCounter counter(form);
     for (const QString& name : clicks) {
         click(buttonNamed(form, name));
@@ -102,69 +105,69 @@ void tst_CaptionState::clicks()
     QCOMPARE(stateOf(form), state);
     QCOMPARE(counter.count(), redraws);
     // The caption texts are never touched by these buttons.
-    QCOMPARE(form.txtCaption[0]->text(), QStringLiteral("Line 1"));
-    QCOMPARE(form.txtCaption[2]->text(), QStringLiteral("Line 3"));
+    QCOMPARE(captionEdit(form, 0)->text(), QStringLiteral("Line 1"));
+    QCOMPARE(captionEdit(form, 2)->text(), QStringLiteral("Line 3"));
 }
 
 void tst_CaptionState::textsComeBackWithTheirLines()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    click(form.cmdTriple);
+    MainWindow& form = wizard.form();
+    pages(form)->setTab(2);
+    click(lineCountButton(form, 3));
     const QStringList texts{"Alpha", "Beta", "Gamma"};
     for (int line = 0; line < 3; ++line) {
-        form.txtCaption[line]->setText(texts[line]);
+        captionEdit(form, line)->setText(texts[line]);
     }
-    const QImage threeLines = form.picButton->image();
+    const QImage threeLines = preview(form)->image();
 
-    click(form.cmdSingle);
-    const QImage oneLine = form.picButton->image();
+    click(lineCountButton(form, 1));
+    const QImage oneLine = preview(form)->image();
     QVERIFY(oneLine != threeLines);
     QVERIFY(inkBounds(oneLine).height() * 2 < inkBounds(threeLines).height());
 
-    click(form.cmdTriple);
+    click(lineCountButton(form, 3));
     for (int line = 0; line < 3; ++line) {
-        QCOMPARE(form.txtCaption[line]->text(), texts[line]);
+        QCOMPARE(captionEdit(form, line)->text(), texts[line]);
     }
-    QCOMPARE(form.picButton->image(), threeLines);
+    QCOMPARE(preview(form)->image(), threeLines);
 }
 
 void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    QLineEdit* box = form.txtCaption[0];
+    MainWindow& form = wizard.form();
+    pages(form)->setTab(2);
+    QLineEdit* box = captionEdit(form, 0);
     box->setFocus();
     box->end(false);
-    const QImage before = form.picButton->image();
+    const QImage before = preview(form)->image();
 
     RedrawCounter counter(form);
     QTest::keyClicks(box, QStringLiteral("WW"));
     QCOMPARE(counter.count(), 2);
     QCOMPARE(box->text(), QStringLiteral("Line 1WW"));
-    QVERIFY(form.picButton->image() != before);
-    QVERIFY(inkBounds(form.picButton->image()).width() > inkBounds(before).width());
+    QVERIFY(preview(form)->image() != before);
+    QVERIFY(inkBounds(preview(form)->image()).width() > inkBounds(before).width());
 
     // Deleting what was typed gives back the very same pixels: nothing of the
     // longer caption stays behind.
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(counter.count(), 4);
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(preview(form)->image(), before);
 }
 
 void tst_CaptionState::emptyFirstLineKeepsItsSlot()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    click(form.cmdDouble);
-    const QRect bothLines = inkBounds(form.picButton->image());
+    MainWindow& form = wizard.form();
+    pages(form)->setTab(2);
+    click(lineCountButton(form, 2));
+    const QRect bothLines = inkBounds(preview(form)->image());
 
-    form.txtCaption[0]->clear();
-    const QRect secondOnly = inkBounds(form.picButton->image());
+    captionEdit(form, 0)->clear();
+    const QRect secondOnly = inkBounds(preview(form)->image());
     QVERIFY(!secondOnly.isEmpty());
     // Line 2 still has its top at half the height (15 of 30 pixels) and stays
     // where it was drawn with line 1 above it.

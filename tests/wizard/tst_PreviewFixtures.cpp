@@ -8,14 +8,17 @@
 #include "platform/FileListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/render/FixtureDesigns.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+
+using namespace testsupport;
 
 using fixturedesigns::FixtureDesign;
 
@@ -24,16 +27,16 @@ namespace {
 QImage previewOf(const FixtureDesign& design)
 {
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(qEnvironmentVariable("QUORVELLE_APP_DIR"));
-    form.Form_Load();
+    MainWindow form(qEnvironmentVariable("QUORVELLE_APP_DIR"));
+    form.start();
 
     if (design.fromDisk()) {
         dialogs.chooseFile(fixturedesigns::backgroundPath(design));
-        form.cmdLoadStyle_Click();
+        form.openPicture();
     } else {
-        form.cmbStyle->setText(design.set);
-        form.cmbStyle_Click();
-        if (form.lstFiles->list(0) != design.style) {
+        setList(form)->setText(design.set);
+        form.chooseSet();
+        if (styleList(form)->list(0) != design.style) {
             return {};
         }
     }
@@ -44,29 +47,17 @@ QImage previewOf(const FixtureDesign& design)
             choice.underline = design.underline;
             choice.color = design.color;
         });
-        form.Command1_Click();
+        form.changeFont();
     }
-    const std::array<void (frmMain::*)(), 3> lineModes{&frmMain::cmdSingle_Click, &frmMain::cmdDouble_Click,
-                                                       &frmMain::cmdTriple_Click};
-    (form.*lineModes.at(design.lineCount - 1))();
-    switch (design.alignment) {
-    case render::Alignment::Left:
-        form.cmdLeftAlign_Click();
-        break;
-    case render::Alignment::Center:
-        form.cmdCenterAlign_Click();
-        break;
-    case render::Alignment::Right:
-        form.cmdRightAlign_Click();
-        break;
-    }
+    form.setLineCount(design.lineCount);
+    form.setAlignment(design.alignment);
     for (std::size_t line = 0; line < design.lines.size(); ++line) {
-        form.txtCaption.at(line)->setText(design.lines.at(line));
+        captionEdit(form, line)->setText(design.lines.at(line));
     }
     if (!dialogs.unexpected().isEmpty()) {
         return {};
     }
-    return form.picButton->image();
+    return preview(form)->image();
 }
 
 } // namespace
