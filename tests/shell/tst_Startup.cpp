@@ -64,6 +64,7 @@ private slots:
     void listsSetsAndStyles();
     void startStateAndFirstStyle();
     void choosingSetsAndStyles();
+    void typingIntoTheSetFieldChangesNothing_data();
     void typingIntoTheSetFieldChangesNothing();
     void twoRunsStartAlike();
     void closingFromAnyPageEndsTheProgram_data();
@@ -150,23 +151,55 @@ void tst_Startup::choosingSetsAndStyles()
     QCOMPARE(styleList(form)->listIndex(), 0);
 }
 
+void tst_Startup::typingIntoTheSetFieldChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("tabAway"); // else Enter
+    for (const char* typed : {"Alpha", "Beta", "beta", "Gamma"}) {
+        QTest::addRow("%s, Enter", typed) << QString::fromLatin1(typed) << false;
+        QTest::addRow("%s, then Tab away", typed) << QString::fromLatin1(typed) << true;
+    }
+}
+
 void tst_Startup::typingIntoTheSetFieldChangesNothing()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, tabAway);
     AppFolder app;
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("B1"), AppFolder::solid(70, 20, Qt::red));
 
     MainWindow form(app.path());
     form.start();
-    const QImage before = preview(form)->image();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    pages(form)->setTab(1);
+    // "Alpha" chosen as the user chooses, with the arrow keys.
+    while (setList(form)->currentIndex() > 0) {
+        QTest::keyClick(setList(form), Qt::Key_Up);
+    }
+    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
+    const render::ButtonDesign before = form.design();
+    const QImage shown = preview(form)->image();
 
-    setList(form)->setFocus();
-    setList(form)->lineEdit()->selectAll();
-    QTest::keyClicks(setList(form), QStringLiteral("Beta"));
-    QTest::keyClick(setList(form), Qt::Key_Return);
+    // As the user does it: into the focused text field, key by key.
+    QLineEdit* field = setList(form)->lineEdit();
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    if (tabAway) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    } else {
+        QTest::keyClick(field, Qt::Key_Return);
+    }
 
     QCOMPARE(styleList(form)->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(preview(form)->image(), before);
+    QCOMPARE(styleList(form)->listIndex(), 0);
+    QVERIFY(form.design() == before);
+    QCOMPARE(preview(form)->image(), shown);
+    QCOMPARE(setList(form)->text(), typed);
 }
 
 void tst_Startup::twoRunsStartAlike()
