@@ -62,6 +62,9 @@ class tst_CaptionState : public QObject
 private slots:
     void clicks_data();
     void clicks();
+    void designDecidesTheStates_data();
+    void designDecidesTheStates();
+    void keystrokeChangesItsLineOnly();
     void textsComeBackWithTheirLines();
     void typingRedrawsWithTheOldCaptionGone();
     void emptyFirstLineKeepsItsSlot();
@@ -107,6 +110,72 @@ void tst_CaptionState::clicks()
     // The caption texts are never touched by these buttons.
     QCOMPARE(captionEdit(form, 0)->text(), QStringLiteral("Line 1"));
     QCOMPARE(captionEdit(form, 2)->text(), QStringLiteral("Line 3"));
+}
+
+void tst_CaptionState::designDecidesTheStates_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<render::Alignment>("alignment");
+    QTest::addColumn<QString>("state");
+    using render::Alignment;
+    QTest::newRow("one line, left") << 1 << Alignment::Left << "sDT lCR dd";
+    QTest::newRow("one line, center") << 1 << Alignment::Center << "sDT LcR dd";
+    QTest::newRow("one line, right") << 1 << Alignment::Right << "sDT LCr dd";
+    QTest::newRow("two lines, left") << 2 << Alignment::Left << "SdT lCR ed";
+    QTest::newRow("two lines, center") << 2 << Alignment::Center << "SdT LcR ed";
+    QTest::newRow("two lines, right") << 2 << Alignment::Right << "SdT LCr ed";
+    QTest::newRow("three lines, left") << 3 << Alignment::Left << "SDt lCR ee";
+    QTest::newRow("three lines, center") << 3 << Alignment::Center << "SDt LcR ee";
+    QTest::newRow("three lines, right") << 3 << Alignment::Right << "SDt LCr ee";
+}
+
+void tst_CaptionState::designDecidesTheStates()
+{
+    QFETCH(int, lineCount);
+    QFETCH(render::Alignment, alignment);
+    QFETCH(QString, state);
+
+    StartedWizard wizard;
+    MainWindow& form = wizard.form();
+    // From the opposite corner, so every button and box has to change.
+    render::ButtonDesign design = form.design();
+    design.lineCount = lineCount == 3 ? 1 : 3;
+    design.alignment =
+        alignment == render::Alignment::Left ? render::Alignment::Right : render::Alignment::Left;
+    form.setDesign(design);
+
+    design.lineCount = lineCount;
+    design.alignment = alignment;
+    design.lines = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    RedrawCounter counter(form);
+    form.setDesign(design);
+
+    QCOMPARE(stateOf(form), state);
+    QCOMPARE(counter.count(), 1);
+    QVERIFY(form.design() == design);
+    for (int line = 0; line < 3; ++line) {
+        QCOMPARE(captionEdit(form, line)->text(), design.lines.at(line));
+    }
+}
+
+void tst_CaptionState::keystrokeChangesItsLineOnly()
+{
+    StartedWizard wizard;
+    MainWindow& form = wizard.form();
+    pages(form)->setTab(2);
+    click(lineCountButton(form, 3));
+    QLineEdit* box = captionEdit(form, 1);
+    box->setFocus();
+    box->end(false);
+    const render::ButtonDesign before = form.design();
+
+    RedrawCounter counter(form);
+    QTest::keyClick(box, 'x');
+
+    QCOMPARE(counter.count(), 1);
+    render::ButtonDesign expected = before;
+    expected.lines[1] = QStringLiteral("Line 2x");
+    QVERIFY(form.design() == expected);
 }
 
 void tst_CaptionState::textsComeBackWithTheirLines()
