@@ -58,17 +58,17 @@ void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
     QTemporaryDir targets;
     AnsweringDialogs dialogs(targets.filePath(QStringLiteral("button.") + QLatin1String(extension)));
     const platform::ScopedDialogSeam seam(dialogs);
-    MainWindow form{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
-    form.start();
-    render::ButtonDesign design = form.design();
+    MainWindow window{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
+    window.start();
+    render::ButtonDesign design = window.design();
     design.background = bench::buttonBackground(rounded);
     design.lineCount = 2;
     design.lines[0] = QStringLiteral("Download");
     design.lines[1] = QStringLiteral("now");
-    form.setDesign(design);
+    window.setDesign(design);
 
     for (auto _ : state) {
-        form.saveButton();
+        window.saveButton();
     }
     if (dialogs.confirmations != static_cast<int>(state.iterations())) {
         state.SkipWithError(qPrintable(QStringLiteral("not saved: ") + dialogs.failure));

@@ -48,14 +48,14 @@ void buildLibrary(AppFolder& app, int textureStyles = 2)
 // The window started on that library, with scripted dialogs.
 struct Started
 {
-    explicit Started(int textureStyles = 2) : form((buildLibrary(app, textureStyles), app.path()))
+    explicit Started(int textureStyles = 2) : window((buildLibrary(app, textureStyles), app.path()))
     {
-        form.start();
+        window.start();
     }
 
     AppFolder app;
     ScriptedDialogs dialogs;
-    MainWindow form;
+    MainWindow window;
 };
 
 // A BMP on disk, as the user would pick one.
@@ -79,9 +79,9 @@ QByteArray bmpHeaderOnly(qint32 width, qint32 height)
     return bytes;
 }
 
-QColor background(const MainWindow& form)
+QColor background(const MainWindow& window)
 {
-    return form.design().background.pixelColor(0, 0);
+    return window.design().background.pixelColor(0, 0);
 }
 
 bool nothingSelected(const platform::FileListBox& list)
@@ -131,23 +131,23 @@ void tst_OpenStyle::sizeLimit()
     QFETCH(int, height);
     QFETCH(bool, accepted);
     Started started;
-    auto& [app, dialogs, form] = started;
-    QVERIFY(styleList(form)->selected(0));
+    auto& [app, dialogs, window] = started;
+    QVERIFY(styleList(window)->selected(0));
 
     dialogs.chooseFile(writeBmp(app, width, height));
     if (!accepted) {
         dialogs.answerMessage(platform::MessageAnswer::Ok);
     }
-    form.openPicture();
+    window.openPicture();
 
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(", ")));
-    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
-    QVERIFY(nothingSelected(*styleList(form)));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QVERIFY(nothingSelected(*styleList(window)));
     if (accepted) {
         QVERIFY(dialogs.messages().isEmpty());
-        QCOMPARE(form.design().background.size(), QSize(width, height));
-        QCOMPARE(background(form), opened);
-        QCOMPARE(styleList(form)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(window.design().background.size(), QSize(width, height));
+        QCOMPARE(background(window), opened);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
         QCOMPARE(dialogs.messages().size(), 1);
         const platform::MessageRequest& message = dialogs.messages().constFirst();
@@ -156,36 +156,36 @@ void tst_OpenStyle::sizeLimit()
         QCOMPARE(message.title, platform::applicationTitle());
         // The texture set is listed, its first style is the background, and
         // the set list still names the set chosen before.
-        QCOMPARE(styleList(form)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(form)->listCount(), 2);
-        QCOMPARE(form.design().background.size(), QSize(90, 28));
-        QCOMPARE(background(form), firstTexture);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->listCount(), 2);
+        QCOMPARE(window.design().background.size(), QSize(90, 28));
+        QCOMPARE(background(window), firstTexture);
     }
     // The preview is centered anew on its fixed point (2310, 655) twips.
-    QCOMPARE(preview(form)->leftTwips(), 2310.0f - preview(form)->widthTwips() / 2);
+    QCOMPARE(preview(window)->leftTwips(), 2310.0f - preview(window)->widthTwips() / 2);
 }
 
 void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
 
     QSize sizeWhileUp;
     QColor colorWhileUp;
     bool captionDrawnWhileUp = false;
     dialogs.onMessage([&](const platform::MessageRequest&) {
-        sizeWhileUp = form.design().background.size();
-        colorWhileUp = background(form);
-        captionDrawnWhileUp = preview(form)->image() != form.design().background;
+        sizeWhileUp = window.design().background.size();
+        colorWhileUp = background(window);
+        captionDrawnWhileUp = preview(window)->image() != window.design().background;
     });
     dialogs.chooseFile(writeBmp(app, 300, 40));
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    form.openPicture();
+    window.openPicture();
 
     QCOMPARE(sizeWhileUp, QSize(300, 40));
     QCOMPARE(colorWhileUp, opened);
     QVERIFY(captionDrawnWhileUp); // redrawn before the message
-    QCOMPARE(background(form), firstTexture);
+    QCOMPARE(background(window), firstTexture);
 }
 
 void tst_OpenStyle::fallbackThatCannotBeDone_data()
@@ -200,43 +200,43 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
 {
     QFETCH(int, textureStyles);
     Started started(std::max(0, textureStyles));
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
     if (textureStyles < 0) {
         QVERIFY(QDir(app.templateRoot() + QLatin1Char('/') + textures).removeRecursively());
     }
 
     dialogs.chooseFile(writeBmp(app, 400, 80));
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    form.openPicture();
+    window.openPicture();
 
     // The message, then the fallback stops: the refused picture stays.
     QCOMPARE(dialogs.messages().size(), 1);
-    QCOMPARE(form.design().background.size(), QSize(400, 80));
-    QCOMPARE(background(form), opened);
+    QCOMPARE(window.design().background.size(), QSize(400, 80));
+    QCOMPARE(background(window), opened);
     if (textureStyles < 0) {
-        QCOMPARE(styleList(form)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
-        QCOMPARE(styleList(form)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(form)->listCount(), textureStyles);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->listCount(), textureStyles);
     }
-    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
 }
 
 void tst_OpenStyle::cancelOnlyRedraws()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
-    const QImage before = preview(form)->image();
-    form.sharedDialog().fileName = QStringLiteral("kept.png");
+    auto& [app, dialogs, window] = started;
+    const QImage before = preview(window)->image();
+    window.sharedDialog().fileName = QStringLiteral("kept.png");
 
     dialogs.cancelFileDialog();
-    form.openPicture();
+    window.openPicture();
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(form)->image(), before);
-    QCOMPARE(styleList(form)->listIndex(), 0); // the selection is not cleared
-    QCOMPARE(form.sharedDialog().fileName, QStringLiteral("kept.png"));
+    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(styleList(window)->listIndex(), 0); // the selection is not cleared
+    QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
 
 void tst_OpenStyle::unreadableFileKeepsTheBackground_data()
@@ -251,29 +251,29 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
 {
     QFETCH(QByteArray, content);
     Started started;
-    auto& [app, dialogs, form] = started;
-    const QImage before = preview(form)->image();
+    auto& [app, dialogs, window] = started;
+    const QImage before = preview(window)->image();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
-    form.openPicture();
+    window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(form)->image(), before);
-    QCOMPARE(background(form), startStyle);
+    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(background(window), startStyle);
 }
 
 void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto& [app, dialogs, window] = started;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     const QString first = writeBmp(app, 50, 20);
     const QString second = writeBmp(app, 60, 20, Qt::cyan);
 
     // First use: the dialog's own defaults, the first entry and no name.
     dialogs.chooseFile(first, 5);
-    form.openPicture();
+    window.openPicture();
     QCOMPARE(dialogs.fileRequests().size(), 1);
     const platform::FileRequest request = dialogs.fileRequests().constFirst();
     QCOMPARE(request.kind, platform::FileRequest::Kind::Open);
@@ -282,53 +282,53 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
                                            "EMF Files (*.emf)", "JPG Files (*.jpg)", "RLE Files (*.rle)"}));
     QCOMPARE(request.filterIndex, 1);
     QCOMPARE(request.fileName, QString());
-    QVERIFY(pages(form)->hasFocus());
+    QVERIFY(pages(window)->hasFocus());
 
     // What the next Save proposes: the opened file, and the entry left in force.
-    QCOMPARE(form.sharedDialog().fileName, first);
-    QCOMPARE(form.sharedDialog().fileTitle, QStringLiteral("picture-50x20.bmp"));
-    QCOMPARE(form.sharedDialog().filterIndex, 5);
+    QCOMPARE(window.sharedDialog().fileName, first);
+    QCOMPARE(window.sharedDialog().fileTitle, QStringLiteral("picture-50x20.bmp"));
+    QCOMPARE(window.sharedDialog().filterIndex, 5);
 
     // As a Save leaves the shared dialog: filter index 2. Open does not set
     // it, so it preselects its own second entry.
-    form.sharedDialog().filterIndex = 2;
-    form.sharedDialog().dialogTitle = QStringLiteral("Save Button");
+    window.sharedDialog().filterIndex = 2;
+    window.sharedDialog().dialogTitle = QStringLiteral("Save Button");
     dialogs.chooseFile(second);
-    form.openPicture();
+    window.openPicture();
     const platform::FileRequest again = dialogs.fileRequests().constLast();
     QCOMPARE(again.title, QStringLiteral("Open Button Style"));
     QCOMPARE(again.filterIndex, 2);
     QCOMPARE(again.filters.at(again.filterIndex - 1), QStringLiteral("ICO Files (*.ico)"));
     QCOMPARE(again.fileName, first);
-    QCOMPARE(form.sharedDialog().fileName, second);
-    QCOMPARE(background(form), QColor(Qt::cyan));
+    QCOMPARE(window.sharedDialog().fileName, second);
+    QCOMPARE(background(window), QColor(Qt::cyan));
 }
 
 void tst_OpenStyle::metafileOpensThroughTheHelper()
 {
     // 167 x 31 at 72 DPI, so 222 x 41 at 96: within the limit.
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
 
     dialogs.chooseFile(testsupport::testPictures() + QStringLiteral("/wmf/formula1.wmf"), 3);
-    form.openPicture();
+    window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(form.design().background.size(), QSize(222, 41));
-    QVERIFY(nothingSelected(*styleList(form)));
+    QCOMPARE(window.design().background.size(), QSize(222, 41));
+    QVERIFY(nothingSelected(*styleList(window)));
 }
 
 void tst_OpenStyle::openThenSaveShareTheDialog()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
     const QString opened = writeBmp(app, 70, 20);
 
     dialogs.chooseFile(opened);
-    form.openPicture();
+    window.openPicture();
     // The Save dialog proposes the opened picture's file and preselects PNG.
     dialogs.cancelFileDialog();
-    form.saveButton();
+    window.saveButton();
     QCOMPARE(dialogs.fileRequests().size(), 2);
     const platform::FileRequest save = dialogs.fileRequests().at(1);
     QCOMPARE(save.kind, platform::FileRequest::Kind::Save);
@@ -337,7 +337,7 @@ void tst_OpenStyle::openThenSaveShareTheDialog()
 
     // The Save use left filter index 2: Open now preselects its own second entry.
     dialogs.cancelFileDialog();
-    form.openPicture();
+    window.openPicture();
     const platform::FileRequest open = dialogs.fileRequests().at(2);
     QCOMPARE(open.kind, platform::FileRequest::Kind::Open);
     QCOMPARE(open.filterIndex, 2);

@@ -73,23 +73,23 @@ void tst_InstalledApp::listsTheInstalledLibrary()
         QSKIP("no Template library installed");
     }
     testsupport::ScriptedDialogs dialogs;
-    MainWindow form(m_app);
-    form.start();
+    MainWindow window(m_app);
+    window.start();
 
     const QStringList sets =
         library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QVERIFY(!sets.isEmpty());
-    QCOMPARE(setList(form)->listCount(), sets.size());
+    QCOMPARE(setList(window)->listCount(), sets.size());
     QStringList listed;
-    for (int i = 0; i < setList(form)->listCount(); ++i) {
-        listed << setList(form)->list(i);
+    for (int i = 0; i < setList(window)->listCount(); ++i) {
+        listed << setList(window)->list(i);
     }
     QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
-    QCOMPARE(styleList(form)->path(), library.filePath(setList(form)->list(0)));
-    QVERIFY(styleList(form)->listCount() > 0);
+    QCOMPARE(styleList(window)->path(), library.filePath(setList(window)->list(0)));
+    QVERIFY(styleList(window)->listCount() > 0);
     // The first style of the first set is the background.
-    QImageReader firstStyle(styleList(form)->path() + QLatin1Char('/') + styleList(form)->list(0));
-    QCOMPARE(form.design().background.size(), firstStyle.size());
+    QImageReader firstStyle(styleList(window)->path() + QLatin1Char('/') + styleList(window)->list(0));
+    QCOMPARE(window.design().background.size(), firstStyle.size());
     QVERIFY(dialogs.messages().isEmpty());
 }
 
@@ -132,18 +132,18 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     testsupport::ScriptedDialogs dialogs;
     dialogs.chooseFile(target);
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    MainWindow form(m_app);
-    form.start();
-    captionEdit(form, 0)->setText(QStringLiteral("Installed"));
-    pages(form)->setTab(4);
+    MainWindow window(m_app);
+    window.start();
+    captionEdit(window, 0)->setText(QStringLiteral("Installed"));
+    pages(window)->setTab(4);
 
-    QTest::mouseClick(part<QPushButton>(form, QStringLiteral("saveButton")), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
 
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), preview(form)->image()));
+    QVERIFY(samePixels(written.read(), preview(window)->image()));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

@@ -31,10 +31,10 @@ const QStringList converterCredit{"converterCredit", "converterName", "converter
 const QStringList allLinks = startPageLinks + converterCredit;
 
 // Clicks a link control the way the user does: on its page, with the mouse.
-void clickLink(MainWindow& form, const QString& control)
+void clickLink(MainWindow& window, const QString& control)
 {
-    pages(form)->setTab(startPageLinks.contains(control) ? 0 : 4);
-    QWidget* widget = part(form, control);
+    pages(window)->setTab(startPageLinks.contains(control) ? 0 : 4);
+    QWidget* widget = part(window, control);
     QVERIFY2(widget->isVisible(), qPrintable(control + " is not on show"));
     QTest::mouseClick(widget, Qt::LeftButton);
 }
@@ -94,10 +94,10 @@ void tst_Links::eachLinkOpensItsAddress()
     AppFolder app;
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
-    clickLink(form, control);
+    clickLink(window, control);
 
     const QUrl address = expected == "guide" ? guideIn(app.path()) : QUrl(expected);
     QCOMPARE(dialogs.opened(), QList<QUrl>{address});
@@ -141,10 +141,10 @@ void tst_Links::webPageFailures()
     dialogs.setWebBrowser(browser);
     dialogs.setOpenExternalSucceeds(startSucceeds);
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
-    clickLink(form, control);
+    clickLink(window, control);
 
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.messages().at(0).text, text);
@@ -162,16 +162,16 @@ void tst_Links::startPageLinksShowNoMessageOfTheirOwn()
     ScriptedDialogs dialogs;
     dialogs.setWebBrowser(QString());
     dialogs.setOpenExternalSucceeds(false);
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
     for (const QString& control : startPageLinks) {
-        clickLink(form, control);
+        clickLink(window, control);
     }
 
     QCOMPARE(dialogs.opened().size(), 3);
     QVERIFY(dialogs.messages().isEmpty());
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void tst_Links::guideComesFromTheApplicationFolder()
@@ -188,9 +188,9 @@ void tst_Links::guideComesFromTheApplicationFolder()
     QVERIFY(QDir::setCurrent(elsewhere.path()));
 
     ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
-    clickLink(form, QStringLiteral("usersGuideButton"));
+    MainWindow window(app.path());
+    window.start();
+    clickLink(window, QStringLiteral("usersGuideButton"));
     QDir::setCurrent(before);
 
     QCOMPARE(dialogs.opened().size(), 1);
@@ -207,9 +207,9 @@ void tst_Links::builtGuideIsInTheApplicationFolder()
     const QString appDir = qEnvironmentVariable("QUORVELLE_APP_DIR");
     QVERIFY2(!appDir.isEmpty(), "QUORVELLE_APP_DIR is not set");
     ScriptedDialogs dialogs;
-    MainWindow form(appDir);
-    form.start();
-    clickLink(form, QStringLiteral("usersGuideButton"));
+    MainWindow window(appDir);
+    window.start();
+    clickLink(window, QStringLiteral("usersGuideButton"));
 
     QCOMPARE(dialogs.opened(), QList<QUrl>{guideIn(appDir)});
     QFile guide(dialogs.opened().at(0).toLocalFile());
@@ -236,8 +236,8 @@ void tst_Links::linksCreateNoFile()
     QVERIFY(QDir::setCurrent(workingFolder.path()));
 
     ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
     const QStringList folders{app.path(), QDir::homePath(), QDir::tempPath(), workingFolder.path()};
     QList<QMap<QString, QByteArray>> snapshots;
     for (const QString& folder : folders) {
@@ -250,7 +250,7 @@ void tst_Links::linksCreateNoFile()
             if (browser.isEmpty() && !control.startsWith(QLatin1String("cmd"))) {
                 dialogs.answerMessage(platform::MessageAnswer::Ok); // "Browser Not Found"
             }
-            clickLink(form, control);
+            clickLink(window, control);
         }
     }
     QDir::setCurrent(before);

@@ -22,7 +22,7 @@ public:
     testsupport::ScriptedDialogs dialogs;
     testsupport::AppFolder app;
     QTemporaryDir targets;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 
     QString target(const QString& name) const { return targets.filePath(name); }
     QString converterPath() const { return app.path() + QStringLiteral("/conv32"); }

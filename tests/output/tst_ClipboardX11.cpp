@@ -71,8 +71,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     QVERIFY(offerText("text from before"));
     QVERIFY(targets().contains(QStringLiteral("UTF8_STRING")));
 
-    shop.form->copyButton();
-    shop.form->copyButton();
+    shop.window->copyButton();
+    shop.window->copyButton();
 
     const QStringList offered = targets();
     QStringList mimeTypes;
@@ -89,8 +89,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     }
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
-    QCOMPARE(pasted.size(), preview(*shop.form)->image().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.form)->image()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->image().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->image()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

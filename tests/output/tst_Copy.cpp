@@ -41,17 +41,17 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setText(QStringLiteral("text from before"));
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
-    pages(*shop.form)->setTab(4);
-    const qint64 drawn = preview(*shop.form)->image().cacheKey();
+    pages(*shop.window)->setTab(4);
+    const qint64 drawn = preview(*shop.window)->image().cacheKey();
 
-    shop.form->copyButton();
+    shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QVERIFY(held);
     QVERIFY(!held->hasText());
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
-    const QImage button = preview(*shop.form)->image();
+    const QImage button = preview(*shop.window)->image();
     QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), button), 0);
     // The PNG keeps the alpha channel.
     QCOMPARE(testsupport::largestChannelDifference(
@@ -59,23 +59,23 @@ void tst_Copy::replacesEverythingWithTheButton()
              0);
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
-    QCOMPARE(pages(*shop.form)->tab(), 4);
-    QCOMPARE(preview(*shop.form)->image().cacheKey(), drawn);
+    QCOMPARE(pages(*shop.window)->tab(), 4);
+    QCOMPARE(preview(*shop.window)->image().cacheKey(), drawn);
 }
 
 void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 {
     SaveWorkshop shop(outputtest::gradientBackground());
-    shop.form->copyButton();
-    const QImage first = preview(*shop.form)->image();
-    captionEdit(*shop.form, 0)->setText(QStringLiteral("Other"));
-    QVERIFY(preview(*shop.form)->image() != first);
-    shop.form->copyButton();
+    shop.window->copyButton();
+    const QImage first = preview(*shop.window)->image();
+    captionEdit(*shop.window, 0)->setText(QStringLiteral("Other"));
+    QVERIFY(preview(*shop.window)->image() != first);
+    shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                   preview(*shop.form)->image()),
+                                                   preview(*shop.window)->image()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

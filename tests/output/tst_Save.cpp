@@ -119,7 +119,7 @@ private:
     // Tests that need the real converter start with
     // QVERIFY2(m_hasConverter, notBuilt).
     static constexpr const char* notBuilt = "conv32 is not built in the application folder";
-    QImage shownButton() const { return testsupport::preview(*m_shop->form)->image(); }
+    QImage shownButton() const { return testsupport::preview(*m_shop->window)->image(); }
 
     std::optional<SaveWorkshop> m_shop;
     bool m_hasConverter = false;
@@ -151,7 +151,7 @@ void tst_Save::useBackground(const QImage& background)
 void tst_Save::saveAs(const QString& path, std::optional<int> filterIndex)
 {
     shop().dialogs.chooseFile(path, filterIndex);
-    shop().form->saveButton();
+    shop().window->saveButton();
 }
 
 void tst_Save::dialogSettingsAndProposedName()
@@ -161,9 +161,9 @@ void tst_Save::dialogSettingsAndProposedName()
     const QString opened = shop().target(QStringLiteral("opened.bmp"));
     QVERIFY(shownButton().save(opened, "BMP"));
     const QByteArray original = contents(opened);
-    shop().form->sharedDialog().fileName = opened;
-    shop().form->sharedDialog().fileTitle = QStringLiteral("opened.bmp");
-    shop().form->sharedDialog().filterIndex = 1;
+    shop().window->sharedDialog().fileName = opened;
+    shop().window->sharedDialog().fileTitle = QStringLiteral("opened.bmp");
+    shop().window->sharedDialog().filterIndex = 1;
 
     // Accepting the proposal leads to the overwrite question for that picture.
     shop().dialogs.answerMessage(platform::MessageAnswer::No);
@@ -187,14 +187,14 @@ void tst_Save::dialogSettingsAndProposedName()
     shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(next);
     shop().dialogs.cancelFileDialog();
-    shop().form->saveButton();
+    shop().window->saveButton();
     QCOMPARE(shop().dialogs.fileRequests().last().fileName, next);
 }
 
 void tst_Save::cancelDoesNothing()
 {
     shop().dialogs.cancelFileDialog();
-    shop().form->saveButton();
+    shop().window->saveButton();
 
     QCOMPARE(shop().dialogs.fileRequests().size(), 1);
     QCOMPARE(shown(shop().dialogs), QStringList());

@@ -27,9 +27,9 @@ using testsupport::entries;
 namespace {
 
 // The color of the preview's picture, away from the caption.
-QColor backgroundColor(const MainWindow& form)
+QColor backgroundColor(const MainWindow& window)
 {
-    return form.design().background.pixelColor(0, 0);
+    return window.design().background.pixelColor(0, 0);
 }
 
 // A BMP header that claims width x height at 24 bits and carries no pixels.
@@ -89,12 +89,12 @@ void tst_Startup::listsSetsAndStyles()
     app.addFile(QStringLiteral("Template/readme.txt"), "not a set");
     app.addFile(QStringLiteral("Template/NoDot"), "a plain file without a dot is no set either");
 
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
-    QCOMPARE(entries(*setList(form)), (QStringList{"aqua", "Beach", "Wood"}));
-    QCOMPARE(styleList(form)->path(), app.templateRoot() + "/aqua");
-    QCOMPARE(entries(*styleList(form)), (QStringList{"Blue", "Red"}));
+    QCOMPARE(entries(*setList(window)), (QStringList{"aqua", "Beach", "Wood"}));
+    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/aqua");
+    QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
 }
 
 void tst_Startup::startStateAndFirstStyle()
@@ -104,26 +104,26 @@ void tst_Startup::startStateAndFirstStyle()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("Second"), AppFolder::solid(120, 30, Qt::red));
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("First"), AppFolder::solid(100, 40, Qt::blue));
 
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
-    QVERIFY(form.isVisible());
-    QCOMPARE(pages(form)->tab(), 0);
-    QCOMPARE(part<QLabel>(form, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
-    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
-    QCOMPARE(styleList(form)->listIndex(), 0);
-    QVERIFY(styleList(form)->selected(0));
-    QCOMPARE(form.design().background.size(), QSize(100, 40));
-    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
+    QVERIFY(window.isVisible());
+    QCOMPARE(pages(window)->tab(), 0);
+    QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(styleList(window)->listIndex(), 0);
+    QVERIFY(styleList(window)->selected(0));
+    QCOMPARE(window.design().background.size(), QSize(100, 40));
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
     // Centered on the frame's fixed point (2310, 655) twips.
-    QCOMPARE(preview(form)->leftTwips(), 2310.0f - 750.0f);
-    QCOMPARE(preview(form)->topTwips(), 655.0f - 300.0f);
-    QCOMPARE(preview(form)->pos(), QPoint(104, 24));
+    QCOMPARE(preview(window)->leftTwips(), 2310.0f - 750.0f);
+    QCOMPARE(preview(window)->topTwips(), 655.0f - 300.0f);
+    QCOMPARE(preview(window)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(preview(form)->image() != form.design().background);
-    QCOMPARE(form.design().font.family(), QStringLiteral("Arial"));
-    QCOMPARE(form.design().font.pointSizeF(), 8.25);
-    QVERIFY(form.design().font.bold());
+    QVERIFY(preview(window)->image() != window.design().background);
+    QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
+    QCOMPARE(window.design().font.pointSizeF(), 8.25);
+    QVERIFY(window.design().font.bold());
 }
 
 void tst_Startup::choosingSetsAndStyles()
@@ -133,22 +133,22 @@ void tst_Startup::choosingSetsAndStyles()
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Blue"), AppFolder::solid(70, 20, Qt::cyan));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Red"), AppFolder::solid(70, 20, Qt::red));
 
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
     // Choosing a set by the user's means: its first style becomes the background.
-    setList(form)->setCurrentIndex(1);
-    emit setList(form)->activated(1);
-    QCOMPARE(entries(*styleList(form)), (QStringList{"Blue", "Red"}));
-    QCOMPARE(backgroundColor(form), QColor(Qt::cyan));
+    setList(window)->setCurrentIndex(1);
+    emit setList(window)->activated(1);
+    QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
+    QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
 
-    styleList(form)->setSelected(1, true);
-    QCOMPARE(backgroundColor(form), QColor(Qt::red));
+    styleList(window)->setSelected(1, true);
+    QCOMPARE(backgroundColor(window), QColor(Qt::red));
 
     // The same set again goes back to its first style.
-    emit setList(form)->activated(1);
-    QCOMPARE(backgroundColor(form), QColor(Qt::cyan));
-    QCOMPARE(styleList(form)->listIndex(), 0);
+    emit setList(window)->activated(1);
+    QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
+    QCOMPARE(styleList(window)->listIndex(), 0);
 }
 
 void tst_Startup::typingIntoTheSetFieldChangesNothing_data()
@@ -169,21 +169,21 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("B1"), AppFolder::solid(70, 20, Qt::red));
 
-    MainWindow form(app.path());
-    form.start();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    pages(form)->setTab(1);
+    MainWindow window(app.path());
+    window.start();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(1);
     // "Alpha" chosen as the user chooses, with the arrow keys.
-    while (setList(form)->currentIndex() > 0) {
-        QTest::keyClick(setList(form), Qt::Key_Up);
+    while (setList(window)->currentIndex() > 0) {
+        QTest::keyClick(setList(window), Qt::Key_Up);
     }
-    QCOMPARE(setList(form)->text(), QStringLiteral("Alpha"));
-    const render::ButtonDesign before = form.design();
-    const QImage shown = preview(form)->image();
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    const render::ButtonDesign before = window.design();
+    const QImage shown = preview(window)->image();
 
     // As the user does it: into the focused text field, key by key.
-    QLineEdit* field = setList(form)->lineEdit();
+    QLineEdit* field = setList(window)->lineEdit();
     field->setFocus();
     QVERIFY(field->hasFocus());
     field->selectAll();
@@ -195,11 +195,11 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    QCOMPARE(styleList(form)->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(styleList(form)->listIndex(), 0);
-    QVERIFY(form.design() == before);
-    QCOMPARE(preview(form)->image(), shown);
-    QCOMPARE(setList(form)->text(), typed);
+    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/Alpha");
+    QCOMPARE(styleList(window)->listIndex(), 0);
+    QVERIFY(window.design() == before);
+    QCOMPARE(preview(window)->image(), shown);
+    QCOMPARE(setList(window)->text(), typed);
 }
 
 void tst_Startup::twoRunsStartAlike()
@@ -210,12 +210,12 @@ void tst_Startup::twoRunsStartAlike()
 
     QImage first;
     {
-        MainWindow form(app.path());
-        form.start();
-        first = preview(form)->image();
-        styleList(form)->setSelected(1, true);
-        pages(form)->setTab(3);
-        form.close();
+        MainWindow window(app.path());
+        window.start();
+        first = preview(window)->image();
+        styleList(window)->setSelected(1, true);
+        pages(window)->setTab(3);
+        window.close();
     }
     MainWindow again(app.path());
     again.start();
@@ -238,16 +238,16 @@ void tst_Startup::closingFromAnyPageEndsTheProgram()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
 
     testsupport::ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
-    pages(form)->setTab(page);
+    MainWindow window(app.path());
+    window.start();
+    pages(window)->setTab(page);
 
     // The window closes as the window system asks, and with the last window
     // the event loop, and so the program, ends.
-    QTimer::singleShot(0, &form, [&form] { QVERIFY(form.close()); });
+    QTimer::singleShot(0, &window, [&window] { QVERIFY(window.close()); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a close that hangs
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY(dialogs.fileRequests().isEmpty());
 }
@@ -275,17 +275,17 @@ void tst_Startup::badLibrariesStillStart()
     }
 
     testsupport::ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
+    MainWindow window(app.path());
+    window.start();
 
-    QVERIFY(form.isVisible());
-    QCOMPARE(styleList(form)->listCount(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(styleList(window)->listCount(), 0);
     // The default picture: 100 x 30, black rectangle on white.
-    QCOMPARE(form.design().background.size(), QSize(100, 30));
-    QCOMPARE(form.design().background.pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(form.design().background.pixelColor(2, 2), QColor(Qt::black));
-    QCOMPARE(form.design().background.pixelColor(93, 23), QColor(Qt::black));
-    QCOMPARE(form.design().background.pixelColor(94, 24), QColor(Qt::white));
+    QCOMPARE(window.design().background.size(), QSize(100, 30));
+    QCOMPARE(window.design().background.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(window.design().background.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(window.design().background.pixelColor(93, 23), QColor(Qt::black));
+    QCOMPARE(window.design().background.pixelColor(94, 24), QColor(Qt::white));
     QVERIFY(dialogs.messages().isEmpty());
 }
 
@@ -306,14 +306,14 @@ void tst_Startup::unreadableStyleKeepsBackground()
     app.addFile(QStringLiteral("Template/Alpha/Hostile"), content);
 
     testsupport::ScriptedDialogs dialogs;
-    MainWindow form(app.path());
-    form.start();
-    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
+    MainWindow window(app.path());
+    window.start();
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
 
-    styleList(form)->setSelected(1, true);
-    QCOMPARE(styleList(form)->listIndex(), 1);
-    QCOMPARE(backgroundColor(form), QColor(Qt::blue));
-    QCOMPARE(form.design().background.size(), QSize(90, 30));
+    styleList(window)->setSelected(1, true);
+    QCOMPARE(styleList(window)->listIndex(), 1);
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
+    QCOMPARE(window.design().background.size(), QSize(90, 30));
     QVERIFY(dialogs.messages().isEmpty());
 
     // And as the very first style of the library: the default picture stays.

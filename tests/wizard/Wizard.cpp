@@ -13,26 +13,26 @@ StartedWizard::StartedWizard(QColor background)
 {
     m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
                       testsupport::AppFolder::solid(100, 30, background));
-    m_form = std::make_unique<MainWindow>(m_folder.path());
-    m_form->start();
+    m_window = std::make_unique<MainWindow>(m_folder.path());
+    m_window->start();
 }
 
-RedrawCounter::RedrawCounter(MainWindow& form)
+RedrawCounter::RedrawCounter(MainWindow& window)
 {
-    connect(preview(form), &platform::PictureBox::pictureReset, this, [this, &form] {
+    connect(preview(window), &platform::PictureBox::pictureReset, this, [this, &window] {
         ++m_count;
-        m_pages.append(pages(form)->tab());
+        m_pages.append(pages(window)->tab());
     });
 }
 
-QTabBar* headers(MainWindow& form)
+QTabBar* headers(MainWindow& window)
 {
-    return pages(form)->findChild<QTabBar*>();
+    return pages(window)->findChild<QTabBar*>();
 }
 
-void clickHeader(MainWindow& form, int page)
+void clickHeader(MainWindow& window, int page)
 {
-    QTabBar* bar = headers(form);
+    QTabBar* bar = headers(window);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
 

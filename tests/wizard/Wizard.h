@@ -27,13 +27,13 @@ class StartedWizard
 public:
     explicit StartedWizard(QColor background = Qt::white);
 
-    MainWindow& form() { return *m_form; }
-    MainWindow* operator->() { return m_form.get(); }
+    MainWindow& window() { return *m_window; }
+    MainWindow* operator->() { return m_window.get(); }
     const testsupport::AppFolder& folder() const { return m_folder; }
 
 private:
     testsupport::AppFolder m_folder;
-    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 // Counts the redraws of the preview: each one assigns the preview its new
@@ -41,7 +41,7 @@ private:
 class RedrawCounter : public QObject
 {
 public:
-    explicit RedrawCounter(MainWindow& form);
+    explicit RedrawCounter(MainWindow& window);
     int count() const { return m_count; }
     // The page on top at each redraw.
     const QList<int>& pagesSeen() const { return m_pages; }
@@ -51,9 +51,9 @@ private:
     QList<int> m_pages;
 };
 
-QTabBar* headers(MainWindow& form);
+QTabBar* headers(MainWindow& window);
 // Clicks a page's tab header as the user does.
-void clickHeader(MainWindow& form, int page);
+void clickHeader(MainWindow& window, int page);
 // A real left click on a button.
 void click(QPushButton* button);
 

@@ -70,8 +70,8 @@ int main(int argc, char* argv[])
         guard.emplace();
     }
 
-    MainWindow form(arguments.at(1));
-    form.start();
+    MainWindow window(arguments.at(1));
+    window.start();
     int seen = 0;
 
     // Open, as the Open handler uses the shared dialog.
@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
         },
         seen);
-    form.sharedDialog().dialogTitle = QStringLiteral("Open Button Style");
-    form.sharedDialog().filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
-    form.sharedDialog().showOpen(&form);
+    window.sharedDialog().dialogTitle = QStringLiteral("Open Button Style");
+    window.sharedDialog().filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
+    window.sharedDialog().showOpen(&window);
 
     // Save through the real handler, into the application folder; the
     // message box that ends it (saved, or no converter) is answered too.
@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Save button
         },
         seen);
-    form.saveButton();
+    window.saveButton();
 
     // The font dialog through "Change Font", a custom color set in Qt's
     // color dialog, then OK.
@@ -113,10 +113,10 @@ int main(int argc, char* argv[])
             fontDialog.accept();
         },
         seen);
-    form.changeFont();
+    window.changeFont();
 
     const bool allAnswered =
-        seen == 5 && preview(form) != nullptr && form.sharedDialog().color == QColor(12, 34, 56);
-    form.close();
+        seen == 5 && preview(window) != nullptr && window.sharedDialog().color == QColor(12, 34, 56);
+    window.close();
     return allAnswered ? 0 : 1;
 }

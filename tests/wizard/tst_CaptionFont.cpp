@@ -35,13 +35,13 @@ private slots:
 void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont({});
-    const QImage before = preview(form)->image();
+    const QImage before = preview(window)->image();
 
-    pages(form)->setTab(3);
-    click(part<QPushButton>(form, QStringLiteral("changeFontButton")));
+    pages(window)->setTab(3);
+    click(part<QPushButton>(window, QStringLiteral("changeFontButton")));
 
     QCOMPARE(dialogs.fontRequests().size(), 1);
     const FontChoice& asked = dialogs.fontRequests().first();
@@ -49,21 +49,21 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
     QCOMPARE(asked.size, 8.25f);
     QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
-    QCOMPARE(preview(form)->image(), before);
-    QCOMPARE(form.design().font.family(), QStringLiteral("Arial"));
+    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
 }
 
 void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    form.setLineCount(3);
+    MainWindow& window = wizard.window();
+    window.setLineCount(3);
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.color = QColor(255, 0, 0); });
     dialogs.answerFont({});
-    form.changeFont();
+    window.changeFont();
 
-    const QImage image = preview(form)->image();
+    const QImage image = preview(window)->image();
     int red = 0;
     QList<int> rowsWithInk;
     for (int y = 0; y < image.height(); ++y) {
@@ -83,10 +83,10 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     // top of line 1 to the bottom of line 3.
     QVERIFY(rowsWithInk.size() >= 20);
 
-    form.changeFont();
+    window.changeFont();
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
-    QCOMPARE(preview(form)->image(), image);
+    QCOMPARE(preview(window)->image(), image);
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
@@ -105,7 +105,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     QFETCH(bool, fileCancelled);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     // A font of the user's own first, so "as it was" is not the default.
     dialogs.answerFont([](FontChoice& choice) {
@@ -114,45 +114,45 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
         choice.italic = true;
         choice.color = QColor(0, 0, 128);
     });
-    form.changeFont();
-    const QImage before = preview(form)->image();
-    const QFont fontBefore = form.design().font;
+    window.changeFont();
+    const QImage before = preview(window)->image();
+    const QFont fontBefore = window.design().font;
 
     // The shared dialog used as the Open and Save handlers use it: their
     // settings stay in it.
-    form.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    window.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
     if (fileCancelled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? form.sharedDialog().showOpen(&form) : form.sharedDialog().showSave(&form);
+    afterOpen ? window.sharedDialog().showOpen(&window) : window.sharedDialog().showSave(&window);
 
     dialogs.cancelFont();
-    RedrawCounter redraws(form);
-    form.changeFont();
+    RedrawCounter redraws(window);
+    window.changeFont();
 
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
-    QCOMPARE(form.design().font, fontBefore);
-    QCOMPARE(form.design().color, QColor(0, 0, 128));
-    QCOMPARE(preview(form)->image(), before);
+    QCOMPARE(window.design().font, fontBefore);
+    QCOMPARE(window.design().color, QColor(0, 0, 128));
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(redraws.count(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void tst_CaptionFont::italicAndUnderlineKeepBold()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) {
         choice.italic = true;
         choice.underline = true;
     });
-    form.changeFont();
-    const QFont font = form.design().font;
+    window.changeFont();
+    const QFont font = window.design().font;
     QVERIFY(font.bold());
     QVERIFY(font.italic());
     QVERIFY(font.underline());
@@ -164,18 +164,18 @@ void tst_CaptionFont::italicAndUnderlineKeepBold()
 void tst_CaptionFont::largeSizeIsApplied()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    const qreal smallHeight = platform::textMetrics(form.design().font).height();
+    MainWindow& window = wizard.window();
+    const qreal smallHeight = platform::textMetrics(window.design().font).height();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
-    form.changeFont();
+    window.changeFont();
 
-    QCOMPARE(form.design().font.pointSizeF(), 36.0);
-    const qreal height = platform::textMetrics(form.design().font).height();
+    QCOMPARE(window.design().font.pointSizeF(), 36.0);
+    const qreal height = platform::textMetrics(window.design().font).height();
     QVERIFY(height > 3.5 * smallHeight);
     // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.
-    const QRect ink = inkBounds(preview(form)->image());
+    const QRect ink = inkBounds(preview(window)->image());
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.left(), 0);
     QCOMPARE(ink.right(), 99);

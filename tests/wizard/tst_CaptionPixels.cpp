@@ -40,17 +40,17 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     QFETCH(int, line);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    form.setLineCount(lines);
-    form.setAlignment(render::Alignment(alignment));
+    MainWindow& window = wizard.window();
+    window.setLineCount(lines);
+    window.setAlignment(render::Alignment(alignment));
     for (int other = 0; other < 3; ++other) {
-        captionEdit(form, other)->setText(other == line ? QStringLiteral("Line 1") : QString());
+        captionEdit(window, other)->setText(other == line ? QStringLiteral("Line 1") : QString());
     }
 
     // Measured on the fixed text device, in the design's font.
-    const QFontMetricsF metrics = platform::textMetrics(form.design().font);
-    const float width = platform::twipsFromPixels(static_cast<float>(preview(form)->width()));
-    const float height = platform::twipsFromPixels(static_cast<float>(preview(form)->height()));
+    const QFontMetricsF metrics = platform::textMetrics(window.design().font);
+    const float width = platform::twipsFromPixels(static_cast<float>(preview(window)->width()));
+    const float height = platform::twipsFromPixels(static_cast<float>(preview(window)->height()));
     const float textHeight = platform::twipsFromPixels(static_cast<float>(metrics.height()));
     const float textWidth =
         platform::twipsFromPixels(static_cast<float>(metrics.horizontalAdvance(QStringLiteral("Line 1"))));
@@ -62,7 +62,7 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     const QRectF glyphs = metrics.tightBoundingRect(QStringLiteral("Line 1"));
     const QRectF expected = glyphs.translated(x, y + metrics.ascent());
 
-    const QRect ink = inkBounds(preview(form)->image());
+    const QRect ink = inkBounds(preview(window)->image());
     const QString where = QStringLiteral("ink %1,%2 %3x%4; expected %5,%6 %7x%8")
                               .arg(ink.x())
                               .arg(ink.y())

@@ -14,34 +14,34 @@ using namespace wizardtest;
 
 namespace {
 
-QPushButton* buttonNamed(MainWindow& form, const QString& name)
+QPushButton* buttonNamed(MainWindow& window, const QString& name)
 {
-    const QMap<QString, QPushButton*> buttons{{"single", lineCountButton(form, 1)},
-                                              {"double", lineCountButton(form, 2)},
-                                              {"triple", lineCountButton(form, 3)},
-                                              {"left", alignmentButton(form, render::Alignment::Left)},
-                                              {"center", alignmentButton(form, render::Alignment::Center)},
-                                              {"right", alignmentButton(form, render::Alignment::Right)}};
+    const QMap<QString, QPushButton*> buttons{{"single", lineCountButton(window, 1)},
+                                              {"double", lineCountButton(window, 2)},
+                                              {"triple", lineCountButton(window, 3)},
+                                              {"left", alignmentButton(window, render::Alignment::Left)},
+                                              {"center", alignmentButton(window, render::Alignment::Center)},
+                                              {"right", alignmentButton(window, render::Alignment::Right)}};
     return buttons.value(name);
 }
 
 // "SDT LCR" as enabled (upper case) or disabled (lower case), then boxes 2
 // and 3: "e" enabled on the window background, "d" disabled on button face.
-QString stateOf(MainWindow& form)
+QString stateOf(MainWindow& window)
 {
     QString state;
     const auto mark = [&state](QWidget* widget, QChar letter) {
         state += widget->isEnabled() ? letter.toUpper() : letter.toLower();
     };
-    mark(lineCountButton(form, 1), 's');
-    mark(lineCountButton(form, 2), 'd');
-    mark(lineCountButton(form, 3), 't');
+    mark(lineCountButton(window, 1), 's');
+    mark(lineCountButton(window, 2), 'd');
+    mark(lineCountButton(window, 3), 't');
     state += ' ';
-    mark(alignmentButton(form, render::Alignment::Left), 'l');
-    mark(alignmentButton(form, render::Alignment::Center), 'c');
-    mark(alignmentButton(form, render::Alignment::Right), 'r');
+    mark(alignmentButton(window, render::Alignment::Left), 'l');
+    mark(alignmentButton(window, render::Alignment::Center), 'c');
+    mark(alignmentButton(window, render::Alignment::Right), 'r');
     state += ' ';
-    for (QLineEdit* box : {captionEdit(form, 1), captionEdit(form, 2)}) {
+    for (QLineEdit* box : {captionEdit(window, 1), captionEdit(window, 2)}) {
         const QColor back = box->palette().color(QPalette::Base);
         if (box->isEnabled() && back == platform::systemColor(platform::SystemColor::Window)) {
             state += 'e';
@@ -99,17 +99,17 @@ void tst_CaptionState::clicks()
     QFETCH(int, redraws);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(2);
-    RedrawCounter counter(form);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    RedrawCounter counter(window);
     for (const QString& name : clicks) {
-        click(buttonNamed(form, name));
+        click(buttonNamed(window, name));
     }
-    QCOMPARE(stateOf(form), state);
+    QCOMPARE(stateOf(window), state);
     QCOMPARE(counter.count(), redraws);
     // The caption texts are never touched by these buttons.
-    QCOMPARE(captionEdit(form, 0)->text(), QStringLiteral("Line 1"));
-    QCOMPARE(captionEdit(form, 2)->text(), QStringLiteral("Line 3"));
+    QCOMPARE(captionEdit(window, 0)->text(), QStringLiteral("Line 1"));
+    QCOMPARE(captionEdit(window, 2)->text(), QStringLiteral("Line 3"));
 }
 
 void tst_CaptionState::designDecidesTheStates_data()
@@ -136,107 +136,107 @@ void tst_CaptionState::designDecidesTheStates()
     QFETCH(QString, state);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
+    MainWindow& window = wizard.window();
     // From the opposite corner, so every button and box has to change.
-    render::ButtonDesign design = form.design();
+    render::ButtonDesign design = window.design();
     design.lineCount = lineCount == 3 ? 1 : 3;
     design.alignment =
         alignment == render::Alignment::Left ? render::Alignment::Right : render::Alignment::Left;
-    form.setDesign(design);
+    window.setDesign(design);
 
     design.lineCount = lineCount;
     design.alignment = alignment;
     design.lines = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
-    RedrawCounter counter(form);
-    form.setDesign(design);
+    RedrawCounter counter(window);
+    window.setDesign(design);
 
-    QCOMPARE(stateOf(form), state);
+    QCOMPARE(stateOf(window), state);
     QCOMPARE(counter.count(), 1);
-    QVERIFY(form.design() == design);
+    QVERIFY(window.design() == design);
     for (int line = 0; line < 3; ++line) {
-        QCOMPARE(captionEdit(form, line)->text(), design.lines.at(line));
+        QCOMPARE(captionEdit(window, line)->text(), design.lines.at(line));
     }
 }
 
 void tst_CaptionState::keystrokeChangesItsLineOnly()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(2);
-    click(lineCountButton(form, 3));
-    QLineEdit* box = captionEdit(form, 1);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 3));
+    QLineEdit* box = captionEdit(window, 1);
     box->setFocus();
     box->end(false);
-    const render::ButtonDesign before = form.design();
+    const render::ButtonDesign before = window.design();
 
-    RedrawCounter counter(form);
+    RedrawCounter counter(window);
     QTest::keyClick(box, 'x');
 
     QCOMPARE(counter.count(), 1);
     render::ButtonDesign expected = before;
     expected.lines[1] = QStringLiteral("Line 2x");
-    QVERIFY(form.design() == expected);
+    QVERIFY(window.design() == expected);
 }
 
 void tst_CaptionState::textsComeBackWithTheirLines()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(2);
-    click(lineCountButton(form, 3));
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 3));
     const QStringList texts{"Alpha", "Beta", "Gamma"};
     for (int line = 0; line < 3; ++line) {
-        captionEdit(form, line)->setText(texts[line]);
+        captionEdit(window, line)->setText(texts[line]);
     }
-    const QImage threeLines = preview(form)->image();
+    const QImage threeLines = preview(window)->image();
 
-    click(lineCountButton(form, 1));
-    const QImage oneLine = preview(form)->image();
+    click(lineCountButton(window, 1));
+    const QImage oneLine = preview(window)->image();
     QVERIFY(oneLine != threeLines);
     QVERIFY(inkBounds(oneLine).height() * 2 < inkBounds(threeLines).height());
 
-    click(lineCountButton(form, 3));
+    click(lineCountButton(window, 3));
     for (int line = 0; line < 3; ++line) {
-        QCOMPARE(captionEdit(form, line)->text(), texts[line]);
+        QCOMPARE(captionEdit(window, line)->text(), texts[line]);
     }
-    QCOMPARE(preview(form)->image(), threeLines);
+    QCOMPARE(preview(window)->image(), threeLines);
 }
 
 void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(2);
-    QLineEdit* box = captionEdit(form, 0);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    QLineEdit* box = captionEdit(window, 0);
     box->setFocus();
     box->end(false);
-    const QImage before = preview(form)->image();
+    const QImage before = preview(window)->image();
 
-    RedrawCounter counter(form);
+    RedrawCounter counter(window);
     QTest::keyClicks(box, QStringLiteral("WW"));
     QCOMPARE(counter.count(), 2);
     QCOMPARE(box->text(), QStringLiteral("Line 1WW"));
-    QVERIFY(preview(form)->image() != before);
-    QVERIFY(inkBounds(preview(form)->image()).width() > inkBounds(before).width());
+    QVERIFY(preview(window)->image() != before);
+    QVERIFY(inkBounds(preview(window)->image()).width() > inkBounds(before).width());
 
     // Deleting what was typed gives back the very same pixels: nothing of the
     // longer caption stays behind.
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(counter.count(), 4);
-    QCOMPARE(preview(form)->image(), before);
+    QCOMPARE(preview(window)->image(), before);
 }
 
 void tst_CaptionState::emptyFirstLineKeepsItsSlot()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(2);
-    click(lineCountButton(form, 2));
-    const QRect bothLines = inkBounds(preview(form)->image());
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 2));
+    const QRect bothLines = inkBounds(preview(window)->image());
 
-    captionEdit(form, 0)->clear();
-    const QRect secondOnly = inkBounds(preview(form)->image());
+    captionEdit(window, 0)->clear();
+    const QRect secondOnly = inkBounds(preview(window)->image());
     QVERIFY(!secondOnly.isEmpty());
     // Line 2 still has its top at half the height (15 of 30 pixels) and stays
     // where it was drawn with line 1 above it.

@@ -48,26 +48,26 @@ void tst_Layout::geometry()
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
     StartedWizard wizard;
-    QCOMPARE(part(wizard.form(), control)->geometry(), pixels);
+    QCOMPARE(part(wizard.window(), control)->geometry(), pixels);
 }
 
 void tst_Layout::fixedSizeWithoutMaximize()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvelle"));
-    QCOMPARE(form.size(), QSize(317, 425));
-    QCOMPARE(form.minimumSize(), QSize(317, 425));
-    QCOMPARE(form.maximumSize(), QSize(317, 425));
-    const Qt::WindowFlags flags = form.windowFlags();
+    MainWindow& window = wizard.window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvelle"));
+    QCOMPARE(window.size(), QSize(317, 425));
+    QCOMPARE(window.minimumSize(), QSize(317, 425));
+    QCOMPARE(window.maximumSize(), QSize(317, 425));
+    const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(!window.windowIcon().isNull());
     // Centered on the screen.
-    const QRect screen = form.screen()->availableGeometry();
-    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(qAbs(window.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window.geometry().center().y() - screen.center().y()) <= 1);
 }
 
 void tst_Layout::substitutedFacesAreInstalled_data()
@@ -89,9 +89,9 @@ void tst_Layout::substitutedFacesAreInstalled()
     QFETCH(QString, face);
     QFETCH(int, pixelSize);
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
+    MainWindow& window = wizard.window();
     // No control: the caption font the design starts with.
-    const QFont font = control.isEmpty() ? form.design().font : part(form, control)->font();
+    const QFont font = control.isEmpty() ? window.design().font : part(window, control)->font();
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), face);
     QCOMPARE(resolved.pixelSize(), pixelSize);
@@ -100,8 +100,8 @@ void tst_Layout::substitutedFacesAreInstalled()
 void tst_Layout::everyLabelFitsItsBox()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    const QList<QLabel*> labels = form.findChildren<QLabel*>();
+    MainWindow& window = wizard.window();
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
     QVERIFY(labels.size() >= 15);
     for (const QLabel* label : labels) {
         if (label->text().isEmpty()) {
@@ -125,16 +125,16 @@ void tst_Layout::everyLabelFitsItsBox()
 void tst_Layout::headersFitAbovePageControls()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    QTabBar* bar = headers(form);
+    MainWindow& window = wizard.window();
+    QTabBar* bar = headers(window);
     QCOMPARE(bar->count(), 5);
     QCOMPARE(bar->tabText(2), QStringLiteral("Caption"));
     QVERIFY2(bar->geometry().bottom() < 28, qPrintable(QString::number(bar->geometry().bottom())));
-    QVERIFY(bar->tabRect(4).right() < pages(form)->width());
+    QVERIFY(bar->tabRect(4).right() < pages(window)->width());
     // All five pages' frames start at 420 twips, below the headers.
     for (int page = 0; page < 5; ++page) {
         for (const QGroupBox* frame :
-             pages(form)->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+             pages(window)->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY(frame->y() >= 28);
         }
     }
@@ -161,7 +161,7 @@ void tst_Layout::textStyles()
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     StartedWizard wizard;
-    const QLabel* label = part<QLabel>(wizard.form(), control);
+    const QLabel* label = part<QLabel>(wizard.window(), control);
     QCOMPARE(label->palette().color(QPalette::WindowText), color);
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);

@@ -59,32 +59,32 @@ void tst_PageFlow::pageChange()
     QFETCH(int, to);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    const QPoint previewFrame = part(form, QStringLiteral("previewFrame"))->pos();
-    pages(form)->setTab(from);
-    QCOMPARE(pages(form)->tab(), from);
-    const QImage before = preview(form)->image();
+    MainWindow& window = wizard.window();
+    const QPoint previewFrame = part(window, QStringLiteral("previewFrame"))->pos();
+    pages(window)->setTab(from);
+    QCOMPARE(pages(window)->tab(), from);
+    const QImage before = preview(window)->image();
 
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     if (action == "next") {
-        click(nextButton(form, from));
+        click(nextButton(window, from));
     } else if (action == "previous") {
-        click(previousButton(form, from));
+        click(previousButton(window, from));
     } else {
-        clickHeader(form, action.section(' ', 1).toInt());
+        clickHeader(window, action.section(' ', 1).toInt());
     }
 
-    QCOMPARE(pages(form)->tab(), to);
+    QCOMPARE(pages(window)->tab(), to);
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(redraws.pagesSeen(), QList<int>{to});
-    for (int page = 0; page < pages(form)->tabs(); ++page) {
-        QCOMPARE(pages(form)->page(page)->isVisible(), page == to);
+    for (int page = 0; page < pages(window)->tabs(); ++page) {
+        QCOMPARE(pages(window)->page(page)->isVisible(), page == to);
     }
     // The preview stands where it stood and shows the same design.
-    QVERIFY(part(form, QStringLiteral("previewFrame"))->isVisible());
-    QCOMPARE(part(form, QStringLiteral("previewFrame"))->pos(), previewFrame);
-    QCOMPARE(preview(form)->image(), before);
-    QVERIFY(preview(form)->image() != form.design().background);
+    QVERIFY(part(window, QStringLiteral("previewFrame"))->isVisible());
+    QCOMPARE(part(window, QStringLiteral("previewFrame"))->pos(), previewFrame);
+    QCOMPARE(preview(window)->image(), before);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::keyboardPageChange_data()
@@ -106,18 +106,18 @@ void tst_PageFlow::keyboardPageChange()
     QFETCH(int, to);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    pages(form)->setTab(from);
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(from);
 
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
     QTest::keyClick(focused, Qt::Key_Tab,
                     backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 
-    QCOMPARE(pages(form)->tab(), to);
+    QCOMPARE(pages(window)->tab(), to);
     QCOMPARE(redraws.count(), 1);
 }
 
@@ -140,10 +140,10 @@ void tst_PageFlow::navigationButtonsOfEachPage()
     QFETCH(bool, previousShown);
 
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    pages(form)->setTab(page);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(page);
 
-    QPushButton* forward = nextButton(form, page);
+    QPushButton* forward = nextButton(window, page);
     if (nextText.isEmpty()) {
         QCOMPARE(forward, nullptr);
     } else {
@@ -152,58 +152,58 @@ void tst_PageFlow::navigationButtonsOfEachPage()
         QVERIFY(forward->isVisible());
         QCOMPARE(forward->geometry(), QRect(232, 296, 69, 25));
     }
-    QPushButton* back = previousButton(form, page);
+    QPushButton* back = previousButton(window, page);
     QCOMPARE(back->text(), QStringLiteral("Previous"));
     QCOMPARE(back->isVisible(), previousShown);
     QCOMPARE(back->isEnabled(), previousShown);
     QCOMPARE(back->geometry(), QRect(8, 296, 69, 25));
 
     // A hidden, disabled back button on Start cannot be clicked into page -1.
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     click(back);
-    QCOMPARE(pages(form)->tab(), previousShown ? page - 1 : page);
+    QCOMPARE(pages(window)->tab(), previousShown ? page - 1 : page);
     QCOMPARE(redraws.count(), previousShown ? 1 : 0);
 }
 
 void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    RedrawCounter redraws(form);
+    MainWindow& window = wizard.window();
+    RedrawCounter redraws(window);
 
     // Queued before the first click: the user's quick second click on the
     // Style page's "Next", waiting while "Start" is handled.
     bool secondRanInsideFirst = false;
-    QTimer::singleShot(0, &form, [&] {
-        secondRanInsideFirst = pages(form)->tab() == 1 && redraws.count() == 0;
-        click(nextButton(form, 1));
+    QTimer::singleShot(0, &window, [&] {
+        secondRanInsideFirst = pages(window)->tab() == 1 && redraws.count() == 0;
+        click(nextButton(window, 1));
     });
-    form.nextPage();
+    window.nextPage();
 
     QVERIFY(secondRanInsideFirst);
-    QCOMPARE(pages(form)->tab(), 2);
+    QCOMPARE(pages(window)->tab(), 2);
     // The inner change redraws, then the outer one once more, both on Caption.
     QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
-    QVERIFY(preview(form)->image() != form.design().background);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::enterPressesTheFocusedButton()
 {
     StartedWizard wizard;
-    MainWindow& form = wizard.form();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), nextButton(form, 0));
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), nextButton(window, 0));
 
     // Enter walks on: each turn of the page gives the new page's first control
     // the focus, so Tab to its forward button and Enter again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(pages(form)->tab(), 1);
-    QCOMPARE(QApplication::focusWidget(), setList(form));
-    nextButton(form, 1)->setFocus();
-    QTest::keyClick(nextButton(form, 1), Qt::Key_Enter);
-    QCOMPARE(pages(form)->tab(), 2);
-    QCOMPARE(QApplication::focusWidget(), lineCountButton(form, 2)); // one line, selected, is disabled
+    QCOMPARE(pages(window)->tab(), 1);
+    QCOMPARE(QApplication::focusWidget(), setList(window));
+    nextButton(window, 1)->setFocus();
+    QTest::keyClick(nextButton(window, 1), Qt::Key_Enter);
+    QCOMPARE(pages(window)->tab(), 2);
+    QCOMPARE(QApplication::focusWidget(), lineCountButton(window, 2)); // one line, selected, is disabled
 }
 
 QTEST_MAIN(tst_PageFlow)

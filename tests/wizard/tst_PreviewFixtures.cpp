@@ -27,16 +27,16 @@ namespace {
 QImage previewOf(const FixtureDesign& design)
 {
     testsupport::ScriptedDialogs dialogs;
-    MainWindow form(qEnvironmentVariable("QUORVELLE_APP_DIR"));
-    form.start();
+    MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
+    window.start();
 
     if (design.fromDisk()) {
         dialogs.chooseFile(fixturedesigns::backgroundPath(design));
-        form.openPicture();
+        window.openPicture();
     } else {
-        setList(form)->setText(design.set);
-        form.chooseSet();
-        if (styleList(form)->list(0) != design.style) {
+        setList(window)->setText(design.set);
+        window.chooseSet();
+        if (styleList(window)->list(0) != design.style) {
             return {};
         }
     }
@@ -47,17 +47,17 @@ QImage previewOf(const FixtureDesign& design)
             choice.underline = design.underline;
             choice.color = design.color;
         });
-        form.changeFont();
+        window.changeFont();
     }
-    form.setLineCount(design.lineCount);
-    form.setAlignment(design.alignment);
+    window.setLineCount(design.lineCount);
+    window.setAlignment(design.alignment);
     for (std::size_t line = 0; line < design.lines.size(); ++line) {
-        captionEdit(form, line)->setText(design.lines.at(line));
+        captionEdit(window, line)->setText(design.lines.at(line));
     }
     if (!dialogs.unexpected().isEmpty()) {
         return {};
     }
-    return preview(form)->image();
+    return preview(window)->image();
 }
 
 } // namespace
