@@ -151,7 +151,8 @@ void MainWindow::showDesignState()
 
 void MainWindow::redraw()
 {
-    m_preview->setPicture(m_renderer.render(m_design));
+    m_button = m_renderer.render(m_design);
+    m_preview->setPicture(m_button);
     const render::Placement placement =
         render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
     m_preview->setLeftTwips(placement.left);

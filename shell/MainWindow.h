@@ -88,6 +88,7 @@ private:
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
+    QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
     platform::CommonDialog m_dialog;
 
     platform::PageControl* m_pages = nullptr;

@@ -12,7 +12,6 @@
 #include "output/ScratchFolder.h"
 #include "platform/BitmapWriter.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QBuffer>
@@ -88,7 +87,7 @@ void MainWindow::saveButton()
         return;
     }
     const QString bitmap = scratch.filePath(QStringLiteral("temp.bmp"));
-    if (const QString why = platform::writeBitmap(m_preview->image(), bitmap); !why.isEmpty()) {
+    if (const QString why = platform::writeBitmap(m_button, bitmap); !why.isEmpty()) {
         refuse(QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why));
         return;
     }
@@ -113,7 +112,6 @@ void MainWindow::saveButton()
 
 void MainWindow::copyButton()
 {
-    const QImage& button = m_preview->image();
 
     // PNG first, so that pasting keeps transparency and consumers that take the
     // first picture offered do not pick a bitmap; then the image itself, from
@@ -121,11 +119,11 @@ void MainWindow::copyButton()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    button.save(&buffer, "PNG");
+    m_button.save(&buffer, "PNG");
 
     auto* data = new QMimeData; // the clipboard takes ownership
     data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(button);
+    data->setImageData(m_button);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 

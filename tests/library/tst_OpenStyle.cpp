@@ -176,7 +176,7 @@ void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
     dialogs.onMessage([&](const platform::MessageRequest&) {
         sizeWhileUp = window.design().background.size();
         colorWhileUp = background(window);
-        captionDrawnWhileUp = preview(window)->image() != window.design().background;
+        captionDrawnWhileUp = preview(window)->picture() != window.design().background;
     });
     dialogs.chooseFile(writeBmp(app, 300, 40));
     dialogs.answerMessage(platform::MessageAnswer::Ok);
@@ -226,7 +226,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
 {
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->image();
+    const QImage before = preview(window)->picture();
     window.sharedDialog().fileName = QStringLiteral("kept.png");
 
     dialogs.cancelFileDialog();
@@ -234,7 +234,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(preview(window)->picture(), before);
     QCOMPARE(styleList(window)->listIndex(), 0); // the selection is not cleared
     QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
@@ -252,13 +252,13 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
     QFETCH(QByteArray, content);
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->image();
+    const QImage before = preview(window)->picture();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
     window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(preview(window)->picture(), before);
     QCOMPARE(background(window), startStyle);
 }
 

@@ -143,7 +143,7 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), preview(window)->image()));
+    QVERIFY(samePixels(written.read(), preview(window)->picture()));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

@@ -89,8 +89,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     }
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
-    QCOMPARE(pasted.size(), preview(*shop.window)->image().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->image()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->picture().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->picture()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

@@ -42,7 +42,7 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
     pages(*shop.window)->setTab(4);
-    const qint64 drawn = preview(*shop.window)->image().cacheKey();
+    const qint64 drawn = preview(*shop.window)->picture().cacheKey();
 
     shop.window->copyButton();
 
@@ -51,7 +51,7 @@ void tst_Copy::replacesEverythingWithTheButton()
     QVERIFY(!held->hasText());
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
-    const QImage button = preview(*shop.window)->image();
+    const QImage button = preview(*shop.window)->picture();
     QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), button), 0);
     // The PNG keeps the alpha channel.
     QCOMPARE(testsupport::largestChannelDifference(
@@ -60,22 +60,22 @@ void tst_Copy::replacesEverythingWithTheButton()
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
     QCOMPARE(pages(*shop.window)->tab(), 4);
-    QCOMPARE(preview(*shop.window)->image().cacheKey(), drawn);
+    QCOMPARE(preview(*shop.window)->picture().cacheKey(), drawn);
 }
 
 void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 {
     SaveWorkshop shop(outputtest::gradientBackground());
     shop.window->copyButton();
-    const QImage first = preview(*shop.window)->image();
+    const QImage first = preview(*shop.window)->picture();
     captionEdit(*shop.window, 0)->setText(QStringLiteral("Other"));
-    QVERIFY(preview(*shop.window)->image() != first);
+    QVERIFY(preview(*shop.window)->picture() != first);
     shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                   preview(*shop.window)->image()),
+                                                   preview(*shop.window)->picture()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

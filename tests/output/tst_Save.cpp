@@ -119,7 +119,7 @@ private:
     // Tests that need the real converter start with
     // QVERIFY2(m_hasConverter, notBuilt).
     static constexpr const char* notBuilt = "conv32 is not built in the application folder";
-    QImage shownButton() const { return testsupport::preview(*m_shop->window)->image(); }
+    QImage shownButton() const { return testsupport::preview(*m_shop->window)->picture(); }
 
     std::optional<SaveWorkshop> m_shop;
     bool m_hasConverter = false;

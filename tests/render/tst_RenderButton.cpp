@@ -5,6 +5,7 @@
 // the caption laid out at twice the size for scale 2.
 
 #include "library/picture/PictureLoader.h"
+#include "platform/TextDevice.h"
 #include "render/renderButton.h"
 #include "tests/render/FixtureDesigns.h"
 #include "tests/support/ImageCheck.h"
@@ -43,6 +44,7 @@ class tst_RenderButton : public QObject
     Q_OBJECT
 private slots:
     void noWidgetsNeeded();
+    void captionFontMeasuresOnTheFixedTextDevice();
     void matchesFixture_data();
     void matchesFixture();
     void scaleTwoLaysTheCaptionOutAtTwiceTheSize_data();
@@ -55,6 +57,15 @@ void tst_RenderButton::noWidgetsNeeded()
 {
     QVERIFY(qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
     QVERIFY(!QCoreApplication::instance()->inherits("QApplication"));
+}
+
+void tst_RenderButton::captionFontMeasuresOnTheFixedTextDevice()
+{
+    // Arial resolves to a metric-compatible face: 8.25 pt bold at 96 DPI is
+    // 11 px, 12.281 px high, "Line 1" 31.75 px wide, whatever the screen says.
+    const QFontMetricsF metrics = platform::textMetrics(render::ButtonDesign::defaultCaptionFont());
+    QVERIFY(qAbs(metrics.height() - 12.281) < 0.01);
+    QVERIFY(qAbs(metrics.horizontalAdvance(QStringLiteral("Line 1")) - 31.75) < 0.01);
 }
 
 void tst_RenderButton::matchesFixture_data()

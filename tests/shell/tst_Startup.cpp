@@ -120,7 +120,7 @@ void tst_Startup::startStateAndFirstStyle()
     QCOMPARE(preview(window)->topTwips(), 655.0f - 300.0f);
     QCOMPARE(preview(window)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(preview(window)->image() != window.design().background);
+    QVERIFY(preview(window)->picture() != window.design().background);
     QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
     QCOMPARE(window.design().font.pointSizeF(), 8.25);
     QVERIFY(window.design().font.bold());
@@ -180,7 +180,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     }
     QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
     const render::ButtonDesign before = window.design();
-    const QImage shown = preview(window)->image();
+    const QImage shown = preview(window)->picture();
 
     // As the user does it: into the focused text field, key by key.
     QLineEdit* field = setList(window)->lineEdit();
@@ -198,7 +198,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     QCOMPARE(styleList(window)->path(), app.templateRoot() + "/Alpha");
     QCOMPARE(styleList(window)->listIndex(), 0);
     QVERIFY(window.design() == before);
-    QCOMPARE(preview(window)->image(), shown);
+    QCOMPARE(preview(window)->picture(), shown);
     QCOMPARE(setList(window)->text(), typed);
 }
 
@@ -212,14 +212,14 @@ void tst_Startup::twoRunsStartAlike()
     {
         MainWindow window(app.path());
         window.start();
-        first = preview(window)->image();
+        first = preview(window)->picture();
         styleList(window)->setSelected(1, true);
         pages(window)->setTab(3);
         window.close();
     }
     MainWindow again(app.path());
     again.start();
-    QCOMPARE(preview(again)->image(), first);
+    QCOMPARE(preview(again)->picture(), first);
     QCOMPARE(pages(again)->tab(), 0);
 }
 

@@ -19,7 +19,7 @@ StartedWizard::StartedWizard(QColor background)
 
 RedrawCounter::RedrawCounter(MainWindow& window)
 {
-    connect(preview(window), &platform::PictureBox::pictureReset, this, [this, &window] {
+    connect(preview(window), &platform::PictureBox::pictureChanged, this, [this, &window] {
         ++m_count;
         m_pages.append(pages(window)->tab());
     });

@@ -188,10 +188,10 @@ void tst_CaptionState::textsComeBackWithTheirLines()
     for (int line = 0; line < 3; ++line) {
         captionEdit(window, line)->setText(texts[line]);
     }
-    const QImage threeLines = preview(window)->image();
+    const QImage threeLines = preview(window)->picture();
 
     click(lineCountButton(window, 1));
-    const QImage oneLine = preview(window)->image();
+    const QImage oneLine = preview(window)->picture();
     QVERIFY(oneLine != threeLines);
     QVERIFY(inkBounds(oneLine).height() * 2 < inkBounds(threeLines).height());
 
@@ -199,7 +199,7 @@ void tst_CaptionState::textsComeBackWithTheirLines()
     for (int line = 0; line < 3; ++line) {
         QCOMPARE(captionEdit(window, line)->text(), texts[line]);
     }
-    QCOMPARE(preview(window)->image(), threeLines);
+    QCOMPARE(preview(window)->picture(), threeLines);
 }
 
 void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
@@ -210,21 +210,21 @@ void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
     QLineEdit* box = captionEdit(window, 0);
     box->setFocus();
     box->end(false);
-    const QImage before = preview(window)->image();
+    const QImage before = preview(window)->picture();
 
     RedrawCounter counter(window);
     QTest::keyClicks(box, QStringLiteral("WW"));
     QCOMPARE(counter.count(), 2);
     QCOMPARE(box->text(), QStringLiteral("Line 1WW"));
-    QVERIFY(preview(window)->image() != before);
-    QVERIFY(inkBounds(preview(window)->image()).width() > inkBounds(before).width());
+    QVERIFY(preview(window)->picture() != before);
+    QVERIFY(inkBounds(preview(window)->picture()).width() > inkBounds(before).width());
 
     // Deleting what was typed gives back the very same pixels: nothing of the
     // longer caption stays behind.
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(counter.count(), 4);
-    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(preview(window)->picture(), before);
 }
 
 void tst_CaptionState::emptyFirstLineKeepsItsSlot()
@@ -233,10 +233,10 @@ void tst_CaptionState::emptyFirstLineKeepsItsSlot()
     MainWindow& window = wizard.window();
     pages(window)->setTab(2);
     click(lineCountButton(window, 2));
-    const QRect bothLines = inkBounds(preview(window)->image());
+    const QRect bothLines = inkBounds(preview(window)->picture());
 
     captionEdit(window, 0)->clear();
-    const QRect secondOnly = inkBounds(preview(window)->image());
+    const QRect secondOnly = inkBounds(preview(window)->picture());
     QVERIFY(!secondOnly.isEmpty());
     // Line 2 still has its top at half the height (15 of 30 pixels) and stays
     // where it was drawn with line 1 above it.

@@ -63,7 +63,7 @@ void tst_PageFlow::pageChange()
     const QPoint previewFrame = part(window, QStringLiteral("previewFrame"))->pos();
     pages(window)->setTab(from);
     QCOMPARE(pages(window)->tab(), from);
-    const QImage before = preview(window)->image();
+    const QImage before = preview(window)->picture();
 
     RedrawCounter redraws(window);
     if (action == "next") {
@@ -83,8 +83,8 @@ void tst_PageFlow::pageChange()
     // The preview stands where it stood and shows the same design.
     QVERIFY(part(window, QStringLiteral("previewFrame"))->isVisible());
     QCOMPARE(part(window, QStringLiteral("previewFrame"))->pos(), previewFrame);
-    QCOMPARE(preview(window)->image(), before);
-    QVERIFY(preview(window)->image() != window.design().background);
+    QCOMPARE(preview(window)->picture(), before);
+    QVERIFY(preview(window)->picture() != window.design().background);
 }
 
 void tst_PageFlow::keyboardPageChange_data()
@@ -184,7 +184,7 @@ void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
     QCOMPARE(pages(window)->tab(), 2);
     // The inner change redraws, then the outer one once more, both on Caption.
     QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
-    QVERIFY(preview(window)->image() != window.design().background);
+    QVERIFY(preview(window)->picture() != window.design().background);
 }
 
 void tst_PageFlow::enterPressesTheFocusedButton()

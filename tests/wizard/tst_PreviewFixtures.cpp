@@ -57,7 +57,7 @@ QImage previewOf(const FixtureDesign& design)
     if (!dialogs.unexpected().isEmpty()) {
         return {};
     }
-    return preview(window)->image();
+    return preview(window)->picture();
 }
 
 } // namespace
