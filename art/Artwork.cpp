@@ -19,7 +19,7 @@ enum class BarAlignment { Left, Center, Right };
 struct BarBlock
 {
     std::vector<int> lengths;
-    int gap; // grey rows between two bars
+    int gap; // gray rows between two bars
     BarAlignment alignment;
 };
 
@@ -43,7 +43,7 @@ BarBlock barBlock(CaptionMode mode)
     return {{16}, 3, BarAlignment::Left};
 }
 
-// Where an odd amount of grey is left over when centering (the two bars of
+// Where an odd amount of gray is left over when centering (the two bars of
 // the two-line picture leave 13 rows), the extra row or column goes below or
 // to the right of the block: integer halving, as text is centered in a box.
 int centered(int extent, int within)

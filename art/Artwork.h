@@ -11,7 +11,7 @@ namespace art {
 
 enum class CaptionMode { Single, Double, Triple, Left, Center, Right };
 
-// 20 x 20, 24-bit: black bars two pixels high on grey 185.
+// 20 x 20, 24-bit: black bars two pixels high on gray 185.
 QImage captionMode(CaptionMode mode);
 
 // 16 x 16 and 32 x 32.

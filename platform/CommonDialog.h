@@ -32,7 +32,7 @@ public:
     bool fontStrikeOut = false;
     QColor color = Qt::black;
 
-    // Each returns false when the user cancelled; the settings then stay as
+    // Each returns false when the user canceled; the settings then stay as
     // they were. On success the file name and title, or the font values and
     // color, hold the user's choice.
     bool showOpen(QWidget* parent);

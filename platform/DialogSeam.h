@@ -55,9 +55,9 @@ public:
     virtual ~DialogSeam() = default;
 
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
-    // nullopt when the dialog is cancelled.
+    // nullopt when the dialog is canceled.
     virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
-    // Edits choice in place; false (choice unchanged) when cancelled.
+    // Edits choice in place; false (choice unchanged) when canceled.
     virtual bool fontDialog(FontChoice& choice) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's
     // handler without waiting for it; false when it could not be started.

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The Font page: "Change Font", the caption font and colour through the
+// The Font page: "Change Font", the caption font and color through the
 // shared dialog.
 
 #include "shell/MainWindow.h"
 
 void MainWindow::changeFont()
 {
-    // The dialog starts from the caption font; it keeps its own colour.
+    // The dialog starts from the caption font; it keeps its own color.
     const QFont current = m_design.font;
     m_dialog.fontName = current.family();
     m_dialog.fontBold = current.bold();
@@ -17,7 +17,7 @@ void MainWindow::changeFont()
     m_dialog.fontStrikeOut = current.strikeOut();
     m_dialog.fontUnderline = current.underline();
 
-    // On Cancel the dialog still holds what it was given, and its colour.
+    // On Cancel the dialog still holds what it was given, and its color.
     m_dialog.showFont(this);
 
     QFont chosen = current;

@@ -62,7 +62,7 @@ void MainWindow::saveButton()
     m_dialog.filter = output::saveFilter();
     m_dialog.filterIndex = 2;
     if (!m_dialog.showSave(this)) {
-        return; // cancelled: nothing written, nothing said
+        return; // canceled: nothing written, nothing said
     }
     const QString target = m_dialog.fileName;
     const QString found = output::existingFileName(target).toUpper();

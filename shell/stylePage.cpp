@@ -59,7 +59,7 @@ void MainWindow::chooseStyle()
 void MainWindow::openPicture()
 {
     // Title and filter only: filter index and file name are what the shared
-    // dialog last held. A cancelled dialog and every failure end at the
+    // dialog last held. A canceled dialog and every failure end at the
     // common redraw below.
     [this] {
         m_dialog.dialogTitle = openTitle;

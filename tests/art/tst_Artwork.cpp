@@ -68,7 +68,7 @@ private slots:
 };
 
 // Every bar as a rectangle: left, top, length, and always two rows high. Bars
-// 16 long sit in columns 2 to 17; the line-count pictures leave three grey
+// 16 long sit in columns 2 to 17; the line-count pictures leave three gray
 // rows between bars, the alignment pictures two. The two-line block is 7 rows
 // in 20: the odd row left over goes below it.
 void tst_Artwork::captionModeBars_data()

@@ -92,17 +92,17 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
 {
     QTest::addColumn<bool>("afterOpen");
-    QTest::addColumn<bool>("fileCancelled");
+    QTest::addColumn<bool>("fileCanceled");
     QTest::newRow("after an Open") << true << false;
-    QTest::newRow("after a cancelled Open") << true << true;
+    QTest::newRow("after a canceled Open") << true << true;
     QTest::newRow("after a Save") << false << false;
-    QTest::newRow("after a cancelled Save") << false << true;
+    QTest::newRow("after a canceled Save") << false << true;
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
 {
     QFETCH(bool, afterOpen);
-    QFETCH(bool, fileCancelled);
+    QFETCH(bool, fileCanceled);
 
     StartedWizard wizard;
     MainWindow& window = wizard.window();
@@ -121,7 +121,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     // The shared dialog used as the Open and Save handlers use it: their
     // settings stay in it.
     window.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
-    if (fileCancelled) {
+    if (fileCanceled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));

@@ -25,7 +25,7 @@ FontChoice caption()
 }
 
 // Runs user on the dialog once it is up, modal and active; a dialog that a
-// failed check left open is cancelled, so a failure never hangs.
+// failed check left open is canceled, so a failure never hangs.
 void whenShown(std::function<void(QDialog&)> user)
 {
     QTimer::singleShot(0, [user = std::move(user)] {
