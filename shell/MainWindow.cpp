@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "shell/MainWindow.h"
 
 #include "Version.h"
@@ -8,7 +11,6 @@
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
-#include "platform/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
 {
@@ -117,6 +120,7 @@ void MainWindow::start()
 void MainWindow::setDesign(const render::ButtonDesign& design)
 {
     m_design = design;
+    m_design.lineCount = std::clamp(m_design.lineCount, 1, render::ButtonDesign::maxLines);
     for (std::size_t line = 0; line < m_captionEdits.size(); ++line) {
         const QSignalBlocker quiet(m_captionEdits.at(line));
         m_captionEdits.at(line)->setText(m_design.lines.at(line));
@@ -128,7 +132,7 @@ void MainWindow::setDesign(const render::ButtonDesign& design)
 void MainWindow::showDesignState()
 {
     // The others of a group first, then the chosen one off: a focused button
-    // that goes off hands the focus to a neighbour that is already on.
+    // that goes off hands the focus to a neighbor that is already on.
     const auto select = [](const std::array<QPushButton*, 3>& group, std::size_t chosen) {
         for (std::size_t index = 0; index < group.size(); ++index) {
             if (index != chosen) {
