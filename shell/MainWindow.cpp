@@ -131,18 +131,17 @@ void MainWindow::setDesign(const render::ButtonDesign& design)
 
 void MainWindow::showDesignState()
 {
-    // The others of a group first, then the chosen one off: a focused button
-    // that goes off hands the focus to a neighbor that is already on.
-    const auto select = [](const std::array<QPushButton*, 3>& group, std::size_t chosen) {
-        for (std::size_t index = 0; index < group.size(); ++index) {
-            if (index != chosen) {
-                group.at(index)->setEnabled(true);
-            }
+    // Button by button in a fixed order, line counts from one to three and
+    // alignments from right to left: a focused button that goes off hands the
+    // focus on by that order, as it always has.
+    const auto select = [](const std::array<QPushButton*, 3>& group, std::size_t chosen,
+                           const std::array<std::size_t, 3>& order) {
+        for (const std::size_t index : order) {
+            group.at(index)->setEnabled(index != chosen);
         }
-        group.at(chosen)->setEnabled(false);
     };
-    select(m_lineCountButtons, static_cast<std::size_t>(m_design.lineCount - 1));
-    select(m_alignmentButtons, static_cast<std::size_t>(m_design.alignment));
+    select(m_lineCountButtons, static_cast<std::size_t>(m_design.lineCount - 1), {0, 1, 2});
+    select(m_alignmentButtons, static_cast<std::size_t>(m_design.alignment), {2, 1, 0});
 
     for (int line = 1; line < 3; ++line) {
         QLineEdit* edit = m_captionEdits.at(line);

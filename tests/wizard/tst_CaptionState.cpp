@@ -62,6 +62,8 @@ class tst_CaptionState : public QObject
 private slots:
     void clicks_data();
     void clicks();
+    void focusMovesOnFromTheChosenButton_data();
+    void focusMovesOnFromTheChosenButton();
     void designDecidesTheStates_data();
     void designDecidesTheStates();
     void keystrokeChangesItsLineOnly();
@@ -110,6 +112,39 @@ void tst_CaptionState::clicks()
     // The caption texts are never touched by these buttons.
     QCOMPARE(captionEdit(window, 0)->text(), QStringLiteral("Line 1"));
     QCOMPARE(captionEdit(window, 2)->text(), QStringLiteral("Line 3"));
+}
+
+void tst_CaptionState::focusMovesOnFromTheChosenButton_data()
+{
+    // A clicked button takes the focus and goes off at once; the focus moves
+    // along the tab order to the first control that is on at that moment.
+    // Line counts are switched from one to three, alignments from right to
+    // left, so a neighbor switched on later is passed by.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("three lines") << QStringList{"triple"} << "alignLeftButton";
+    QTest::newRow("three, then two lines") << QStringList{"triple", "double"} << "alignLeftButton";
+    QTest::newRow("two, then one line") << QStringList{"double", "single"} << "threeLinesButton";
+    QTest::newRow("right") << QStringList{"right"} << "captionEdit1";
+    QTest::newRow("right, then center") << QStringList{"right", "center"} << "alignRightButton";
+    QTest::newRow("left, then center") << QStringList{"left", "center"} << "alignRightButton";
+}
+
+void tst_CaptionState::focusMovesOnFromTheChosenButton()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, focused);
+
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(2);
+    for (const QString& name : clicks) {
+        click(buttonNamed(window, name));
+    }
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 void tst_CaptionState::designDecidesTheStates_data()
