@@ -1,16 +1,13 @@
-// One full RenderButton on a 292 x 62 background with three caption lines,
+// One full render of the button on a 292 x 62 background with three caption lines,
 // against one plain copy of that background as the floor.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
 #include "bench/BenchSupport.h"
-#include "platform/PictureBox.h"
-#include "render/mdlMain.h"
-#include "shell/frmMain.h"
+#include "render/ButtonRenderer.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -20,15 +17,14 @@ namespace {
 
 void BM_RenderButton(benchmark::State& state)
 {
-    frmMain form{QString()};
-    form.picButton->setPicture(bench::buttonBackground());
-    form.cmdTriple_Click();
-    form.txtCaption[0]->setText(QStringLiteral("Download"));
-    form.txtCaption[1]->setText(QStringLiteral("the latest"));
-    form.txtCaption[2]->setText(QStringLiteral("release"));
+    render::ButtonDesign design;
+    design.background = bench::buttonBackground();
+    design.lineCount = 3;
+    design.lines = {QStringLiteral("Download"), QStringLiteral("the latest"), QStringLiteral("release")};
+    render::ButtonRenderer renderer;
     for (auto _ : state) {
-        mdlMain::RenderButton(form);
-        benchmark::DoNotOptimize(form.picButton->image().constBits());
+        const QImage button = renderer.render(design);
+        benchmark::DoNotOptimize(button.constBits());
     }
 }
 BENCHMARK(BM_RenderButton);
@@ -68,7 +64,7 @@ int main(int argc, char** argv)
     const auto render = reporter.medians.find("BM_RenderButton");
     const auto floor = reporter.medians.find("BM_CopyBackground");
     if (render != reporter.medians.end() && floor != reporter.medians.end() && floor->second > 0) {
-        std::printf("median RenderButton %.2f us, median copy %.2f us, ratio %.2f\n", render->second / 1000.0,
+        std::printf("median render %.2f us, median copy %.2f us, ratio %.2f\n", render->second / 1000.0,
                     floor->second / 1000.0, render->second / floor->second);
     } else {
         std::printf("run with --benchmark_repetitions=N (N > 1) to get medians and their ratio\n");
