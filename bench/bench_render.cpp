@@ -86,6 +86,9 @@ void BM_RendererKeystroke(benchmark::State& state)
         const QImage button = renderer.render(design);
         benchmark::DoNotOptimize(button.constBits());
     }
+    if (renderer.linesShaped() != static_cast<int>(captions.size() + keystroke)) {
+        state.SkipWithError("a keystroke did not reshape exactly its own line");
+    }
 }
 BENCHMARK(BM_RendererKeystroke);
 
@@ -98,6 +101,9 @@ void BM_RendererUnchanged(benchmark::State& state)
     for (auto _ : state) {
         const QImage button = renderer.render(design);
         benchmark::DoNotOptimize(button.constBits());
+    }
+    if (renderer.linesShaped() != static_cast<int>(captions.size())) {
+        state.SkipWithError("an unchanged design was shaped again");
     }
 }
 BENCHMARK(BM_RendererUnchanged);
