@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/ButtonPreview.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -32,6 +33,18 @@ QImage ButtonPreview::screenImage(qreal ratio)
         m_screenImage = m_renderer.render(m_design, ratio);
     }
     return m_screenImage;
+}
+
+void ButtonPreview::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && contextMenuPolicy() == Qt::CustomContextMenu) {
+        emit customContextMenuRequested(rect().center());
+        event->accept();
+        return;
+    }
+    platform::PictureBox::keyPressEvent(event);
 }
 
 void ButtonPreview::paintEvent(QPaintEvent*)

@@ -29,6 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The Menu key and Shift+F10 ask for the context menu where the window
+    // system does not turn them into a request itself.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     render::ButtonDesign m_design;

@@ -48,7 +48,8 @@ void MainWindow::createPreviewMenu()
         action->setCheckable(true);
         action->setChecked(entry.backdrop == m_preview->backdrop());
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, backdrop = entry.backdrop] { setBackdrop(backdrop); });
+        connect(action, &QAction::triggered, this,
+                [this, backdrop = entry.backdrop] { setBackdrop(backdrop); });
     }
 }
 
@@ -75,6 +76,7 @@ void MainWindow::showContrast()
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
     const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);
-    m_contrastWarning->setPixmap(sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
+    m_contrastWarning->setPixmap(
+        sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
     m_contrastWarning->show();
 }
