@@ -1,7 +1,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/DisplayCheck.h"
 #include "platform/NoSettingsGuard.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;
 
-    frmMain window(platform::applicationFolder());
-    window.Form_Load();
+    MainWindow window(platform::applicationFolder());
+    window.start();
     return QApplication::exec();
 }
