@@ -7,11 +7,11 @@
 
 #include "platform/PictureBox.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ClipboardReader.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/WindowParts.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 using outputtest::SaveWorkshop;
@@ -19,21 +19,9 @@ using testsupport::preview;
 
 namespace {
 
-// Runs wl-paste while this process's event loop keeps serving the clipboard.
 QByteArray wlPaste(const QStringList& arguments)
 {
-    QProcess paste;
-    paste.start(QStringLiteral("wl-paste"), arguments);
-    if (!paste.waitForStarted()) {
-        return {};
-    }
-    const bool ended = QTest::qWaitFor([&] { return paste.state() == QProcess::NotRunning; }, 10000);
-    if (!ended || paste.exitCode() != 0) {
-        paste.kill();
-        paste.waitForFinished();
-        return {};
-    }
-    return paste.readAllStandardOutput();
+    return testsupport::clipboardReaderOutput(QStringLiteral("wl-paste"), arguments);
 }
 
 } // namespace
