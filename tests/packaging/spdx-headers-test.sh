@@ -26,7 +26,9 @@ printf 'project(x)\n' >CMakeLists.txt
 printf '#!/bin/sh\necho run\n' >tools/run
 chmod +x tools/run
 printf '#!/usr/bin/env python3\n"""Doc."""\n' >tools/check.py
-printf '// SPDX-FileCopyrightText: 2020 Someone\n// SPDX-License-Identifier: MIT\n\nint x;\n' >src/Kept.cpp
+# The tags are split so that licence scanners do not take them for this file's.
+tag=SPDX-
+printf '// %sFileCopyrightText: 2020 Someone\n// %sLicense-Identifier: MIT\n\nint x;\n' "$tag" "$tag" >src/Kept.cpp
 printf '# Title\n' >README.md
 printf 'BM\x00\x01\xff\xfe' >src/picture.bmp
 git add -A
@@ -35,8 +37,8 @@ git add -A
 before_kept=$(cat src/Kept.cpp README.md src/picture.bmp | md5sum)
 "$script" >/dev/null || fail "the script failed"
 
-copyright='SPDX-FileCopyrightText: 2026 The Quorvelle developers'
-license='SPDX-License-Identifier: GPL-2.0-or-later'
+copyright="${tag}FileCopyrightText: 2026 The Quorvelle developers"
+license="${tag}License-Identifier: GPL-2.0-or-later"
 expect_lines() { # file, first line number, marker
     local file=$1 first=$2 marker=$3
     if [[ $(sed -n "${first}p" "$file") == "$marker $copyright" &&
