@@ -6,6 +6,7 @@
 #include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
+#include "render/CaptionContrast.h"
 
 #include <QWidget>
 #include <array>
@@ -107,6 +108,7 @@ private:
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
+    render::ContrastChecker m_contrast;
     QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
     platform::CommonDialog m_dialog;
 

@@ -65,7 +65,7 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 
 void MainWindow::showContrast()
 {
-    const std::optional<double> worst = render::hardestToRead(render::captionContrast(m_design));
+    const std::optional<double> worst = render::hardestToRead(m_contrast.captionContrast(m_design));
     if (!worst) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());

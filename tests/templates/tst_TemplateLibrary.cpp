@@ -278,7 +278,7 @@ private slots:
         }
 
         // Textures are sampled afresh at the finer pixels, so their grain
-        // differs a little; another colour or shape would differ by far more.
+        // differs a little; another color or shape would differ by far more.
         const QImage reduced = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double sameButton = testsupport::meanChannelDifference(onGrey(reduced), onGrey(single));
         QVERIFY2(sameButton < 8, qPrintable(QString::number(sameButton)));
