@@ -6,9 +6,9 @@
 #include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/picture/PictureLoader.h"
-#include "platform/FileListBox.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ListEntries.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -234,13 +234,17 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QStringList, names);
         const QDir root = libraryRoot();
-        QStringList folders = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        sortIgnoringCase(folders);
-        QCOMPARE(folders, tableOfStyles().keys());
+        QStringList entries = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        sortIgnoringCase(entries);
+        QCOMPARE(entries, tableOfStyles().keys());
 
-        platform::FileListBox styleList;
-        styleList.setPath(root.filePath(set));
-        QCOMPARE(testsupport::entries(styleList), names);
+        // The Style page of the window started on the built library.
+        MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
+        window.start();
+        QCOMPARE(testsupport::entries(*testsupport::setList(window)), tableOfStyles().keys());
+        testsupport::setList(window)->setText(set);
+        window.chooseSet();
+        QCOMPARE(testsupport::entries(*testsupport::styleList(window)), names);
 
         QStringList expectedFiles;
         for (const QString& name : names) {
