@@ -2,8 +2,8 @@
 // on the clipboard while the wizard holds it.
 
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>

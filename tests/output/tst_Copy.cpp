@@ -3,8 +3,8 @@
 
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ImageCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,7 +72,7 @@ void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                  shop.form->picButton->image()),
+                                                   shop.form->picButton->image()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

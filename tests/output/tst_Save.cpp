@@ -6,9 +6,9 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "tests/output/SaveWorkshop.h"
 #include "tests/support/FileCheck.h"
 #include "tests/support/ImageCheck.h"
-#include "tests/output/SaveWorkshop.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,8 +18,8 @@
 #include <optional>
 #include <unistd.h>
 
-using testsupport::contents;
 using outputtest::SaveWorkshop;
+using testsupport::contents;
 using testsupport::writeFile;
 namespace msgbox = platform::msgbox;
 
