@@ -179,7 +179,9 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     }
     const qreal scale = last.scale;
     QPainter painter(&button);
-    setUpCaptionPainter(painter, design);
+    // Glyph runs carry their font; the painter needs only the colour.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(design.color);
     painter.setClipRect(
         QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
     drawLines(painter, design, placed, dirty);
@@ -289,9 +291,11 @@ const ButtonRenderer::ShapedLine& ButtonRenderer::shapedLine(int line, const QSt
         run.setPositions(positions);
     }
     if (ink) {
-        // Antialiasing, hinting at the drawn size and emboldening can reach
-        // past the outline's box; the margin grows with the glyphs.
-        const qreal margin = 2 + pixelSize / 8;
+        // Antialiasing and hinting at the drawn size reach up to a device
+        // pixel past the outline's box (half a pixel at scale 2); emboldened
+        // glyphs reach further as they grow. Kept small, so that a line's
+        // rows do not take in its neighbours' glyphs.
+        const qreal margin = std::max(1.0, pixelSize / 12);
         shaped.inkTop = ink->first - margin;
         shaped.inkBottom = ink->second + margin;
     }
