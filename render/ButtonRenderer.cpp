@@ -142,7 +142,12 @@ bool ButtonRenderer::canRedrawRowsOf(const ButtonDesign& design, qreal scale, co
         last.lineCount != drawnLineCount(design)) {
         return false;
     }
-    return std::none_of(placed.begin(), placed.begin() + last.lineCount,
+    return allFromGlyphRuns(placed, last.lineCount);
+}
+
+bool ButtonRenderer::allFromGlyphRuns(const PlacedLines& placed, int lineCount)
+{
+    return std::none_of(placed.begin(), placed.begin() + lineCount,
                         [](const PlacedLine& place) { return place.shaped->drawnAsText; });
 }
 
@@ -192,9 +197,10 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
 void ButtonRenderer::remember(const QImage& button, const ButtonDesign& design, qreal scale,
                               const PlacedLines& placed)
 {
+    // Rows can be redrawn only where every line is drawn from glyph runs,
+    // whose glyphs' reach is known.
     const int lineCount = drawnLineCount(design);
-    if (std::any_of(placed.begin(), placed.begin() + lineCount,
-                    [](const PlacedLine& place) { return place.shaped->drawnAsText; })) {
+    if (!allFromGlyphRuns(placed, lineCount)) {
         m_last.reset();
         return;
     }

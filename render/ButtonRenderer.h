@@ -110,6 +110,7 @@ private:
     bool canRedrawRowsOf(const ButtonDesign& design, qreal scale, const PlacedLines& placed) const;
     QImage redrawnRows(const ButtonDesign& design, const PlacedLines& placed, const QImage& background);
     void remember(const QImage& button, const ButtonDesign& design, qreal scale, const PlacedLines& placed);
+    static bool allFromGlyphRuns(const PlacedLines& placed, int lineCount);
     static void drawLines(QPainter& painter, const ButtonDesign& design, const PlacedLines& placed,
                           std::optional<Rows> only);
 
