@@ -1,21 +1,17 @@
 // Redrawing a 292 x 62 button with three caption lines, side by side with one
-// plain copy of that background as the floor: the window's RenderButton,
-// renderButton from cold, a fresh ButtonRenderer, and a ButtonRenderer of an
-// editing session redrawing after a keystroke (one line changed) or with
-// nothing changed. Each median is printed against the copy's at the end.
+// plain copy of that background as the floor: renderButton from cold, a fresh
+// ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
+// a keystroke (one line changed) or with nothing changed. Each median is
+// printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
 #include "bench/BenchSupport.h"
-#include "platform/PictureBox.h"
 #include "render/ButtonRenderer.h"
-#include "render/mdlMain.h"
 #include "render/renderButton.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -34,21 +30,6 @@ render::ButtonDesign threeLineDesign()
     design.lineCount = 3;
     return design;
 }
-
-void BM_WindowRenderButton(benchmark::State& state)
-{
-    frmMain form{QString()};
-    form.picButton->setPicture(bench::buttonBackground());
-    form.cmdTriple_Click();
-    for (std::size_t line = 0; line < captions.size(); ++line) {
-        form.txtCaption.at(line)->setText(captions.at(line));
-    }
-    for (auto _ : state) {
-        mdlMain::RenderButton(form);
-        benchmark::DoNotOptimize(form.picButton->image().constBits());
-    }
-}
-BENCHMARK(BM_WindowRenderButton);
 
 void BM_RenderButtonCold(benchmark::State& state)
 {

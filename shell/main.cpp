@@ -1,17 +1,21 @@
 #include "platform/ApplicationFolder.h"
+#include "platform/DisplayCheck.h"
 #include "platform/NoSettingsGuard.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (!platform::prepareDisplay(argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;
 
-    frmMain window(platform::applicationFolder());
-    window.Form_Load();
+    MainWindow window(platform::applicationFolder());
+    window.start();
     return QApplication::exec();
 }
