@@ -184,6 +184,7 @@ private slots:
     void scaleChangesWithinOneSession();
     void secondDrawingUsedAtScale2();
     void keystrokeReshapesOnlyItsLine();
+    void callerDrawingOnItsButtonChangesNoLaterOne();
     void nothingForNoBackground();
     void renderButtonFromManyThreads();
 };
@@ -288,6 +289,20 @@ void tst_ButtonRenderer::keystrokeReshapesOnlyItsLine()
         QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
         QVERIFY2(renderer.linesShaped() - before == step.reshaped, step.what);
     }
+}
+
+void tst_ButtonRenderer::callerDrawingOnItsButtonChangesNoLaterOne()
+{
+    ButtonDesign design = startDesign();
+    design.lineCount = 2;
+    render::ButtonRenderer renderer;
+    QImage given = renderer.render(design);
+    given.fill(Qt::magenta);
+    QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
+    given = renderer.render(design);
+    QPainter(&given).fillRect(QRect(0, 0, 292, 62), Qt::green);
+    design.lines[1] += QLatin1Char('!');
+    QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
 }
 
 void tst_ButtonRenderer::nothingForNoBackground()
