@@ -1,7 +1,8 @@
 // Redrawing a 292 x 62 button with three caption lines, side by side with one
-// plain copy of that background as the floor: renderButton from cold, a fresh ButtonRenderer, and a ButtonRenderer of an
-// editing session redrawing after a keystroke (one line changed) or with
-// nothing changed, and the contrast check of the caption. Each median is
+// plain copy of that background as the floor: renderButton from cold, a fresh
+// ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
+// a keystroke (one line changed) or with nothing changed; the contrast check
+// of the caption from cold and after a keystroke. Each median is
 // printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
