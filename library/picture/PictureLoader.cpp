@@ -5,15 +5,53 @@
 #include "library/picture/PictureLimits.h"
 #include "library/picture/RasterDecoder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace picture {
 
+namespace {
+
+// A file over the size bound is never decoded, but one that starts as a
+// picture of ours (a metafile, or a raster header that gives a size) is a
+// picture too large, not a damaged file.
+bool startsAsPicture(const QByteArray& head)
+{
+    if (pictureFamily(head) != PictureFamily::Raster) {
+        return true;
+    }
+    const char* const format = rasterReaderFormat(head);
+    if (format == nullptr) {
+        return false;
+    }
+    QBuffer buffer;
+    buffer.setData(head);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    return size.width() > 0 && size.height() != 0;
+}
+
+} // namespace
+
 LoadedPicture loadPicture(const QString& path)
 {
+    // A pipe or a device would block the read, or never end it.
+    if (!QFileInfo(path).isFile()) {
+        return LoadedPicture::refused(QStringLiteral("Not a file"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return LoadedPicture::refused(file.errorString());
+    }
+    if (file.size() > limits::maxFileBytes) {
+        constexpr qint64 headBytes = 64 * 1024;
+        return startsAsPicture(file.read(headBytes))
+                   ? LoadedPicture::beyondBounds(QStringLiteral("The file is too large to be read"))
+                   : LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }
     // One read, bounded: the checks and the decoder see the same bytes.
     const QByteArray bytes = file.read(limits::maxFileBytes + 1);

@@ -1,6 +1,7 @@
 #include "library/picture/RasterDecoder.h"
 
 #include "library/picture/BmpChecks.h"
+#include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 
 #include <QBuffer>
@@ -9,15 +10,6 @@
 namespace picture {
 
 namespace {
-
-bool isBmp(const QByteArray& bytes)
-{
-    return bytes.startsWith("BM");
-}
-bool isJpeg(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xFF\xD8");
-}
 
 // libjpeg fills a cut-off scan with grey and reports it only as a warning.
 // Every complete JPEG ends its last scan with the end-of-image marker; an
@@ -56,16 +48,24 @@ int largestImage(QImageReader& reader)
 
 LoadedPicture decodeRaster(const QByteArray& file)
 {
+    const char* const format = rasterReaderFormat(file);
+    if (format == nullptr) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture this program reads"));
+    }
+    const QByteArrayView kind(format);
     QByteArray bytes = file;
-    if (isBmp(bytes)) {
+    if (kind == "bmp") {
         BmpCheck check = checkBmp(bytes);
+        if (check.tooLarge) {
+            return LoadedPicture::beyondBounds(check.problem);
+        }
         if (!check.problem.isEmpty()) {
             return LoadedPicture::refused(check.problem);
         }
         if (!check.repaired.isEmpty()) {
             bytes = std::move(check.repaired);
         }
-    } else if (isJpeg(bytes)) {
+    } else if (kind == "jpeg") {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
             return LoadedPicture::refused(problem);
         }
@@ -74,8 +74,10 @@ LoadedPicture decodeRaster(const QByteArray& file)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Only the reader for the format found: Qt would otherwise try every
+    // plugin it has on a file that fails the first.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(static_cast<int>(limits::maxDecodedBytes / (1024 * 1024)));
     if (!reader.canRead()) {
@@ -91,7 +93,8 @@ LoadedPicture decodeRaster(const QByteArray& file)
     const QSize claimed = reader.size();
     if (claimed.width() > 0) {
         if (!limits::sizeAllowed(claimed.width(), qAbs(claimed.height()))) {
-            return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+            return LoadedPicture::beyondBounds(
+                QStringLiteral("The picture is larger than this program reads"));
         }
     }
 
@@ -100,7 +103,7 @@ LoadedPicture decodeRaster(const QByteArray& file)
         return LoadedPicture::refused(reader.errorString());
     }
     if (!limits::sizeAllowed(image.width(), image.height())) {
-        return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+        return LoadedPicture::beyondBounds(QStringLiteral("The picture is larger than this program reads"));
     }
     if (const QString problem = paletteProblem(image); !problem.isEmpty()) {
         return LoadedPicture::refused(problem);
