@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
     // The answer goes to the root window, to those who listen there.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
     XSync(display, False);
 
     const Clock::time_point end =

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+# How the wizard's window answers while a large picture opens, seen from
+# outside as a window manager sees it: under Xvfb, the real program's Open
+# dialog is given each picture of make-open-inputs.py, and pingWatch pings the
+# main window from the moment the dialog is answered. Each picture is opened
+# by a fresh program, whose peak resident memory is read when the open is over.
+# Targets: longest wait for an answer <= 100 ms; peak memory of an open at
+# most the decoded picture + 64 MB over the memory before it.
+# Usage: bench/open-responsiveness.sh [build folder] [seconds to watch]   (default: build, 5)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+watch=${2:-5}
+app=$build/app/quorvelle
+for tool in "$build/bench/pingWatch" "$app" /usr/bin/xdotool /usr/bin/python3; do
+    [[ -x $tool ]] || { echo "missing $tool: build (and scripts/setup --with-test-tools) first" >&2; exit 2; }
+done
+
+scratch=$(mktemp -d)
+server=
+wizard=
+cleanup() {
+    [[ -n $wizard ]] && kill "$wizard" 2>/dev/null && wait "$wizard" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+
+echo "making the pictures..." >&2
+/usr/bin/python3 "$here/bench/make-open-inputs.py" "$scratch"
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$scratch/display")
+export QT_QPA_PLATFORM=xcb
+
+kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$wizard/status"; }
+await_window() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
+        sleep 0.05
+    done
+    echo "no window named $1" >&2
+    return 1
+}
+
+# Decoded size in MB at 4 bytes a pixel (the size the picture has as shown).
+decoded_mb() {
+    case $1 in
+    *.jpg) /usr/bin/python3 -c 'import sys; from PIL import Image; w, h = Image.open(sys.argv[1]).size; print(f"{w * h * 4 / 2**20:.1f}")' "$1" ;;
+    *) echo "-" ;;
+    esac
+}
+
+printf '%-11s %9s %13s %12s %11s %11s %12s\n' picture "file MB" "decoded MB" "longest ms" "median ms" "RSS before" "peak - before"
+for picture in noise.jpg smooth.jpg large.wmf; do
+    path=$scratch/$picture
+    "$app" >/dev/null 2>&1 &
+    wizard=$!
+    window=$(await_window '^Quorvelle$')
+    sleep 0.5
+    xdotool mousemove --window "$window" 270 312 click 1 # "Start"
+    sleep 0.3
+    xdotool mousemove --window "$window" 266 266 click 1 # "Open"
+    await_window '^Open Button Style$' >/dev/null
+    sleep 0.3
+    xdotool type --delay 0 "$path"
+    before=$(kb VmRSS)
+    "$build/bench/pingWatch" Quorvelle "$watch" >"$scratch/ping" &
+    watcher=$!
+    sleep 0.1
+    xdotool key Return
+    wait "$watcher"
+    peak=$(kb VmHWM)
+    read -r longest median _ <"$scratch/ping"
+    printf '%-11s %9.1f %13s %12s %11s %11.1f %12.1f\n' "$picture" "$(stat -c %s "$path" | awk '{ print $1 / 2^20 }')" \
+        "$(decoded_mb "$path")" "$longest" "$median" "$(awk -v k="$before" 'BEGIN { print k / 1024 }')" \
+        "$(awk -v p="$peak" -v b="$before" 'BEGIN { print (p - b) / 1024 }')"
+    kill "$wizard" && wait "$wizard" 2>/dev/null || true
+    wizard=
+done
+echo "targets: longest wait <= 100 ms; peak - before <= decoded + 64 MB"
