@@ -4,7 +4,7 @@
 """Makes the large pictures the open benchmark opens, so none is committed:
   noise.jpg   about 35 MB of JPEG (5200 x 5200 of noise, 108 MB decoded)
   smooth.jpg  about 1 MB of JPEG at 8192 x 8192 (256 MB decoded)
-  large.wmf   a placeable WMF of 6000 filled polygons, about 2 s to draw
+  large.wmf   a placeable WMF of 4000 filled polygons, over a second to draw
 Usage: make-open-inputs.py <folder>"""
 
 import os
@@ -30,7 +30,7 @@ def record(function, *words):
     return struct.pack("<IH", 3 + len(words), function) + struct.pack(f"<{len(words)}H", *words)
 
 
-def large_wmf(path, polygons=6000, points=40):
+def large_wmf(path, polygons=4000, points=40):
     """Each polygon in a brush of its own colour, on a 1024-unit square."""
     rng = random.Random(2)
     body = bytearray()

@@ -19,29 +19,11 @@ for tool in "$build/bench/pingWatch" "$app" /usr/bin/xdotool /usr/bin/python3; d
     [[ -x $tool ]] || { echo "missing $tool: build (and scripts/setup --with-test-tools) first" >&2; exit 2; }
 done
 
-scratch=$(mktemp -d)
-server=
-wizard=
-cleanup() {
-    [[ -n $wizard ]] && kill "$wizard" 2>/dev/null && wait "$wizard" 2>/dev/null
-    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+# shellcheck source=private-xvfb.sh
+source "$here/bench/private-xvfb.sh"
 
 echo "making the pictures..." >&2
 /usr/bin/python3 "$here/bench/make-open-inputs.py" "$scratch"
-
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$scratch/display")
-export QT_QPA_PLATFORM=xcb
 
 kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$wizard/status"; }
 await_window() {
