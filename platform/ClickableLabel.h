@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/LinkKeys.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -34,26 +34,18 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        if (linkkeys::activates(event->key())) {
             emit clicked();
             return;
-        default:
-            QLabel::keyPressEvent(event);
         }
+        QLabel::keyPressEvent(event);
     }
 
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
-        if (hasFocus()) {
-            QPainter painter(this);
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-        }
+        QPainter painter(this);
+        linkkeys::drawFocus(*this, painter);
     }
 };
 

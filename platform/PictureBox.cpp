@@ -1,8 +1,10 @@
 #include "platform/PictureBox.h"
 
+#include "platform/LinkKeys.h"
 #include "platform/TextDevice.h"
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -134,6 +136,16 @@ void PictureBox::paintEvent(QPaintEvent*)
     endDrawing();
     QPainter painter(this);
     painter.drawImage(rect(), m_image);
+    linkkeys::drawFocus(*this, painter);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (linkkeys::activates(event->key())) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -59,6 +59,8 @@ public:
     ~PictureBox() override;
 
 signals:
+    // A left click, or Space or Return while the box has the focus (boxes
+    // that act as links are given a focus policy).
     void clicked();
     // The picture was assigned (again): the retained image is bare. Every
     // redraw of the preview starts with this.
@@ -67,6 +69,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void moveToTwips();
