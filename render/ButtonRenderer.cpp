@@ -4,9 +4,9 @@
 
 namespace render {
 
-QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale)
+QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale, const QRect& region)
 {
-    return renderButton(design, scale);
+    return renderButton(design, scale, region);
 }
 
 } // namespace render

@@ -18,27 +18,32 @@ QImage::Format buttonFormat(const QImage& background)
     return background.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
 
-QImage canvasFor(const ButtonDesign& design, qreal scale)
+// The background under region (all of it when region is the whole), at scale.
+QImage canvasFor(const ButtonDesign& design, qreal scale, const QRect& region)
 {
     const QImage& background = design.background;
+    const bool whole = region == background.rect();
     if (scale == 1.0) {
-        return background.convertToFormat(buttonFormat(background));
+        return (whole ? background : background.copy(region)).convertToFormat(buttonFormat(background));
     }
     const QSize size(qRound(background.width() * scale), qRound(background.height() * scale));
     const QImage& source = (!design.background2x.isNull() && design.background2x.size() == size)
                                ? design.background2x
                                : background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return source.convertToFormat(buttonFormat(source));
+    const QRect scaled(qRound(region.x() * scale), qRound(region.y() * scale), qRound(region.width() * scale),
+                       qRound(region.height() * scale));
+    return (whole ? source : source.copy(scaled)).convertToFormat(buttonFormat(source));
 }
 
 } // namespace
 
-QImage renderButton(const ButtonDesign& design, qreal scale)
+QImage renderButton(const ButtonDesign& design, qreal scale, const QRect& region)
 {
-    if (design.background.isNull() || scale <= 0) {
+    const QRect part = region.isNull() ? design.background.rect() : region & design.background.rect();
+    if (design.background.isNull() || scale <= 0 || part.isEmpty()) {
         return {};
     }
-    QImage button = canvasFor(design, scale);
+    QImage button = canvasFor(design, scale, part);
     platform::setTextDeviceDpi(button);
     button.setDevicePixelRatio(scale);
 
@@ -50,6 +55,7 @@ QImage renderButton(const ButtonDesign& design, qreal scale)
     const std::array<float, 3> heights{lineHeight, lineHeight, lineHeight};
 
     QPainter painter(&button);
+    painter.translate(-part.topLeft()); // the caption placed on the whole button
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(design.color);
     painter.setFont(design.font);
