@@ -4,6 +4,7 @@
 // A part of the button, rendered alone, is pixel for pixel that part of the
 // whole button: what the preview shows of a large picture is what it is.
 
+#include "render/ButtonRenderer.h"
 #include "render/renderButton.h"
 
 #include <QGuiApplication>
@@ -80,6 +81,13 @@ void tst_RenderRegion::partIsThatPartOfTheWhole()
     QImage expectedPixels = whole.copy(scaled);
     expectedPixels.setDevicePixelRatio(scale);
     QCOMPARE(part, expectedPixels);
+
+    // The window's renderer, which keeps work between calls, gives the same
+    // part, and the whole again after it.
+    render::ButtonRenderer renderer;
+    QCOMPARE(renderer.render(button, scale), whole);
+    QCOMPARE(renderer.render(button, scale, region), expectedPixels);
+    QCOMPARE(renderer.render(button, scale), whole);
 }
 
 QTEST_MAIN(tst_RenderRegion) // fonts need a QGuiApplication
