@@ -175,6 +175,7 @@ void MainWindow::redraw()
         m_button = QImage();
         m_preview->setPicture(m_renderer.render(m_design, 1.0, shown));
     }
+    describePreview();
     m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
     m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
 }

@@ -77,6 +77,10 @@ public slots:
 
 private:
     void createLayout();
+    // Accessible names and descriptions (accessibility.cpp).
+    void nameControls();
+    // The preview's description follows the caption.
+    void describePreview();
     void connectControls();
     void pageChanged();
     // The line-count and alignment buttons and the caption boxes as the

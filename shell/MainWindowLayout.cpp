@@ -318,8 +318,15 @@ void MainWindow::createLayout()
                 m_alignmentButtons[1], m_alignmentButtons[2], m_captionEdits[0], m_captionEdits[1],
                 m_captionEdits[2], m_previousButtons[2], m_nextButtons[2]});
     chainFocus({m_changeFontButton, m_previousButtons[3], m_nextButtons[3]});
-    chainFocus({m_copyButton, m_saveButton, m_previousButtons[4]});
+    chainFocus({m_copyButton, m_saveButton, m_previousButtons[4], m_converterCredit[0], m_converterCredit[1],
+                m_converterCredit[2]});
+    // The credit opens its page from the keyboard too; the preview takes the
+    // focus by Tab only, after the page's own controls, so that a screen
+    // reader can read the button.
+    m_converterCredit[2]->setFocusPolicy(Qt::StrongFocus);
+    m_preview->setFocusPolicy(Qt::TabFocus);
     m_nextButtons[0]->setFocus();
+    nameControls();
 
     // Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
