@@ -6,6 +6,7 @@
 #include "links/Addresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
+#include "platform/LineTitledFrame.h"
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
@@ -49,9 +50,11 @@ QFont smallFonts()
     return font;
 }
 
+// Frames draw their title on the border line, as the preview frame always
+// has: what is centered below the title is centered in the drawn border.
 QGroupBox* frame(QWidget* parent, int left, int top, int width, int height, const QString& title = {})
 {
-    return place(new QGroupBox(title, parent), left, top, width, height);
+    return place(new platform::LineTitledFrame(title, parent), left, top, width, height);
 }
 
 template <typename Control> Control* named(Control* control, const QString& name)
