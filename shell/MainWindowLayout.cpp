@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +143,9 @@ void MainWindow::createLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif());
+    // One face for the whole program: the file, font and message dialogs
+    // draw in it too, not in the desktop's default.
+    QApplication::setFont(msSansSerif());
     setFixedSize(px(4755), px(6375));
 
     m_pages = named(place(new platform::PageControl({QStringLiteral("Start"), QStringLiteral("Style"),

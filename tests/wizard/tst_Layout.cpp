@@ -1,13 +1,16 @@
 // The window as laid out: a few controls' pixels, the fixed size and its
 // window flags, the substituted fonts and every label's text fitting its box.
 
+#include "platform/FontColorDialog.h"
 #include "platform/LineTitledFrame.h"
 #include "tests/wizard/Wizard.h"
 
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -27,6 +30,7 @@ private slots:
     void headersFitAbovePageControls();
     void textStyles_data();
     void textStyles();
+    void dialogsDrawInTheWindowsFont();
     void previewSitsInTheDrawnBorder_data();
     void previewSitsInTheDrawnBorder();
 };
@@ -168,6 +172,31 @@ void tst_Layout::textStyles()
     QCOMPARE(label->palette().color(QPalette::WindowText), color);
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
+}
+
+void tst_Layout::dialogsDrawInTheWindowsFont()
+{
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    const QFontInfo windowFont(window.font());
+    QCOMPARE(windowFont.family(), QStringLiteral("Liberation Sans"));
+    QFileDialog files(&window);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QMessageBox message(&window);
+    platform::FontColorDialog fonts(platform::FontChoice{}, &window);
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(&files), static_cast<QWidget*>(&message), static_cast<QWidget*>(&fonts)}) {
+        const QFontInfo font(dialog->font());
+        QCOMPARE(font.family(), windowFont.family());
+        QCOMPARE(font.pointSizeF(), windowFont.pointSizeF());
+        // And the dialog's own controls, the file list's columns among them;
+        // only the font dialog's sample shows the font chosen.
+        for (const QWidget* inside : dialog->findChildren<QWidget*>()) {
+            if (inside->objectName() != QLatin1String("sample")) {
+                QCOMPARE(QFontInfo(inside->font()).family(), windowFont.family());
+            }
+        }
+    }
 }
 
 void tst_Layout::previewSitsInTheDrawnBorder_data()
