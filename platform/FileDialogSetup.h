@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/PseudoFileSystem.h"
+
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 #include <QString>
@@ -24,10 +26,6 @@ public:
 private:
     QMimeDatabase m_types;
 };
-
-// True for a path inside a kernel's pseudo file system (/proc, /sys, /dev
-// and the like), where merely listing and reading files can hang or act.
-bool onPseudoFileSystem(const QString& path);
 
 // The folder a file dialog that proposes fileName opens in: the name's
 // folder (or, without one, the working folder), unless that is no folder or

@@ -4,6 +4,7 @@
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 #include "library/picture/RasterDecoder.h"
+#include "platform/PseudoFileSystem.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,9 +40,10 @@ bool startsAsPicture(const QByteArray& head)
 
 LoadedPicture loadPicture(const QString& path)
 {
-    // A pipe or a device would block the read, or never end it.
-    if (!QFileInfo(path).isFile()) {
-        return LoadedPicture::refused(QStringLiteral("Not a file"));
+    // A pipe or a device would block the read, or never end it, and so may a
+    // "file" of /proc and the like (/proc/kmsg): none is read.
+    if (!QFileInfo(path).isFile() || platform::onPseudoFileSystem(path)) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture file"));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -22,6 +22,10 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::ManifestEntry;
 
@@ -155,6 +159,7 @@ private slots:
     void picturesBeyondTheBoundsAreTooLarge();
     void filesOverTheSizeBound_data();
     void filesOverTheSizeBound();
+    void specialFilesAreNotRead();
     void exifOrientationGivesTheShownSize();
     void metafileHelperFailures_data();
     void metafileHelperFailures();
@@ -417,6 +422,29 @@ void tst_PictureLoader::filesOverTheSizeBound()
     const picture::LoadedPicture loaded = picture::loadPicture(path);
     QVERIFY(!loaded.ok());
     QCOMPARE(loaded.tooLarge, tooLarge);
+}
+
+void tst_PictureLoader::specialFilesAreNotRead()
+{
+    // A pipe would hold the reader until someone writes; /proc/kmsg would
+    // wait for the kernel. Neither may be read at all.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("picture.bmp"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [&] { return picture::loadPicture(fifo); });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            close(writer);
+        }
+        QFAIL("the loader waited on a pipe");
+    }
+    QVERIFY(!load.get().ok());
+    for (const char* path : {"/proc/self/status", "/sys/kernel/notes", "/dev/zero"}) {
+        const picture::LoadedPicture loaded = picture::loadPicture(QString::fromLatin1(path));
+        QVERIFY2(!loaded.ok() && !loaded.tooLarge, path);
+    }
 }
 
 void tst_PictureLoader::exifOrientationGivesTheShownSize()
