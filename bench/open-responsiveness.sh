@@ -43,7 +43,7 @@ decoded_mb() {
     esac
 }
 
-printf '%-11s %9s %13s %12s %11s %11s %12s\n' picture "file MB" "decoded MB" "longest ms" "median ms" "RSS before" "peak - before"
+printf '%-11s %9s %13s %12s %11s %11s %14s  %s\n' picture "file MB" "decoded MB" "longest ms" "median ms" "RSS before" "peak - before" "opened"
 for picture in noise.jpg smooth.jpg large.wmf; do
     path=$scratch/$picture
     "$app" >/dev/null 2>&1 &
@@ -63,10 +63,14 @@ for picture in noise.jpg smooth.jpg large.wmf; do
     xdotool key Return
     wait "$watcher"
     peak=$(kb VmHWM)
+    # Each picture is too large for the preview: the open is over once the
+    # message says so, a second window of the program's title.
+    shown=$(xdotool search --onlyvisible --name '^Quorvelle$' 2>/dev/null | wc -l)
+    done_in_time=$([[ $shown -ge 2 ]] && echo yes || echo "NO (watch longer)")
     read -r longest median _ <"$scratch/ping"
-    printf '%-11s %9.1f %13s %12s %11s %11.1f %12.1f\n' "$picture" "$(stat -c %s "$path" | awk '{ print $1 / 2^20 }')" \
+    printf '%-11s %9.1f %13s %12s %11s %11.1f %14.1f  %s\n' "$picture" "$(stat -c %s "$path" | awk '{ print $1 / 2^20 }')" \
         "$(decoded_mb "$path")" "$longest" "$median" "$(awk -v k="$before" 'BEGIN { print k / 1024 }')" \
-        "$(awk -v p="$peak" -v b="$before" 'BEGIN { print (p - b) / 1024 }')"
+        "$(awk -v p="$peak" -v b="$before" 'BEGIN { print (p - b) / 1024 }')" "$done_in_time"
     kill "$wizard" && wait "$wizard" 2>/dev/null || true
     wizard=
 done
