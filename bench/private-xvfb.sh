@@ -22,6 +22,8 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
 server=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+# A busy machine may take seconds to bring the server up.
+for _ in $(seq 400); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+[[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
 export DISPLAY=:$(cat "$scratch/display")
 export QT_QPA_PLATFORM=xcb
