@@ -24,7 +24,8 @@ trap cleanup EXIT
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
 server=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+for _ in $(seq 400); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+[[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$scratch/display")
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
