@@ -4,6 +4,7 @@
 
 #include "library/picture/MetafileDecoder.h"
 #include "library/picture/PictureLimits.h"
+#include "library/picture/WmfRecordFilter.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -720,7 +721,11 @@ struct ApiCloser
 
 LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
-    QByteArray data = bytes; // the player wants writable memory
+    // The player wants writable memory, and no record it would stop at.
+    QByteArray data = withoutUnplayableRecords(bytes);
+    if (data.isEmpty()) {
+        data = bytes; // not well formed: the player says how
+    }
     AllocatorState memory;
     WmfCanvas canvas;
     canvas.needFonts = &needFonts;

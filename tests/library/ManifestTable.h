@@ -17,7 +17,8 @@ struct ManifestEntry
     QString format() const { return path.section(QLatin1Char('/'), 0, 0); }
 };
 
-// Every row of $QUORVELLE_TESTDATA/MANIFEST.tsv; empty when it cannot be read.
+// Every row of $QUORVELLE_TESTDATA/MANIFEST.tsv, then of EXAMPLES.tsv (the
+// same columns); empty when MANIFEST.tsv cannot be read.
 QList<ManifestEntry> readManifest();
 
 } // namespace testsupport

@@ -96,6 +96,22 @@ QSize placeableSize(const QString& notes)
                  int(std::lround((match.captured(4).toDouble() - match.captured(2).toDouble()) / inch * 96)));
 }
 
+// "rclFrame L,T,R,B (0.01 mm)" from the notes: the frame, both edges
+// inclusive, shown at 96 DPI.
+QSize frameSize(const QString& notes)
+{
+    static const QRegularExpression frame(QStringLiteral("rclFrame (-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)"));
+    const QRegularExpressionMatch match = frame.match(notes);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const auto pixels = [&](int from, int to) {
+        return int(
+            std::lround((match.captured(to).toDouble() - match.captured(from).toDouble() + 1) / 2540.0 * 96));
+    };
+    return QSize(pixels(1, 3), pixels(2, 4));
+}
+
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
     const QString path = dir.filePath(name);
@@ -169,6 +185,11 @@ void tst_PictureLoader::sharedPictures()
                         qAbs(loaded.image.height() - fromHeader.height()) <= 1,
                     qPrintable(QStringLiteral("%1x%2").arg(loaded.image.width()).arg(loaded.image.height())));
             }
+        } else if (path.startsWith(QLatin1String("emf/"))) {
+            // Shown at its physical size: the frame at 96 DPI.
+            const QSize fromFrame = frameSize(notes);
+            QVERIFY2(fromFrame.isValid(), "the notes give no frame");
+            QCOMPARE(loaded.image.size(), fromFrame);
         } else {
             QCOMPARE(loaded.image.size(), size);
         }
