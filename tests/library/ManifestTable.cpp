@@ -21,7 +21,7 @@ void readTable(const QString& name, QList<ManifestEntry>& entries)
         if (fields.size() < 6) {
             continue;
         }
-        ManifestEntry entry{fields.at(0), fields.at(3), QSize(), fields.at(5)};
+        ManifestEntry entry{fields.at(0), fields.at(3), QSize(), fields.at(5), name};
         const QStringList size = fields.at(4).split(QLatin1Char('x'));
         if (size.size() == 2) {
             entry.size = QSize(size.at(0).toInt(), size.at(1).toInt());

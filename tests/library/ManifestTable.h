@@ -13,6 +13,7 @@ struct ManifestEntry
     QString expected; // good, bad or questionable
     QSize size;       // as listed; invalid when none is
     QString notes;
+    QString table; // the file that lists it: MANIFEST.tsv or EXAMPLES.tsv
 
     QString format() const { return path.section(QLatin1Char('/'), 0, 0); }
 };
