@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QtEndian>
+#include <cstdlib>
 #include <vector>
 
 namespace picture {
@@ -14,7 +15,9 @@ enum Record : quint32 {
     Header = 1,
     EndOfFile = 14,
     SetWindowExt = 9,
+    SetWindowOrg = 10,
     SetViewportExt = 11,
+    SetViewportOrg = 12,
     SetMapMode = 17,
     ScaleViewportExt = 31,
     ScaleWindowExt = 32,
@@ -29,6 +32,8 @@ struct Mapping
     int mode = Text;
     QPoint window{1, 1};
     QPoint viewport{1, 1};
+    QPoint windowOrigin;
+    QPoint viewportOrigin;
 
     bool scalable() const { return mode == Isotropic || mode == Anisotropic; }
 };
@@ -63,7 +68,7 @@ Mapping fixedMapping(int mode, QPoint devicePixels, QPoint deviceMillimetres)
             {devicePixels.x(), -devicePixels.y()}};
 }
 
-QByteArray extentRecord(Record type, QPoint extent)
+QByteArray pointRecord(Record type, QPoint extent)
 {
     QByteArray record(16, '\0');
     qToLittleEndian<quint32>(type, record.data());
@@ -76,6 +81,22 @@ QByteArray extentRecord(Record type, QPoint extent)
 qint32 s32(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+// The whole mapping in force, as records the converter reads: a fixed mode
+// as the anisotropic mapping it amounts to. Gives the number of records.
+int appendMapping(QByteArray& out, const Mapping& mapping)
+{
+    QByteArray mode(12, '\0');
+    qToLittleEndian<quint32>(SetMapMode, mode.data());
+    qToLittleEndian<quint32>(12, mode.data() + 4);
+    qToLittleEndian<quint32>(mapping.mode == Isotropic ? Isotropic : Anisotropic, mode.data() + 8);
+    out.append(mode);
+    out.append(pointRecord(SetWindowExt, mapping.window));
+    out.append(pointRecord(SetViewportExt, mapping.viewport));
+    out.append(pointRecord(SetWindowOrg, mapping.windowOrigin));
+    out.append(pointRecord(SetViewportOrg, mapping.viewportOrigin));
+    return 5;
 }
 
 } // namespace
@@ -109,17 +130,16 @@ QByteArray withExplicitExtents(const QByteArray& emf)
         case SetMapMode:
             if (first == Isotropic || first == Anisotropic) {
                 mapping.mode = first;
-                out.append(record);
-                out.append(extentRecord(SetWindowExt, mapping.window));
-                out.append(extentRecord(SetViewportExt, mapping.viewport));
-                added += 2;
-                changed = true;
-                continue;
+            } else if (first >= Text && first <= Twips) {
+                const Mapping fixed = fixedMapping(first, devicePixels, deviceMillimetres);
+                mapping = {fixed.mode, fixed.window, fixed.viewport, mapping.windowOrigin,
+                           mapping.viewportOrigin};
+            } else {
+                break;
             }
-            if (first >= Text && first <= Twips) {
-                mapping = fixedMapping(first, devicePixels, deviceMillimetres);
-            }
-            break;
+            added += appendMapping(out, mapping) - 1;
+            changed = true;
+            continue;
         case SetWindowExt:
         case SetViewportExt:
             if (!mapping.scalable()) {
@@ -131,28 +151,46 @@ QByteArray withExplicitExtents(const QByteArray& emf)
                 (type == SetWindowExt ? mapping.window : mapping.viewport) = point;
             }
             break;
-        case ScaleViewportExt:
-        case ScaleWindowExt:
-            if (size >= 24 && mapping.scalable()) {
-                QPoint& extent = type == ScaleWindowExt ? mapping.window : mapping.viewport;
-                const qint32 xDen = s32(record, 12);
-                const qint32 yDen = s32(record, 20);
-                if (xDen != 0 && yDen != 0) {
-                    extent = QPoint(int(qint64(extent.x()) * s32(record, 8) / xDen),
-                                    int(qint64(extent.y()) * s32(record, 16) / yDen));
-                }
+        case SetWindowOrg:
+        case SetViewportOrg:
+            if (hasPoint) {
+                (type == SetWindowOrg ? mapping.windowOrigin : mapping.viewportOrigin) = point;
             }
             break;
+        case ScaleViewportExt:
+        case ScaleWindowExt: {
+            // Written out as the extent it gives, which the converter reads.
+            changed = true;
+            QPoint& extent = type == ScaleWindowExt ? mapping.window : mapping.viewport;
+            if (size >= 24 && mapping.scalable()) {
+                const qint32 xDen = s32(record, 12);
+                const qint32 yDen = s32(record, 20);
+                const qint64 x = xDen != 0 ? qint64(extent.x()) * s32(record, 8) / xDen : 0;
+                const qint64 y = yDen != 0 ? qint64(extent.y()) * s32(record, 16) / yDen : 0;
+                if (x != 0 && y != 0 && std::abs(x) <= INT32_MAX && std::abs(y) <= INT32_MAX) {
+                    extent = QPoint(int(x), int(y));
+                }
+                out.append(pointRecord(type == ScaleWindowExt ? SetWindowExt : SetViewportExt, extent));
+                continue;
+            }
+            --added;
+            continue;
+        }
         case SaveDc:
             saved.push_back(mapping);
             break;
         case RestoreDc:
             // A negative count goes back that many saves; anything else is
-            // out of reach for a metafile.
+            // out of reach for a metafile. The converter keeps the mapping
+            // across a restore, so the restored one is written out after it.
             if (first < 0 && qint64(-first) <= qint64(saved.size())) {
                 saved.resize(saved.size() - size_t(-first - 1));
                 mapping = saved.back();
                 saved.pop_back();
+                out.append(record);
+                added += appendMapping(out, mapping);
+                changed = true;
+                continue;
             }
             break;
         default:

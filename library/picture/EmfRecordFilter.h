@@ -7,12 +7,14 @@
 namespace picture {
 
 // The EMF-to-SVG library reads the window and viewport extents only from the
-// records that set them; the format keeps a device context's extents when it
-// switches to an isotropic or anisotropic mapping, and a drawing that sets
-// only its window extent then maps every point to the origin. Gives the
-// records with the extents that are in force written out after each such
-// switch, and without extents set while a fixed mapping mode ignores them.
-// Empty when the record stream is not well formed.
+// records that set them, and knows neither the fixed mapping modes, nor the
+// scaling records, nor that a restored device context brings its mapping
+// back: a drawing that sets only its window extent then maps every point to
+// the origin, one in low metric units lands upside down off the picture.
+// Gives the records with the whole mapping in force written out wherever it
+// changes that way (a fixed mode as the anisotropic mapping it amounts to),
+// and without extents set while a fixed mode ignores them. Empty when the
+// record stream is not well formed.
 QByteArray withExplicitExtents(const QByteArray& emf);
 
 } // namespace picture

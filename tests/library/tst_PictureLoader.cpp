@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -112,6 +113,63 @@ QSize frameSize(const QString& notes)
     return QSize(pixels(1, 3), pixels(2, 4));
 }
 
+// How many records of a metafile draw something (shapes, text, bitmaps,
+// regions), walked by their size fields up to the end record; -1 when the
+// walk leaves the file.
+int drawingRecords(const QByteArray& bytes)
+{
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    int drawing = 0;
+    if (picture::pictureFamily(bytes) == picture::PictureFamily::Emf) {
+        static const QList<quint32> draws = {2,  3,  4,  5,  6,  7,  8,  42, 43, 44, 45,  46, 47,
+                                             54, 55, 56, 62, 63, 64, 71, 72, 74, 76, 77,  80, 81,
+                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 96, 108, 118};
+        for (qsizetype at = 0; at + 8 <= bytes.size();) {
+            const quint32 size = u32(at + 4);
+            if (size < 8 || at + size > bytes.size()) {
+                return -1;
+            }
+            drawing += draws.contains(u32(at)) ? 1 : 0;
+            at += size;
+        }
+        return drawing;
+    }
+    static const QList<quint16> draws = {0x0213, 0x0324, 0x0325, 0x0538, 0x041B, 0x061C, 0x0418,
+                                         0x0817, 0x081A, 0x0830, 0x0521, 0x0A32, 0x041F, 0x061D,
+                                         0x0922, 0x0B23, 0x0940, 0x0B41, 0x0F43, 0x0D33, 0x0228,
+                                         0x0429, 0x012B, 0x0419, 0x0548};
+    qsizetype at = u32(0) == 0x9AC6CDD7u ? 22 : 0;
+    at += qsizetype(u16(at + 2)) * 2;
+    while (at + 6 <= bytes.size()) {
+        const qint64 words = u32(at);
+        if (words < 3 || at + words * 2 > bytes.size()) {
+            return -1;
+        }
+        const quint16 function = u16(at + 4);
+        if (function == 0) {
+            break; // the end record; some writers leave bytes after it
+        }
+        drawing += draws.contains(function) ? 1 : 0;
+        at += words * 2;
+    }
+    return drawing;
+}
+
+// The share of pixels that differ from the picture's commonest colour.
+double inkShare(const QImage& image)
+{
+    QHash<QRgb, qint64> counts;
+    qint64 most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            most = std::max(most, ++counts[image.pixel(x, y)]);
+        }
+    }
+    const qint64 all = qint64(image.width()) * image.height();
+    return all == 0 ? 0 : 1.0 - double(most) / double(all);
+}
+
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
     const QString path = dir.filePath(name);
@@ -137,6 +195,8 @@ class tst_PictureLoader : public QObject
 private slots:
     void sharedPictures_data();
     void sharedPictures();
+    void metafilesDrawWhatTheyHold_data();
+    void metafilesDrawWhatTheyHold();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void fuzzerFindings_data();
@@ -200,6 +260,34 @@ void tst_PictureLoader::sharedPictures()
         // Either answer will do, as long as it is a whole answer.
         QVERIFY(!loaded.ok() || (loaded.image.width() > 0 && loaded.image.height() > 0));
     }
+}
+
+// A picture that comes out (nearly) empty while its file holds drawing
+// records was mapped or played wrongly: a drawing whose coordinates all fell
+// on one point covered under 1% of its picture.
+void tst_PictureLoader::metafilesDrawWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const ManifestEntry& entry : testsupport::readManifest()) {
+        if (entry.expected == QLatin1String("good") &&
+            (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
+            QTest::newRow(qPrintable(entry.path)) << entry.path;
+        }
+    }
+}
+
+void tst_PictureLoader::metafilesDrawWhatTheyHold()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = sharedPicture(path);
+    const int records = drawingRecords(bytes);
+    QVERIFY2(records > 0, "the file holds no drawing records");
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    const double share = inkShare(loaded.image);
+    QVERIFY2(share >= 0.01, qPrintable(QStringLiteral("%1 drawing records, %2% of the picture drawn")
+                                           .arg(records)
+                                           .arg(share * 100, 0, 'f', 2)));
 }
 
 void tst_PictureLoader::damagedFilesAreRefused_data()
