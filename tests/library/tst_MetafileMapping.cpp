@@ -8,8 +8,10 @@
 // fills one red square; the test looks at the pixels inside and outside it.
 
 #include "library/picture/MetafileDecoder.h"
+#include "tests/support/AppFolder.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QTest>
 #include <QtEndian>
 
@@ -137,10 +139,28 @@ QByteArray wmf(QList<WmfRecord> records)
     return file + body;
 }
 
-// A region of one rectangle, as CREATEREGION stores it.
+// A region as one writer of real files stores it, which the player stops at:
+// the CREATEREGION record of a shared test picture.
 WmfRecord wmfRegion()
 {
-    return {0x06FF, {0, 0x0006, 0, 0, 0, 0, 1, 10, 10, 20, 20, 1, 10, 20, 2, 10, 20, 2}};
+    QFile file(testsupport::testPictures() + QStringLiteral("/wmf/test_libuemf_ref.wmf"));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (qsizetype at = 22 + 18; at + 6 <= bytes.size();) {
+        const qint64 words = qFromLittleEndian<quint32>(bytes.constData() + at);
+        const quint16 function = qFromLittleEndian<quint16>(bytes.constData() + at + 4);
+        if (words < 3 || function == 0) {
+            break;
+        }
+        if (function == 0x06FF) {
+            WmfRecord region{function, {}};
+            for (qint64 i = 3; i < words; ++i) {
+                region.parameters.append(qFromLittleEndian<quint16>(bytes.constData() + at + 2 * i));
+            }
+            return region;
+        }
+        at += words * 2;
+    }
+    return {};
 }
 
 } // namespace
@@ -196,8 +216,7 @@ void tst_MetafileMapping::emfMapping_data()
                                                                      square(60, 60, 80, 80)})
                                                              << QPoint(70, 70) << QPoint(35, 35);
     QTest::newRow("low metric, y upwards")
-        << emf({{SetMapMode, {loMetric}}, square(100, -100, 200, -200)}) << QPoint(56, 56)
-        << QPoint(20, 20);
+        << emf({{SetMapMode, {loMetric}}, square(100, -100, 200, -200)}) << QPoint(56, 56) << QPoint(20, 20);
     QTest::newRow("world transform, scale 2 and offset 10")
         << emf({{SetWorldTransform, {bitsOf(2), 0, 0, bitsOf(2), bitsOf(10), bitsOf(10)}},
                 square(10, 10, 20, 20)})
@@ -219,6 +238,8 @@ void tst_MetafileMapping::emfMapping()
 void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
 {
     QTest::addColumn<QByteArray>("file");
+    const WmfRecord region = wmfRegion();
+    QVERIFY2(region.function != 0, "no region record in the shared test picture");
     const WmfRecord redBrush{0x02FC, {0, 0x00FF, 0x0000, 0}}; // CREATEBRUSHINDIRECT
     const WmfRecord nullPenRecord{0x02FA, {5, 0, 0, 0, 0}};   // CREATEPENINDIRECT
     const WmfRecord squareRecord{0x041B, {70, 70, 30, 30}};   // RECTANGLE bottom, right, top, left
@@ -226,7 +247,7 @@ void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
     const auto remove = [](quint16 slot) { return WmfRecord{0x01F0, {slot}}; };
     // The region takes slot 0, the brush slot 1; after the region is
     // deleted the pen takes slot 0 again.
-    QTest::newRow("region created, filled, selected and deleted") << wmf({wmfRegion(),
+    QTest::newRow("region created, filled, selected and deleted") << wmf({region,
                                                                           redBrush,
                                                                           select(1),
                                                                           {0x0228, {0, 1}},
@@ -237,7 +258,7 @@ void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
                                                                           select(0),
                                                                           squareRecord});
     QTest::newRow("clip region selected")
-        << wmf({wmfRegion(), redBrush, nullPenRecord, {0x012C, {0}}, select(1), select(2), squareRecord});
+        << wmf({region, redBrush, nullPenRecord, {0x012C, {0}}, select(1), select(2), squareRecord});
     QTest::newRow("a record of no known function")
         << wmf({redBrush, nullPenRecord, {0x0777, {1, 2, 3}}, select(0), select(1), squareRecord});
 }
