@@ -321,8 +321,8 @@ QString textFor(const WmfCanvas& canvas, const wmfFont* font, const QFont& face,
         font && canvas.isFont(font) && canvas.memory ? canvas.memory->string(font->lfFaceName) : std::nullopt;
     if (name && isSymbolFace(*name)) {
         const QRawFont raw = QRawFont::fromFont(face);
-        const bool drawsCodes = raw.isValid() && raw.supportsCharacter(QLatin1Char('a')) &&
-                                !raw.supportsCharacter(QChar(0x03B1));
+        const bool drawsCodes =
+            raw.isValid() && raw.supportsCharacter(QLatin1Char('a')) && !raw.supportsCharacter(QChar(0x03B1));
         if (!drawsCodes) {
             return fromSymbolEncoding(text, length);
         }
@@ -675,9 +675,10 @@ float stringWidth(wmfAPI* api, wmfFont* font, char* text)
     qfont.setPixelSize(1000);
     const QFontMetricsF metrics(qfont);
     // Per unit of cell height, the height drawText below is given.
-    return metrics.height() > 0 ? static_cast<float>(metrics.horizontalAdvance(textFor(*canvas, font, qfont, text)) /
-                                                     metrics.height())
-                                : 0.0f;
+    return metrics.height() > 0
+               ? static_cast<float>(metrics.horizontalAdvance(textFor(*canvas, font, qfont, text)) /
+                                    metrics.height())
+               : 0.0f;
 }
 
 void mapFont(wmfAPI* api, wmfFont* font)

@@ -4,6 +4,7 @@
 
 #include "library/picture/MetafileClient.h"
 #include "library/picture/MetafileDecoder.h"
+#include "library/picture/MetafileHelper.h"
 #include "library/picture/MetafileStream.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLoader.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <functional>
 
 using testsupport::ManifestEntry;
 
@@ -187,6 +190,22 @@ QByteArray sharedPicture(const QString& relative)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A stand-in helper made of the script (none: a helper that is missing) is
+// given a sound file: the answer is a refusal, and it comes in time.
+void refusedInTime(const QByteArray& script,
+                   const std::function<picture::LoadedPicture(const QString&)>& decode)
+{
+    QTemporaryDir dir;
+    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
+                                            : writeScript(dir, QStringLiteral("helper"), script);
+    QElapsedTimer clock;
+    clock.start();
+    const picture::LoadedPicture loaded = decode(helper);
+    QVERIFY(!loaded.ok());
+    QVERIFY(!loaded.error.isEmpty());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+}
+
 } // namespace
 
 class tst_PictureLoader : public QObject
@@ -206,6 +225,11 @@ private slots:
     void exifOrientationGivesTheShownSize();
     void metafileHelperFailures_data();
     void metafileHelperFailures();
+    void keptHelperFailures_data();
+    void keptHelperFailures();
+    void keptHelperDrawsAsTheOneShotHelper_data();
+    void keptHelperDrawsAsTheOneShotHelper();
+    void keptHelperOutlivesFailures();
     void pictureStreamChecksEveryField_data();
     void pictureStreamChecksEveryField();
 };
@@ -434,16 +458,94 @@ void tst_PictureLoader::metafileHelperFailures_data()
 void tst_PictureLoader::metafileHelperFailures()
 {
     QFETCH(QByteArray, script);
-    QTemporaryDir dir;
-    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
-                                            : writeScript(dir, QStringLiteral("helper"), script);
+    refusedInTime(script, [](const QString& helper) {
+        return picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
+    });
+}
+
+// The kept helper gets one request after another; these stand-ins read the
+// first request's header and then misbehave.
+void tst_PictureLoader::keptHelperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    const QByteArray readHeader("head -c 8 >/dev/null; ");
+    QTest::newRow("crashes") << readHeader + "kill -SEGV $$";
+    QTest::newRow("hangs") << QByteArray("exec sleep 60");
+    QTest::newRow("answers nonsense") << readHeader + "echo nonsense-nonsense-nonsense; sleep 60";
+    QTest::newRow("claims a huge picture")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\377\\377\\0\\0\\377\\377\\0\\0'; sleep 60";
+    QTest::newRow("claims a drawn picture of no width")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\0\\0\\0\\0\\12\\0\\0\\0'; sleep 60";
+    QTest::newRow("exits") << readHeader + "exit 0";
+    QTest::newRow("is missing") << QByteArray();
+}
+
+void tst_PictureLoader::keptHelperFailures()
+{
+    QFETCH(QByteArray, script);
+    refusedInTime(script, [](const QString& helper) {
+        picture::MetafileHelper kept(helper);
+        return kept.decode(sharedPicture(QStringLiteral("wmf/ant.wmf")));
+    });
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("WMF and EMF, text and none") << QStringList{
+        QStringLiteral("wmf/ant.wmf"), QStringLiteral("emf/test-000.emf"), QStringLiteral("wmf/Eg.wmf"),
+        QStringLiteral("emf/test-039.emf"), QStringLiteral("wmf/ant.wmf")};
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper()
+{
+    QFETCH(QStringList, paths);
+    picture::MetafileHelper kept;
+    kept.start();
+    qint64 process = 0;
+    for (const QString& path : paths) {
+        const QByteArray bytes = sharedPicture(path);
+        const picture::LoadedPicture once = picture::decodeMetafileInHelper(bytes);
+        const picture::LoadedPicture again = kept.decode(bytes);
+        QVERIFY2(again.ok(), qPrintable(path + QStringLiteral(": ") + again.error));
+        QCOMPARE(again.image, once.image);
+        if (process != 0) {
+            QCOMPARE(kept.processId(), process); // the same helper drew them all
+        }
+        process = kept.processId();
+        QVERIFY(process != 0);
+    }
+}
+
+// A helper that was killed, stopped (as a hung one would be) or that refused
+// a damaged file costs that one picture at most; the next one is drawn.
+void tst_PictureLoader::keptHelperOutlivesFailures()
+{
+    const QByteArray good = sharedPicture(QStringLiteral("wmf/ant.wmf"));
+    const QByteArray damaged = sharedPicture(QStringLiteral("emf/test-000.emf")).left(4000);
+    picture::MetafileHelper kept;
+    QVERIFY(kept.decode(good).ok());
+    const qint64 first = kept.processId();
+
+    QVERIFY(!kept.decode(damaged).ok());
+    QCOMPARE(kept.processId(), first); // refusing a file is not a failure of the helper
+    QVERIFY(kept.decode(good).ok());
+
+    QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
+    QTRY_COMPARE(kept.processId(), qint64(0));
+    const picture::LoadedPicture afterKill = kept.decode(good);
+    QVERIFY2(afterKill.ok(), qPrintable(afterKill.error));
+    const qint64 second = kept.processId();
+    QVERIFY(second != 0 && second != first);
+
+    QCOMPARE(::kill(pid_t(second), SIGSTOP), 0);
     QElapsedTimer clock;
     clock.start();
-    const picture::LoadedPicture loaded =
-        picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
-    QVERIFY(!loaded.ok());
-    QVERIFY(!loaded.error.isEmpty());
-    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+    QVERIFY(!kept.decode(good).ok());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a stopped helper");
+    const picture::LoadedPicture afterHang = kept.decode(good);
+    QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
+    QVERIFY(kept.processId() != second);
 }
 
 void tst_PictureLoader::pictureStreamChecksEveryField_data()
