@@ -128,8 +128,10 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
         return LoadedPicture::refused(QStringLiteral("The EMF picture has no usable size"));
     }
 
-    // The converter wants writable memory, and the extents in force spelled out.
-    QByteArray records = withExplicitExtents(bytes);
+    // The converter wants writable memory, and the records as it reads them.
+    const Axis across = axisFor(header.boundsLeft, boundsWidth(header), header.frameLeft,
+                                header.devicePixelsX, header.deviceMillimetresX, size.width());
+    QByteArray records = normalizedForConverter(bytes, across.scale);
     if (records.isEmpty()) {
         records = bytes; // not well formed: the converter says how
     }

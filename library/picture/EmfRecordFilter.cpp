@@ -4,7 +4,10 @@
 
 #include <QPoint>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace picture {
@@ -23,6 +26,10 @@ enum Record : quint32 {
     ScaleWindowExt = 32,
     SaveDc = 33,
     RestoreDc = 34,
+    SetWorldTransform = 35,
+    ModifyWorldTransform = 36,
+    CreatePen = 38,
+    ExtCreatePen = 95,
 };
 
 enum MapMode : int { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
@@ -34,8 +41,11 @@ struct Mapping
     QPoint viewport{1, 1};
     QPoint windowOrigin;
     QPoint viewportOrigin;
+    double world = 1; // the world transform's scale, as the square root of its determinant
 
     bool scalable() const { return mode == Isotropic || mode == Anisotropic; }
+    // Reference-device pixels per page unit (the world transform's output), along x.
+    double pageScale() const { return window.x() != 0 ? std::abs(double(viewport.x()) / window.x()) : 1.0; }
 };
 
 // The extents a fixed mode gives: the reference device's size in the mode's
@@ -85,6 +95,53 @@ qint32 s32(const QByteArray& bytes, qsizetype at)
 
 // The whole mapping in force, as records the converter reads: a fixed mode
 // as the anisotropic mapping it amounts to. Gives the number of records.
+float f32(const QByteArray& bytes, qsizetype at)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + at);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+// The scale of a transform's six floats at `at`.
+double transformScale(const QByteArray& record, qsizetype at)
+{
+    const double det =
+        double(f32(record, at)) * f32(record, at + 12) - double(f32(record, at + 4)) * f32(record, at + 8);
+    return std::sqrt(std::abs(det));
+}
+
+constexpr quint32 geometricPen = 0x00010000;
+constexpr quint32 penTypeMask = 0x000F0000;
+constexpr quint32 nullPen = 5;
+
+// The converter draws every pen one reference-device pixel wide but for
+// geometric extended pens, whose width it takes in reference-device pixels
+// before the world transform (which then scales it as it scales the
+// drawing); so every pen is written as one of those. A cosmetic pen (and an
+// old-style pen of width 0) is one pixel of the picture wide, as on the
+// screen it was drawn for; no line comes out thinner than that.
+qint64 penWidth(qint64 logicalWidth, bool cosmetic, const Mapping& mapping, double pictureScale)
+{
+    const double perWritten = mapping.world * pictureScale; // picture pixels per unit written
+    const double onePixel = perWritten > 0 ? 1.0 / perWritten : 1.0;
+    const double wanted =
+        cosmetic ? onePixel : std::max(double(logicalWidth) * mapping.pageScale(), onePixel);
+    return std::clamp<qint64>(qint64(std::lround(wanted)), 1, 1 << 24);
+}
+
+QByteArray extendedPen(quint32 handle, quint32 style, qint64 width, quint32 colour)
+{
+    QByteArray record(52, '\0');
+    qToLittleEndian<quint32>(ExtCreatePen, record.data());
+    qToLittleEndian<quint32>(52, record.data() + 4);
+    qToLittleEndian<quint32>(handle, record.data() + 8);
+    qToLittleEndian<quint32>(style, record.data() + 28);
+    qToLittleEndian<quint32>(quint32(width), record.data() + 32);
+    qToLittleEndian<quint32>(colour, record.data() + 40); // solid brush: style 0, hatch 0, no dashes
+    return record;
+}
+
 int appendMapping(QByteArray& out, const Mapping& mapping)
 {
     QByteArray mode(12, '\0');
@@ -101,7 +158,7 @@ int appendMapping(QByteArray& out, const Mapping& mapping)
 
 } // namespace
 
-QByteArray withExplicitExtents(const QByteArray& emf)
+QByteArray normalizedForConverter(const QByteArray& emf, double pictureScale)
 {
     if (emf.size() < 88) {
         return {};
@@ -132,8 +189,8 @@ QByteArray withExplicitExtents(const QByteArray& emf)
                 mapping.mode = first;
             } else if (first >= Text && first <= Twips) {
                 const Mapping fixed = fixedMapping(first, devicePixels, deviceMillimetres);
-                mapping = {fixed.mode, fixed.window, fixed.viewport, mapping.windowOrigin,
-                           mapping.viewportOrigin};
+                mapping = {fixed.mode,           fixed.window,           fixed.viewport,
+                           mapping.windowOrigin, mapping.viewportOrigin, mapping.world};
             } else {
                 break;
             }
@@ -176,6 +233,48 @@ QByteArray withExplicitExtents(const QByteArray& emf)
             --added;
             continue;
         }
+        case SetWorldTransform:
+            if (size >= 32) {
+                mapping.world = transformScale(record, 8);
+            }
+            break;
+        case ModifyWorldTransform:
+            if (size >= 36) {
+                const quint32 how = qFromLittleEndian<quint32>(record.constData() + 32);
+                mapping.world = how == 1   ? 1.0
+                                : how == 4 ? transformScale(record, 8)
+                                           : mapping.world * transformScale(record, 8);
+            }
+            break;
+        case CreatePen:
+            if (size >= 28) {
+                const quint32 style = qFromLittleEndian<quint32>(record.constData() + 12) & 0x0F;
+                const qint64 width = s32(record, 16);
+                if (style != nullPen) {
+                    out.append(extendedPen(qFromLittleEndian<quint32>(record.constData() + 8),
+                                           geometricPen | style,
+                                           penWidth(width, width <= 0, mapping, pictureScale),
+                                           qFromLittleEndian<quint32>(record.constData() + 24)));
+                    changed = true;
+                    continue;
+                }
+            }
+            break;
+        case ExtCreatePen:
+            // Only pens with no pattern bitmap; the style's low bits (dashes,
+            // caps, joins) stay.
+            if (size >= 52 && qFromLittleEndian<quint32>(record.constData() + 16) == 0) {
+                const quint32 style = qFromLittleEndian<quint32>(record.constData() + 28);
+                if ((style & 0x0F) != nullPen) {
+                    const bool cosmetic = (style & penTypeMask) != geometricPen;
+                    const qint64 width = qFromLittleEndian<quint32>(record.constData() + 32);
+                    qToLittleEndian<quint32>((style & ~penTypeMask) | geometricPen, record.data() + 28);
+                    qToLittleEndian<quint32>(quint32(penWidth(width, cosmetic, mapping, pictureScale)),
+                                             record.data() + 32);
+                    changed = true;
+                }
+            }
+            break;
         case SaveDc:
             saved.push_back(mapping);
             break;

@@ -15,6 +15,10 @@ namespace picture {
 // changes that way (a fixed mode as the anisotropic mapping it amounts to),
 // and without extents set while a fixed mode ignores them. Empty when the
 // record stream is not well formed.
-QByteArray withExplicitExtents(const QByteArray& emf);
+//
+// Pens are written as the one kind whose width it honours, so that lines
+// come out as wide as the format says, and no thinner than one pixel of the
+// picture: `pictureScale` is the picture's pixels per reference-device pixel.
+QByteArray normalizedForConverter(const QByteArray& emf, double pictureScale);
 
 } // namespace picture

@@ -42,8 +42,12 @@ enum : quint32 {
     RestoreDc = 34,
     SetWorldTransform = 35,
     SelectObject = 37,
+    CreatePen = 38,
     CreateBrush = 39,
     Rectangle = 43,
+    MoveTo = 27,
+    LineTo = 54,
+    ExtCreatePen = 95,
 };
 constexpr quint32 nullPen = 0x80000008u;
 constexpr quint32 anisotropic = 8;
@@ -55,9 +59,10 @@ QList<quint32> twoInts(qint32 a, qint32 b)
     return {quint32(a), quint32(b)};
 }
 
-// A 100 x 100 picture on a reference device of exactly 96 DPI, drawing with
-// a red brush and no pen, then the given records.
-QByteArray emf(const QList<EmfRecord>& drawing)
+// A 100 x 100 picture on a reference device of exactly 96 DPI (or, given
+// devicePixels of 12000, 1200 DPI), drawing with a red brush and no pen, then
+// the given records.
+QByteArray emf(const QList<EmfRecord>& drawing, qint32 devicePixels = 960)
 {
     QList<EmfRecord> records = {
         {CreateBrush, {1, 0, 0x000000FF, 0}}, {SelectObject, {1}}, {SelectObject, {nullPen}}};
@@ -75,10 +80,11 @@ QByteArray emf(const QList<EmfRecord>& drawing)
     QByteArray header;
     QDataStream h(&header, QIODevice::WriteOnly);
     h.setByteOrder(QDataStream::LittleEndian);
-    h << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(99) << qint32(99) // bounds
-      << qint32(0) << qint32(0) << qint32(2645) << qint32(2645)                          // frame, 0.01 mm
+    const qint32 last = devicePixels / 96 * 10 - 1;                          // the bounds' last pixel
+    h << quint32(1) << quint32(88) << qint32(0) << qint32(0) << last << last // bounds
+      << qint32(0) << qint32(0) << qint32(2645) << qint32(2645)              // frame, 0.01 mm
       << quint32(0x464D4520) << quint32(0x10000) << quint32(88 + body.size()) << quint32(records.size() + 2)
-      << quint16(2) << quint16(0) << quint32(0) << quint32(0) << quint32(0) << qint32(960) << qint32(960)
+      << quint16(3) << quint16(0) << quint32(0) << quint32(0) << quint32(0) << devicePixels << devicePixels
       << qint32(254) << qint32(254);
     return header + body;
 }
@@ -86,6 +92,24 @@ QByteArray emf(const QList<EmfRecord>& drawing)
 EmfRecord square(qint32 left, qint32 top, qint32 right, qint32 bottom)
 {
     return {Rectangle, {quint32(left), quint32(top), quint32(right), quint32(bottom)}};
+}
+
+// A black pen (handle 2) selected, and a line across the picture at half
+// its height, in logical units of the given extent.
+QList<EmfRecord> lineWith(const EmfRecord& pen, qint32 extent)
+{
+    return {
+        pen, {SelectObject, {2}}, {MoveTo, twoInts(0, extent / 2)}, {LineTo, twoInts(extent, extent / 2)}};
+}
+
+// How many pixels' worth of black a column of the picture holds.
+double lineWidthAt(const QImage& image, int x)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        sum += (255 - qGray(image.pixel(x, y))) / 255.0;
+    }
+    return sum;
 }
 
 bool isRed(QRgb pixel)
@@ -171,6 +195,8 @@ class tst_MetafileMapping : public QObject
 private slots:
     void emfMapping_data();
     void emfMapping();
+    void emfPenWidths_data();
+    void emfPenWidths();
     void wmfSkipsWhatItCannotPlay_data();
     void wmfSkipsWhatItCannotPlay();
 };
@@ -233,6 +259,48 @@ void tst_MetafileMapping::emfMapping()
     QCOMPARE(loaded.image.size(), QSize(100, 100));
     QVERIFY2(isRed(loaded.image.pixel(inside)), "the square is not where the mapping puts it");
     QVERIFY2(isWhite(loaded.image.pixel(outside)), "the square lies where the mapping does not put it");
+}
+
+// Pens as wide as the format makes them, in pixels of the picture: a
+// cosmetic pen one pixel whatever the mapping and the reference device, a
+// geometric one its width through the mapping, and no line thinner than one
+// pixel.
+void tst_MetafileMapping::emfPenWidths_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<double>("width");
+    const auto pen = [](qint32 width) { return EmfRecord{CreatePen, {2, 0, quint32(width), 0, 0}}; };
+    const auto extendedPen = [](bool geometric, qint32 width) {
+        return EmfRecord{ExtCreatePen,
+                         {2, 0, 0, 0, 0, geometric ? 0x00010000u : 0u, quint32(width), 0, 0, 0, 0}};
+    };
+    const QList<EmfRecord> tenTimesFiner = {{SetMapMode, {anisotropic}},
+                                            {SetWindowExt, twoInts(1000, 1000)},
+                                            {SetViewportExt, twoInts(100, 100)}};
+    QTest::newRow("width 0 on a 96-DPI device") << emf(lineWith(pen(0), 100)) << 1.0;
+    QTest::newRow("width 3 on a 96-DPI device") << emf(lineWith(pen(3), 100)) << 3.0;
+    QTest::newRow("width 0, logical units ten times finer")
+        << emf(tenTimesFiner + lineWith(pen(0), 1000)) << 1.0;
+    QTest::newRow("width 30, logical units ten times finer")
+        << emf(tenTimesFiner + lineWith(pen(30), 1000)) << 3.0;
+    QTest::newRow("cosmetic on a 1200-DPI device")
+        << emf(lineWith(extendedPen(false, 1), 1250), 12000) << 1.0;
+    QTest::newRow("geometric 50 on a 1200-DPI device")
+        << emf(lineWith(extendedPen(true, 50), 1250), 12000) << 4.0;
+    QTest::newRow("geometric 2 on a 1200-DPI device: one pixel at least")
+        << emf(lineWith(extendedPen(true, 2), 1250), 12000) << 1.0;
+}
+
+void tst_MetafileMapping::emfPenWidths()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(double, width);
+    const picture::LoadedPicture loaded = picture::decodeEmf(file);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.image.size(), QSize(100, 100));
+    const double drawn = lineWidthAt(loaded.image, 50);
+    QVERIFY2(std::abs(drawn - width) <= 0.25,
+             qPrintable(QStringLiteral("the line is %1 pixels wide").arg(drawn)));
 }
 
 void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
