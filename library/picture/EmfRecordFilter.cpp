@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace picture {
@@ -28,7 +29,11 @@ enum Record : quint32 {
     RestoreDc = 34,
     SetWorldTransform = 35,
     ModifyWorldTransform = 36,
+    SelectObject = 37,
     CreatePen = 38,
+    ExtTextOutA = 83,
+    ExtTextOutW = 84,
+    ExtCreateFont = 82,
     ExtCreatePen = 95,
 };
 
@@ -169,6 +174,8 @@ QByteArray normalizedForConverter(const QByteArray& emf, double pictureScale)
     out.reserve(emf.size() + 1024);
     Mapping mapping;
     std::vector<Mapping> saved;
+    std::map<quint32, QPoint> fonts; // by handle: height and escapement
+    QPoint font;                     // the selected one's
     qint64 added = 0;
     qsizetype at = 0;
     bool changed = false;
@@ -273,6 +280,34 @@ QByteArray normalizedForConverter(const QByteArray& emf, double pictureScale)
                                              record.data() + 32);
                     changed = true;
                 }
+            }
+            break;
+        case ExtCreateFont:
+            if (size >= 24) {
+                fonts[qFromLittleEndian<quint32>(record.constData() + 8)] =
+                    QPoint(s32(record, 12), s32(record, 20));
+            }
+            break;
+        case SelectObject: {
+            const auto found = fonts.find(quint32(first));
+            if (found != fonts.end()) {
+                font = found->second;
+            } else if (quint32(first) & 0x80000000u) {
+                font = QPoint(); // a stock font: upright
+            }
+            break;
+        }
+        case ExtTextOutA:
+        case ExtTextOutW:
+            // The converter turns text about a point 0.9 of the font's
+            // height below the reference point, so turned text lands that
+            // far too low; the reference point is raised to make up for it.
+            if (size >= 44 && font.y() % 3600 != 0) {
+                const double raise = 0.9 * std::abs(double(font.x()));
+                const bool yUp = (qint64(mapping.window.y()) * mapping.viewport.y()) < 0;
+                qToLittleEndian<qint32>(qint32(s32(record, 40) + std::lround(yUp ? raise : -raise)),
+                                        record.data() + 40);
+                changed = true;
             }
             break;
         case SaveDc:

@@ -19,6 +19,8 @@ namespace picture {
 // Pens are written as the one kind whose width it honours, so that lines
 // come out as wide as the format says, and no thinner than one pixel of the
 // picture: `pictureScale` is the picture's pixels per reference-device pixel.
+// Turned text has its reference point moved to where the converter, which
+// turns it about the wrong point, then draws it right.
 QByteArray normalizedForConverter(const QByteArray& emf, double pictureScale);
 
 } // namespace picture

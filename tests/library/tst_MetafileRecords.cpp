@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Where a metafile's drawing lands under each way of mapping its logical
-// coordinates to the picture: mapping modes, window and viewport extents and
-// origins, their scaling, world transforms; and metafiles with records the
-// WMF player cannot play. Each fixture is a small metafile made here that
-// fills one red square; the test looks at the pixels inside and outside it.
+// Metafile records drawn as the format defines them: where a drawing lands
+// under each way of mapping logical coordinates to the picture (mapping
+// modes, window and viewport extents and origins, their scaling, world
+// transforms), how wide pens are, text on a transparent or opaque ground, and
+// the WMF records the player cannot play. Each fixture is a small metafile
+// made here; the test looks at the pixels where the drawing should be and
+// where it should not.
 
 #include "library/picture/MetafileDecoder.h"
 #include "tests/support/AppFolder.h"
@@ -92,6 +94,67 @@ QByteArray emf(const QList<EmfRecord>& drawing, qint32 devicePixels = 960)
 EmfRecord square(qint32 left, qint32 top, qint32 right, qint32 bottom)
 {
     return {Rectangle, {quint32(left), quint32(top), quint32(right), quint32(bottom)}};
+}
+
+// Bytes as the 32-bit fields of a record, zero-padded.
+QList<quint32> words(QByteArray bytes)
+{
+    while (bytes.size() % 4 != 0) {
+        bytes.append('\0');
+    }
+    QList<quint32> fields;
+    for (qsizetype at = 0; at < bytes.size(); at += 4) {
+        fields.append(qFromLittleEndian<quint32>(bytes.constData() + at));
+    }
+    return fields;
+}
+
+// Arial of the given height (negative: the em) and escapement in tenths of
+// a degree, selected as handle 3; then the text at (x, y), top-left aligned,
+// with the given ExtTextOut options.
+QList<EmfRecord> textWith(qint32 height, qint32 escapement, const QString& text, qint32 x, qint32 y,
+                          quint32 options = 0)
+{
+    QByteArray font;
+    QDataStream f(&font, QIODevice::WriteOnly);
+    f.setByteOrder(QDataStream::LittleEndian);
+    f << quint32(3) << height << qint32(0) << escapement << escapement << qint32(400) << quint32(0)
+      << quint32(0);
+    f.writeRawData(reinterpret_cast<const char*>(u"Arial"), 10);
+    font.resize(4 + 320, '\0'); // the rest of the face name and of the extended font description
+
+    const quint32 length = quint32(text.size());
+    const quint32 paddedString = ((length * 2 + 3) / 4) * 4;
+    const quint32 stringAt = 8 + 28 + 40; // from the record's start: header, fixed part, text description
+    QByteArray body;
+    QDataStream t(&body, QIODevice::WriteOnly);
+    t.setByteOrder(QDataStream::LittleEndian);
+    t.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    t << qint32(0) << qint32(0) << qint32(0) << qint32(0) << quint32(1) << 1.0f
+      << 1.0f; // bounds, mode, scales
+    t << x << y << length << stringAt << options << qint32(0) << qint32(0) << qint32(0) << qint32(0)
+      << stringAt + paddedString;
+    QByteArray string(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    string.resize(paddedString, '\0');
+    t.writeRawData(string.constData(), int(string.size()));
+    for (quint32 i = 0; i < length; ++i) {
+        t << qint32(std::abs(height) * 6 / 10); // advances
+    }
+    return {{82, words(font)}, {SelectObject, {3}}, {84, words(body)}};
+}
+
+// The smallest rectangle of dark pixels.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 // A black pen (handle 2) selected, and a line across the picture at half
@@ -189,7 +252,7 @@ WmfRecord wmfRegion()
 
 } // namespace
 
-class tst_MetafileMapping : public QObject
+class tst_MetafileRecords : public QObject
 {
     Q_OBJECT
 private slots:
@@ -197,11 +260,15 @@ private slots:
     void emfMapping();
     void emfPenWidths_data();
     void emfPenWidths();
+    void emfText_data();
+    void emfText();
+    void wmfTextGround_data();
+    void wmfTextGround();
     void wmfSkipsWhatItCannotPlay_data();
     void wmfSkipsWhatItCannotPlay();
 };
 
-void tst_MetafileMapping::emfMapping_data()
+void tst_MetafileRecords::emfMapping_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QPoint>("inside");
@@ -249,7 +316,7 @@ void tst_MetafileMapping::emfMapping_data()
         << QPoint(40, 40) << QPoint(15, 15);
 }
 
-void tst_MetafileMapping::emfMapping()
+void tst_MetafileRecords::emfMapping()
 {
     QFETCH(QByteArray, file);
     QFETCH(QPoint, inside);
@@ -265,7 +332,7 @@ void tst_MetafileMapping::emfMapping()
 // cosmetic pen one pixel whatever the mapping and the reference device, a
 // geometric one its width through the mapping, and no line thinner than one
 // pixel.
-void tst_MetafileMapping::emfPenWidths_data()
+void tst_MetafileRecords::emfPenWidths_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<double>("width");
@@ -291,7 +358,7 @@ void tst_MetafileMapping::emfPenWidths_data()
         << emf(lineWith(extendedPen(true, 2), 1250), 12000) << 1.0;
 }
 
-void tst_MetafileMapping::emfPenWidths()
+void tst_MetafileRecords::emfPenWidths()
 {
     QFETCH(QByteArray, file);
     QFETCH(double, width);
@@ -303,7 +370,86 @@ void tst_MetafileMapping::emfPenWidths()
              qPrintable(QStringLiteral("the line is %1 pixels wide").arg(drawn)));
 }
 
-void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
+// Text where the format puts it: across, turned by its escapement, and
+// right-to-left text drawn rather than dropped.
+void tst_MetafileRecords::emfText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("within");
+    QTest::addColumn<bool>("upright"); // taller than wide
+    QTest::newRow("across") << emf(textWith(-16, 0, QStringLiteral("Text"), 10, 40)) << QRect(10, 40, 60, 22)
+                            << false;
+    QTest::newRow("turned a quarter up")
+        << emf(textWith(-16, 900, QStringLiteral("Text"), 40, 90)) << QRect(40, 20, 22, 71) << true;
+    QTest::newRow("right to left, RTL reading")
+        << emf(textWith(-16, 0, QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"), 10, 40, 0x80))
+        << QRect(5, 40, 70, 22) << false;
+}
+
+void tst_MetafileRecords::emfText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, within);
+    QFETCH(bool, upright);
+    const picture::LoadedPicture loaded = picture::decodeEmf(file);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    const QRect ink = inkBounds(loaded.image);
+    QVERIFY2(!ink.isEmpty(), "the text is missing");
+    QVERIFY2(within.contains(ink), qPrintable(QStringLiteral("drawn at %1,%2 %3x%4")
+                                                  .arg(ink.x())
+                                                  .arg(ink.y())
+                                                  .arg(ink.width())
+                                                  .arg(ink.height())));
+    QCOMPARE(ink.height() > ink.width(), upright);
+}
+
+// Text on a black ground only where the background mode is opaque when the
+// text is drawn; a shape drawn before in opaque mode leaves nothing behind.
+void tst_MetafileRecords::wmfTextGround_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("opaque");
+    const auto mode = [](quint16 m) { return WmfRecord{0x0102, {m}}; }; // SETBKMODE
+    const WmfRecord blackGround{0x0201, {0, 0}};                        // SETBKCOLOR
+    const WmfRecord whiteBrush{0x02FC, {0, 0xFFFF, 0x00FF, 0}};         // CREATEBRUSHINDIRECT
+    const WmfRecord hatchedBrush{0x02FC, {2, 0x0000, 0x00FF, 0}};       // red, horizontal hatch
+    const WmfRecord font{0x02FB, {quint16(-14), 0, 0, 0, 400, 0, 0, 0, 0x6941, 0x6C61, 0x0000}}; // "Arial"
+    const WmfRecord corner{0x041B, {20, 20, 0, 0}};                                              // RECTANGLE
+    const WmfRecord text{0x0521, {2, 0x6948, 50, 10}}; // TEXTOUT "Hi"
+    const auto select = [](quint16 slot) { return WmfRecord{0x012D, {slot}}; };
+    const QList<WmfRecord> shapeFirst = {mode(2), blackGround, hatchedBrush, select(0),
+                                         corner,  font,        select(1)};
+    QTest::newRow("transparent after an opaque hatched shape")
+        << wmf(shapeFirst + QList{mode(1), text}) << false;
+    QTest::newRow("opaque") << wmf(shapeFirst + QList{text}) << true;
+    QTest::newRow("transparent, white brush")
+        << wmf({whiteBrush, select(0), font, select(1), mode(1), text}) << false;
+}
+
+void tst_MetafileRecords::wmfTextGround()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, opaque);
+    const picture::LoadedPicture loaded = picture::decodeWmf(file);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    // Inside the text's cell: "Hi" at (10, 50), 14 units high.
+    int dark = 0;
+    int all = 0;
+    for (int y = 55; y < 63; ++y) {
+        for (int x = 12; x < 22; ++x) {
+            dark += qGray(loaded.image.pixel(x, y)) < 64 ? 1 : 0;
+            ++all;
+        }
+    }
+    QVERIFY2(dark > 0, "no text drawn");
+    if (opaque) {
+        QVERIFY2(dark * 10 >= all * 9, qPrintable(QStringLiteral("%1 of %2 pixels dark").arg(dark).arg(all)));
+    } else {
+        QVERIFY2(dark * 2 < all, qPrintable(QStringLiteral("%1 of %2 pixels dark").arg(dark).arg(all)));
+    }
+}
+
+void tst_MetafileRecords::wmfSkipsWhatItCannotPlay_data()
 {
     QTest::addColumn<QByteArray>("file");
     const WmfRecord region = wmfRegion();
@@ -331,7 +477,7 @@ void tst_MetafileMapping::wmfSkipsWhatItCannotPlay_data()
         << wmf({redBrush, nullPenRecord, {0x0777, {1, 2, 3}}, select(0), select(1), squareRecord});
 }
 
-void tst_MetafileMapping::wmfSkipsWhatItCannotPlay()
+void tst_MetafileRecords::wmfSkipsWhatItCannotPlay()
 {
     QFETCH(QByteArray, file);
     const picture::LoadedPicture loaded = picture::decodeWmf(file);
@@ -342,5 +488,5 @@ void tst_MetafileMapping::wmfSkipsWhatItCannotPlay()
     QVERIFY2(isWhite(loaded.image.pixel(10, 90)), "something was drawn outside the square");
 }
 
-QTEST_MAIN(tst_MetafileMapping) // text would need fonts, fonts a GUI application
-#include "tst_MetafileMapping.moc"
+QTEST_MAIN(tst_MetafileRecords) // text would need fonts, fonts a GUI application
+#include "tst_MetafileRecords.moc"
