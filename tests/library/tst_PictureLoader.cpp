@@ -538,14 +538,26 @@ void tst_PictureLoader::keptHelperOutlivesFailures()
     const qint64 second = kept.processId();
     QVERIFY(second != 0 && second != first);
 
-    QCOMPARE(::kill(pid_t(second), SIGSTOP), 0);
+    // A file on which the converter tears down the fonts of a helper that
+    // has drawn text before: that one picture is lost, not the next.
+    const QByteArray text = sharedPicture(QStringLiteral("wmf/Eg.wmf"));
+    QVERIFY(kept.decode(text).ok());
+    QFile teardown(QStringLiteral(QUORVELLE_REGRESSIONS "/lib-emf-text-fontconfig-teardown.emf"));
+    QVERIFY(teardown.open(QIODevice::ReadOnly));
+    const picture::LoadedPicture torn = kept.decode(teardown.readAll());
+    QCOMPARE(torn.ok(), torn.error.isEmpty());
+    const picture::LoadedPicture textAgain = kept.decode(text);
+    QVERIFY2(textAgain.ok(), qPrintable(textAgain.error));
+
+    const qint64 stopped = kept.processId();
+    QCOMPARE(::kill(pid_t(stopped), SIGSTOP), 0);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!kept.decode(good).ok());
     QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a stopped helper");
     const picture::LoadedPicture afterHang = kept.decode(good);
     QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
-    QVERIFY(kept.processId() != second);
+    QVERIFY(kept.processId() != stopped);
 }
 
 void tst_PictureLoader::pictureStreamChecksEveryField_data()
