@@ -2,14 +2,14 @@
 // EXAMPLES.tsv) through the wizard's own loader: metafiles through the helper
 // kept ready, as the window does, or with --one-shot through a helper started
 // for each picture. Prints the median of several loads per file, the median
-// per format, the median and slowest metafile, and the first raster load of
-// a fresh run after start-up (the image plugins preloaded, as the window does
-// after its first paint; with --no-preload, without).
+// per format, the median and slowest metafile, and the first picture of a
+// fresh run (after the warm-up the window does after its first paint: image
+// plugins preloaded and the helper started; with --no-preload, without).
 // Usage: bench_picture_load [--one-shot] [--no-preload] [--tsv] [PICTURES [REPEATS]]
 // PICTURES defaults to $QUORVELLE_TESTDATA. --tsv prints only "file<TAB>ms"
 // lines, for bench/metafiles-vs-reference.sh.
 // Targets: median metafile at most 25 ms, slowest at most 300 ms, first
-// raster load at most 5 ms.
+// raster picture at most 5 ms.
 
 #include "library/picture/PictureLoader.h"
 
@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -58,27 +59,31 @@ bool isMetafile(const QString& path)
     return path.startsWith(QLatin1String("wmf/")) || path.startsWith(QLatin1String("emf/"));
 }
 
-// One fresh run of this program loads one raster picture after start-up.
-constexpr const char* firstRasterArgument = "--first-raster";
+// One fresh run of this program loads one picture after start-up: warmed
+// up as the window does after its first paint, then, a second later (the
+// user's way to the Open dialog), the picture.
+constexpr const char* firstPictureArgument = "--first-picture";
 
-int firstRaster(const QString& file, bool preload)
+int firstPicture(const QString& file, bool preload)
 {
+    picture::PictureLoader loader;
     if (preload) {
-        picture::preloadImagePlugins();
+        loader.warmUp();
+        QThread::msleep(1000);
     }
     QElapsedTimer clock;
     clock.start();
-    const picture::LoadedPicture loaded = picture::loadPicture(file);
+    const picture::LoadedPicture loaded = loader.load(file);
     std::printf("%.3f\n", double(clock.nsecsElapsed()) / 1e6);
     return loaded.ok() ? 0 : 1;
 }
 
-double firstRasterMedian(const QString& file, bool preload, int runs)
+double firstPictureMedian(const QString& file, bool preload, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QProcess run;
-        QStringList arguments{QString::fromLatin1(firstRasterArgument), file};
+        QStringList arguments{QString::fromLatin1(firstPictureArgument), file};
         if (!preload) {
             arguments.append(QStringLiteral("--no-preload"));
         }
@@ -96,8 +101,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
-    if (arguments.value(0) == QLatin1String(firstRasterArgument)) {
-        return firstRaster(arguments.value(1), !arguments.contains(QStringLiteral("--no-preload")));
+    if (arguments.value(0) == QLatin1String(firstPictureArgument)) {
+        return firstPicture(arguments.value(1), !arguments.contains(QStringLiteral("--no-preload")));
     }
     const bool oneShot = arguments.removeAll(QStringLiteral("--one-shot")) > 0;
     const bool preload = arguments.removeAll(QStringLiteral("--no-preload")) == 0;
@@ -159,10 +164,11 @@ int main(int argc, char** argv)
     }
     std::printf("\nmetafiles: median %.2f ms, slowest %s %.2f ms (median of %d loads each)\n",
                 median(metafiles), qPrintable(slowest), slowestMs, repeats);
-    for (const char* raster : {"jpg/hopper.jpg", "ico/python.ico", "bmp/rgb24.bmp"}) {
-        std::printf("first raster load of a run, %s, plugins %s: %.2f ms (median of 11 runs)\n", raster,
-                    preload ? "preloaded" : "not preloaded",
-                    firstRasterMedian(pictures + QLatin1Char('/') + QLatin1String(raster), preload, 11));
+    for (const char* first :
+         {"jpg/hopper.jpg", "ico/python.ico", "bmp/rgb24.bmp", "wmf/Eg.wmf", "emf/test-000.emf"}) {
+        std::printf("first picture of a run, %s, %s: %.2f ms (median of 11 runs)\n", first,
+                    preload ? "after the warm-up" : "without warm-up",
+                    firstPictureMedian(pictures + QLatin1Char('/') + QLatin1String(first), preload, 11));
     }
     return 0;
 }

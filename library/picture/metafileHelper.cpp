@@ -11,6 +11,8 @@
 #include "library/picture/PictureLimits.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -134,6 +136,10 @@ int main(int argc, char** argv)
         }
     };
     if (argc > 1 && std::strcmp(argv[1], picture::servedHelperArgument) == 0) {
+        // Kept ready, it is started well before the first picture: fonts are
+        // made ready then, not when the first text is drawn.
+        needFonts();
+        QFontMetricsF(QFont(QStringLiteral("Arial"))).horizontalAdvance(QStringLiteral("Arial"));
         return serve(pipe, needFonts);
     }
 
