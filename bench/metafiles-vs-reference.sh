@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 #
 # Our metafile load against the reference renderers on the same files:
-# ImageMagick for WMF, Inkscape for EMF (each as a whole command drawing a
-# PNG at 96 DPI, which is how they are used), per file the median of RUNS
-# runs (default 5), and the ratio ours / theirs. Ours is bench_picture_load's
-# median per file with the helper kept ready, as the window loads pictures.
+# ImageMagick for WMF (Inkscape for a WMF it cannot read), Inkscape for EMF,
+# each as a whole command drawing a PNG, which is how they are used; per file
+# the median of RUNS runs (default 5), and the ratio ours / theirs. Ours is
+# bench_picture_load's median per file with the helper kept ready, as the
+# window loads pictures (so theirs includes a process start, ours does not).
 # A reference that fails on a file shows "-". Target: ratio well under 1.
 #
 # Usage: bench/metafiles-vs-reference.sh [build folder]   (default: build)
@@ -48,6 +49,11 @@ while IFS=$'\t' read -r file ours; do
     wmf/*)
         reference=ImageMagick
         theirs=$(median_ms /usr/bin/convert -density 96 "$pictures/$file" -background white -flatten "$scratch/out.png")
+        if [[ $theirs == - ]]; then # a file ImageMagick cannot read: Inkscape, as the quality test does
+            reference=Inkscape
+            cp "$pictures/$file" "$scratch/in.wmf"
+            theirs=$(median_ms inkscape --export-type=png "--export-filename=$scratch/out.png" "$scratch/in.wmf")
+        fi
         ;;
     emf/*)
         reference=Inkscape
