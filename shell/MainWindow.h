@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/picture/PictureLoader.h"
 #include "platform/CommonDialog.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
@@ -75,6 +76,9 @@ public slots:
     void sendEmail();
     void openConverterSite();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void createLayout();
     // Accessible names and descriptions (accessibility.cpp).
@@ -101,6 +105,8 @@ private:
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;
     platform::CommonDialog m_dialog;
+    picture::PictureLoader m_pictures; // for styles and Open; warmed up after the first paint
+    bool m_warmedUp = false;
 
     platform::PageControl* m_pages = nullptr;
     QGroupBox* m_previewFrame = nullptr;

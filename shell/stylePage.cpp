@@ -50,7 +50,7 @@ void MainWindow::chooseStyle()
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
         const picture::LoadedPicture loaded =
-            picture::loadPicture(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
+            m_pictures.load(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
         if (loaded.ok()) {
             m_design.background = loaded.image;
         }
@@ -93,7 +93,9 @@ void MainWindow::openPicture()
 
         // Decoded aside, so that the window goes on painting and answering
         // while a large picture loads; the user's input waits meanwhile,
-        // under the busy cursor, as it does while a button is saved.
+        // under the busy cursor, as it does while a button is saved. The
+        // helper kept ready belongs to this thread, so a metafile opened here
+        // gets a helper of its own, on the worker's thread.
         const picture::LoadedPicture loaded = [path = m_dialog.fileName] {
             const output::BusyCursor busy;
             return platform::runAside([&path] { return picture::loadPicture(path); });

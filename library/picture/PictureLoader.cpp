@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <functional>
 
 namespace picture {
 
@@ -36,9 +37,7 @@ bool startsAsPicture(const QByteArray& head)
     return size.width() > 0 && size.height() != 0;
 }
 
-} // namespace
-
-LoadedPicture loadPicture(const QString& path)
+LoadedPicture loadFile(const QString& path, const std::function<LoadedPicture(const QByteArray&)>& data)
 {
     // A pipe or a device would block the read, or never end it, and so may a
     // "file" of /proc and the like (/proc/kmsg): none is read.
@@ -60,10 +59,11 @@ LoadedPicture loadPicture(const QString& path)
     if (bytes.size() > limits::maxFileBytes) {
         return LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }
-    return loadPictureData(bytes);
+    return data(bytes);
 }
 
-LoadedPicture loadPictureData(const QByteArray& bytes)
+LoadedPicture loadData(const QByteArray& bytes,
+                       const std::function<LoadedPicture(const QByteArray&)>& metafile)
 {
     if (bytes.isEmpty()) {
         return LoadedPicture::refused(QStringLiteral("The file is empty"));
@@ -71,11 +71,56 @@ LoadedPicture loadPictureData(const QByteArray& bytes)
     switch (pictureFamily(bytes)) {
     case PictureFamily::Wmf:
     case PictureFamily::Emf:
-        return decodeMetafileInHelper(bytes);
+        return metafile(bytes);
     case PictureFamily::Raster:
         break;
     }
     return decodeRaster(bytes);
+}
+
+LoadedPicture oneShotHelper(const QByteArray& bytes)
+{
+    return decodeMetafileInHelper(bytes);
+}
+
+} // namespace
+
+LoadedPicture loadPicture(const QString& path)
+{
+    return loadFile(path, loadPictureData);
+}
+
+LoadedPicture loadPictureData(const QByteArray& bytes)
+{
+    return loadData(bytes, oneShotHelper);
+}
+
+LoadedPicture PictureLoader::load(const QString& path)
+{
+    return loadFile(path, [this](const QByteArray& bytes) { return loadData(bytes); });
+}
+
+LoadedPicture PictureLoader::loadData(const QByteArray& bytes)
+{
+    return picture::loadData(bytes, [this](const QByteArray& file) { return m_helper.decode(file); });
+}
+
+void PictureLoader::warmUp()
+{
+    m_helper.start();
+    preloadImagePlugins();
+}
+
+void preloadImagePlugins()
+{
+    // Asking a reader of each format about a few bytes loads its plugin.
+    for (const char* format : {"jpeg", "ico"}) {
+        QBuffer buffer;
+        buffer.setData(QByteArray(16, '\0'));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.canRead();
+    }
 }
 
 } // namespace picture

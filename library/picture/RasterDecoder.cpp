@@ -1,6 +1,8 @@
 #include "library/picture/RasterDecoder.h"
 
 #include "library/picture/BmpChecks.h"
+#include "library/picture/BmpVariants.h"
+#include "library/picture/IconChoice.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 
@@ -54,6 +56,7 @@ LoadedPicture decodeRaster(const QByteArray& file)
     }
     const QByteArrayView kind(format);
     QByteArray bytes = file;
+    int paletteSize = -1;
     if (kind == "bmp") {
         BmpCheck check = checkBmp(bytes);
         if (check.tooLarge) {
@@ -64,6 +67,16 @@ LoadedPicture decodeRaster(const QByteArray& file)
         }
         if (!check.repaired.isEmpty()) {
             bytes = std::move(check.repaired);
+        }
+        BmpVariant variant = normalizeBmp(bytes);
+        if (!variant.decoded.isNull()) {
+            return {std::move(variant.decoded), QString()};
+        }
+        bytes = std::move(variant.bytes);
+        paletteSize = variant.paletteSize;
+    } else if (kind == "ico") {
+        if (QByteArray single = chosenIconImage(bytes); !single.isEmpty()) {
+            bytes = std::move(single);
         }
     } else if (kind == "jpeg") {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
@@ -105,7 +118,7 @@ LoadedPicture decodeRaster(const QByteArray& file)
     if (!limits::sizeAllowed(image.width(), image.height())) {
         return LoadedPicture::beyondBounds(QStringLiteral("The picture is larger than this program reads"));
     }
-    if (const QString problem = paletteProblem(image); !problem.isEmpty()) {
+    if (const QString problem = paletteProblem(image, paletteSize); !problem.isEmpty()) {
         return LoadedPicture::refused(problem);
     }
     return {std::move(image), QString()};
