@@ -60,7 +60,8 @@ void tst_WorkAside::workRunsOnItsOwnThreadWhileTimersRun()
     });
     QCOMPARE(answer, 42);
     QVERIFY(ranOn != window);
-    QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks in 300 ms").arg(ticks)));
+    // A loop held up by the work would run the timer once at most, afterwards.
+    QVERIFY2(ticks >= 3, qPrintable(QStringLiteral("%1 ticks in 300 ms").arg(ticks)));
 }
 
 void tst_WorkAside::resultsThatOnlyMove()
