@@ -17,8 +17,9 @@ class ButtonPreview : public platform::PictureBox
 public:
     explicit ButtonPreview(QWidget* parent = nullptr);
 
-    // The design and its finished button, rendered at scale 1.
-    void showDesign(const render::ButtonDesign& design, const QImage& button);
+    // The design and its finished button, rendered at scale 1; or, for a
+    // picture larger than the frame shows, that region of it.
+    void showDesign(const render::ButtonDesign& design, const QImage& button, const QRect& region = {});
 
     render::Backdrop backdrop() const { return m_backdrop; }
     void setBackdrop(render::Backdrop backdrop);
@@ -35,6 +36,7 @@ protected:
 
 private:
     render::ButtonDesign m_design;
+    QRect m_region;
     render::ButtonRenderer m_renderer;
     render::Backdrop m_backdrop = render::Backdrop::WindowColor;
     QImage m_screenImage;

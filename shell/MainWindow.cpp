@@ -11,12 +11,14 @@
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
+#include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
 {
@@ -120,6 +124,17 @@ void MainWindow::start()
     m_setList->setText(m_setList->list(0));
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the window is on screen, what the first picture would wait for:
+    // the metafile helper and the image plugins.
+    if (!m_warmedUp) {
+        m_warmedUp = true;
+        QTimer::singleShot(0, this, [this] { m_pictures.warmUp(); });
+    }
+}
+
 void MainWindow::setDesign(const render::ButtonDesign& design)
 {
     m_design = design;
@@ -157,13 +172,33 @@ void MainWindow::showDesignState()
 
 void MainWindow::redraw()
 {
-    m_button = m_renderer.render(m_design);
-    m_preview->showDesign(m_design, m_button);
-    showContrast();
+    const QSize size = m_design.background.size();
     const render::Placement placement =
-        render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
-    m_preview->setLeftTwips(placement.left);
-    m_preview->setTopTwips(placement.top);
+        render::previewPlacement(platform::twipsFromPixels(static_cast<float>(size.width())),
+                                 platform::twipsFromPixels(static_cast<float>(size.height())));
+    // Where the whole button would stand in the frame, and the part of it the
+    // frame shows: all of any button that fits. Of a larger picture (one about
+    // to be refused) only that part is drawn, so that opening it costs no
+    // copies of the whole; Save and Copy then render the whole themselves.
+    const QPoint corner(static_cast<int>(std::lround(platform::pixelsFromTwips(placement.left))),
+                        static_cast<int>(std::lround(platform::pixelsFromTwips(placement.top))));
+    const QRect shown = QRect(-corner, m_previewFrame->size()) & QRect(QPoint(0, 0), size);
+    if (shown.size() == size || shown.isEmpty()) {
+        m_button = m_renderer.render(m_design);
+        m_preview->showDesign(m_design, m_button);
+    } else {
+        m_button = QImage();
+        m_preview->showDesign(m_design, m_renderer.render(m_design, 1.0, shown), shown);
+    }
+    describePreview();
+    showContrast();
+    m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
+    m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
+}
+
+QImage MainWindow::finishedButton()
+{
+    return m_button.isNull() ? m_renderer.render(m_design) : m_button;
 }
 
 void MainWindow::nextPage()

@@ -80,7 +80,7 @@ QImage doubleSize(const render::ButtonDesign& design)
 void MainWindow::saveButton()
 {
     // Proposes the name the shared dialog last returned.
-    saveThroughConverter(m_button, m_dialog.fileName);
+    saveThroughConverter(finishedButton(), m_dialog.fileName);
 }
 
 void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
@@ -150,7 +150,7 @@ QString MainWindow::convert(const QImage& image, const QString& target)
 
 void MainWindow::copyButton()
 {
-    placeOnClipboard(m_button);
+    placeOnClipboard(finishedButton());
 }
 
 void MainWindow::copyDoubleSize()
