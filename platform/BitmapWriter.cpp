@@ -1,5 +1,6 @@
 #include "platform/BitmapWriter.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QSaveFile>
 
@@ -63,23 +64,41 @@ bool hasTransparency(const QImage& image)
     return false;
 }
 
+QByteArray bitmapBytes(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (hasTransparency(image)) {
+        QDataStream out(&buffer);
+        out.setByteOrder(QDataStream::LittleEndian);
+        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
+        if (out.status() != QDataStream::Ok) {
+            return {};
+        }
+    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
+        return {};
+    }
+    return bytes;
+}
+
 QString writeBitmap(const QImage& image, const QString& path)
 {
     if (image.isNull()) {
         return QStringLiteral("there is no picture to write");
     }
+    const QByteArray bytes = bitmapBytes(image);
+    if (bytes.isEmpty()) {
+        return QStringLiteral("the bitmap could not be encoded");
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    if (hasTransparency(image)) {
-        QDataStream out(&file);
-        out.setByteOrder(QDataStream::LittleEndian);
-        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
-        if (out.status() != QDataStream::Ok) {
-            file.cancelWriting();
-        }
-    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
     }
     if (!file.commit()) {
