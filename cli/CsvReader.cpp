@@ -42,6 +42,17 @@ std::optional<CsvRecord> CsvReader::next()
     CsvRecord record;
     record.line = m_line;
     const qsizetype start = m_at;
+    // A damaged record may have run over the lines after its first (a quote
+    // that opened a cell never meant to span lines): those are read again as
+    // records of their own.
+    const auto failed = [&](const QString& why) {
+        record.error = why;
+        record.cells.clear();
+        m_at = start;
+        m_line = record.line;
+        skipToNextLine();
+        return record;
+    };
     QByteArray cell;
     const auto endCell = [&] {
         const QString text = QString::fromUtf8(cell);
@@ -83,14 +94,10 @@ std::optional<CsvRecord> CsvReader::next()
             afterQuote = false;
             cellStarted = false;
         } else if (afterQuote) {
-            record.error = QStringLiteral("text after a closing quote");
-            skipToNextLine();
-            return record;
+            return failed(QStringLiteral("text after a closing quote"));
         } else if (c == '"') {
             if (cellStarted) {
-                record.error = QStringLiteral("a quote inside an unquoted cell");
-                skipToNextLine();
-                return record;
+                return failed(QStringLiteral("a quote inside an unquoted cell"));
             }
             quoted = true;
             cellStarted = true;
@@ -100,13 +107,7 @@ std::optional<CsvRecord> CsvReader::next()
         }
     }
     if (quoted) {
-        // Everything to the end was taken as the cell: read on from the line
-        // after the one the record started on instead.
-        record.error = QStringLiteral("a quoted cell is not closed");
-        m_at = start;
-        m_line = record.line;
-        skipToNextLine();
-        return record;
+        return failed(QStringLiteral("a quoted cell is not closed"));
     }
     endCell();
     return record;
