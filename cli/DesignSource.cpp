@@ -37,7 +37,7 @@ std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices&
     if (!choices.background.isEmpty()) {
         return choices.background;
     }
-    const QStringList sets = library::buttonSets(m_libraryRoot);
+    const QStringList& sets = this->sets();
     if (sets.isEmpty()) {
         return Refusal{m_libraryRoot, QStringLiteral("the template library holds no button set")};
     }
@@ -46,7 +46,7 @@ std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices&
     if (!sets.contains(set)) {
         return Refusal{setFolder, QStringLiteral("no such button set (see 'quorvelle-render list')")};
     }
-    const QStringList styles = library::styles(setFolder);
+    const QStringList& styles = this->styles(setFolder);
     if (styles.isEmpty()) {
         return Refusal{setFolder, QStringLiteral("the button set holds no style")};
     }
@@ -58,6 +58,23 @@ std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices&
             QStringLiteral("no such style in the set '%1' (see 'quorvelle-render list')").arg(set)};
     }
     return styleFile;
+}
+
+const QStringList& DesignSource::sets() const
+{
+    if (!m_sets) {
+        m_sets = library::buttonSets(m_libraryRoot);
+    }
+    return *m_sets;
+}
+
+const QStringList& DesignSource::styles(const QString& setFolder) const
+{
+    auto found = m_styles.find(setFolder);
+    if (found == m_styles.end()) {
+        found = m_styles.insert(setFolder, library::styles(setFolder));
+    }
+    return *found;
 }
 
 const picture::LoadedPicture& DesignSource::loaded(const QString& path)

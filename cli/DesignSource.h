@@ -9,13 +9,16 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <variant>
 
 namespace cli {
 
 // Turns choices into designs: finds the style in the template library or
 // opens the picture from disk, through the wizard's own loader and with its
-// limits. Each file is read once however many buttons use it. One thread.
+// limits. Each file is read, and each folder listed, once however many
+// buttons use it. One thread.
 class DesignSource
 {
 public:
@@ -28,9 +31,14 @@ public:
 
 private:
     const picture::LoadedPicture& loaded(const QString& path);
+    const QStringList& sets() const;
+    const QStringList& styles(const QString& setFolder) const;
 
     QString m_libraryRoot;
     QHash<QString, picture::LoadedPicture> m_pictures;
+    // The library as listed once: a batch asks for it on every row.
+    mutable std::optional<QStringList> m_sets;
+    mutable QHash<QString, QStringList> m_styles;
 };
 
 } // namespace cli

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -47,6 +48,11 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 int main(int argc, char* argv[])
 {
+    // Every button allocates and frees the same few large blocks (the
+    // encoder's compression state, the pixel caches): kept in the heap instead
+    // of mapped afresh from the kernel for each, they cost no page faults.
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
     // Fonts and pictures need a QGuiApplication, never a display: the
     // program runs the same in a terminal, a build or a CI job.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -39,8 +39,13 @@ void writeArgbBitmap(QDataStream& out, const QImage& argb)
     // Bottom-up rows, the form every reader takes.
     for (int y = argb.height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const quint32*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            out << row[x];
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Memory already holds each word little-endian: one copy a row.
+            out.writeRawData(reinterpret_cast<const char*>(row), argb.width() * 4);
+        } else {
+            for (int x = 0; x < argb.width(); ++x) {
+                out << row[x];
+            }
         }
     }
 }
