@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/picture/PictureLoader.h"
+
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -48,6 +51,13 @@ inline RenderRun runRender(const QStringList& arguments, const QString& folder)
 inline QString testPicture(const QString& relative)
 {
     return qEnvironmentVariable("QUORVELLE_TESTDATA") + QLatin1Char('/') + relative;
+}
+
+// A style of the built template library, as the loader reads it.
+inline QImage libraryStyle(const QString& set, const QString& style)
+{
+    return picture::loadPicture(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style)
+        .image;
 }
 
 } // namespace clitest

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using clitest::libraryStyle;
 using clitest::runRender;
 using clitest::testPicture;
 using render::ButtonDesign;
@@ -19,12 +20,6 @@ Q_DECLARE_METATYPE(render::ButtonDesign)
 namespace {
 
 const QStringList formats{"png", "bmp", "tif", "jpg", "pcx", "tga"};
-
-QImage libraryStyle(const QString& set, const QString& style)
-{
-    return picture::loadPicture(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style)
-        .image;
-}
 
 // The converter's file for the bitmap of the design, as the wizard's save
 // makes it: the bitmap written to disk, then conv32 run on it.

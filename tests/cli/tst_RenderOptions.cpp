@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using clitest::libraryStyle;
 using clitest::runRender;
 using clitest::testPicture;
 using render::ButtonDesign;
@@ -23,12 +24,6 @@ using render::ButtonState;
 Q_DECLARE_METATYPE(render::ButtonDesign)
 
 namespace {
-
-QImage libraryStyle(const QString& set, const QString& style)
-{
-    return picture::loadPicture(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style)
-        .image;
-}
 
 // The wizard's start: the first style of the first set.
 ButtonDesign startDesign()
@@ -254,6 +249,37 @@ private slots:
         own.font.setPointSizeF(10);
         QVERIFY(nearly("own.bmp", own));
         QVERIFY(!nearly("own.bmp", plain));
+    }
+
+    // A batch that takes longer than a second says how far it is, on a
+    // terminal only.
+    void progressOnlyOnATerminal()
+    {
+        const QTemporaryDir folder;
+        QByteArray csv;
+        for (int row = 0; row < 500; ++row) {
+            csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
+        }
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+        const QStringList arguments{"--batch", "b.csv", "--states", "normal,hover,pressed,disabled",
+                                    "--jobs",  "1"};
+
+        // A pseudo-terminal for standard output and error alike, without a shell.
+        QProcess terminal;
+        terminal.setWorkingDirectory(folder.path());
+        terminal.start("/usr/bin/python3",
+                       QStringList{"-c", "import pty, sys; sys.exit(pty.spawn(sys.argv[1:]) >> 8)",
+                                   clitest::renderProgram()} +
+                           arguments);
+        QVERIFY(terminal.waitForFinished(120000));
+        QCOMPARE(terminal.exitCode(), 0);
+        const QByteArray shown = terminal.readAllStandardOutput();
+        QVERIFY2(shown.contains("\rquorvelle-render: 500 of 500 buttons"), shown.right(200).constData());
+        QVERIFY2(shown.endsWith("\r\033[K"), shown.right(40).constData()); // cleared at the end
+
+        const auto quiet = runRender(arguments, folder.path());
+        QCOMPARE(quiet.exitCode, 0);
+        QCOMPARE(quiet.err, QByteArray());
     }
 
     // Nothing of a run lands under HOME, and nothing is left beside the
