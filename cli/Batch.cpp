@@ -30,11 +30,11 @@ struct Job
 
 // Runs every job that has a design on `threads` threads; each job is done by
 // exactly one of them and touches nothing of the others.
-void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads)
+void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const Interruption& interruption)
 {
     std::atomic<std::size_t> nextJob{0};
     const auto work = [&] {
-        for (std::size_t at = nextJob++; at < jobs.size(); at = nextJob++) {
+        for (std::size_t at = nextJob++; at < jobs.size() && !interruption.requested(); at = nextJob++) {
             Job& job = jobs[at];
             if (job.design) {
                 job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
@@ -50,7 +50,8 @@ void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads)
 
 } // namespace
 
-int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnostics)
+int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
+             const Interruption& interruption)
 {
     QFile file(run.batch);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -73,7 +74,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
     qint64 done = 0;
     bool anyRefused = false;
     std::vector<Job> jobs;
-    for (bool more = true; more;) {
+    for (bool more = true; more && !interruption.requested();) {
         jobs.clear();
         // Designs are made here, on one thread, so each picture is read once.
         while (jobs.size() < window) {
@@ -97,7 +98,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
                 job.design = std::move(std::get<render::ButtonDesign>(design));
             }
         }
-        writeAll(jobs, run, threads);
+        writeAll(jobs, run, threads, interruption);
         for (const Job& job : jobs) {
             if (job.refusal) {
                 anyRefused = true;

@@ -10,6 +10,7 @@
 #include "cli/DesignSource.h"
 #include "cli/Diagnostics.h"
 #include "cli/Information.h"
+#include "cli/Interruption.h"
 #include "platform/ApplicationFolder.h"
 
 #include <Magick++.h>
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
     // Fonts and pictures need a QGuiApplication, never a display: the
     // program runs the same in a terminal, a build or a CI job.
+    // Before any thread starts, so that every thread holds the signals back.
+    cli::Interruption interruption;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
@@ -94,8 +97,9 @@ int main(int argc, char* argv[])
     }
     startEncoder(argv[0]);
     cli::DesignSource source(platform::applicationFolder());
-    const int status = run.command == Command::Batch ? cli::runBatch(run, source, diagnostics)
+    const int status = run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                      : cli::runSingle(run, source, diagnostics);
     std::fflush(stdout);
+    interruption.endIfRequested();
     return status;
 }

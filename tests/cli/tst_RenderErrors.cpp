@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using clitest::runRender;
 using clitest::testPicture;
@@ -224,6 +227,42 @@ private slots:
         const auto run = runRender({"--batch", "b.csv", "--out-dir", "nowhere"}, folder.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: nowhere: target folder not found"});
+    }
+
+    // A termination signal stops the batch between buttons: the process ends
+    // by it, and every file in the folder is a whole picture, old or new,
+    // with no temporary file beside them.
+    void interruptedBatchLeavesOnlyWholeFiles()
+    {
+        const QTemporaryDir folder;
+        QByteArray csv;
+        for (int row = 0; row < 3000; ++row) {
+            csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
+        }
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+        // Existing targets, so that files are replaced rather than created.
+        for (int row = 0; row < 3000; row += 7) {
+            QVERIFY(testsupport::writeFile(folder.filePath(QStringLiteral("b%1.png").arg(row)), oldContent));
+        }
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.start(clitest::renderProgram(),
+                     {"--batch", "b.csv", "--states", "normal,hover", "--jobs", "4"});
+        QVERIFY(render.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.filePath("b1-hover.png")), 30000);
+        ::kill(static_cast<pid_t>(render.processId()), SIGTERM);
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitStatus(), QProcess::CrashExit); // ended by the signal, not by finishing
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(files.size() < 1 + 6000);
+        for (const QString& name : files) {
+            if (name == "b.csv") {
+                continue;
+            }
+            QVERIFY2(name.endsWith(".png") && !name.startsWith('.'), qPrintable(name));
+            const QByteArray bytes = testsupport::contents(folder.filePath(name));
+            QVERIFY2(bytes == oldContent || !QImage::fromData(bytes, "PNG").isNull(), qPrintable(name));
+        }
     }
 
     void informationCommands()
