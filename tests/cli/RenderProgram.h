@@ -53,6 +53,16 @@ inline QString testPicture(const QString& relative)
     return qEnvironmentVariable("QUORVELLE_TESTDATA") + QLatin1Char('/') + relative;
 }
 
+// A batch file of count rows "b0,Row 0", "b1,Row 1", ...
+inline QByteArray numberedRows(int count)
+{
+    QByteArray csv;
+    for (int row = 0; row < count; ++row) {
+        csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
+    }
+    return csv;
+}
+
 // A style of the built template library, as the loader reads it.
 inline QImage libraryStyle(const QString& set, const QString& style)
 {

@@ -235,11 +235,7 @@ private slots:
     void interruptedBatchLeavesOnlyWholeFiles()
     {
         const QTemporaryDir folder;
-        QByteArray csv;
-        for (int row = 0; row < 3000; ++row) {
-            csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
-        }
-        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(3000)));
         // Existing targets, so that files are replaced rather than created.
         for (int row = 0; row < 3000; row += 7) {
             QVERIFY(testsupport::writeFile(folder.filePath(QStringLiteral("b%1.png").arg(row)), oldContent));

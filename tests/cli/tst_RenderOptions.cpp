@@ -256,11 +256,7 @@ private slots:
     void progressOnlyOnATerminal()
     {
         const QTemporaryDir folder;
-        QByteArray csv;
-        for (int row = 0; row < 500; ++row) {
-            csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
-        }
-        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(500)));
         const QStringList arguments{"--batch", "b.csv", "--states", "normal,hover,pressed,disabled",
                                     "--jobs",  "1"};
 
