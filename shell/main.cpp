@@ -1,6 +1,6 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/NoSettingsGuard.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;
 
-    frmMain window(platform::applicationFolder());
-    window.Form_Load();
+    MainWindow window(platform::applicationFolder());
+    window.start();
     return QApplication::exec();
 }

@@ -2,13 +2,16 @@
 // on the clipboard while the wizard holds it.
 
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/WindowParts.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+
+using namespace testsupport;
 
 using outputtest::SaveWorkshop;
 
@@ -68,8 +71,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     QVERIFY(offerText("text from before"));
     QVERIFY(targets().contains(QStringLiteral("UTF8_STRING")));
 
-    shop.form->cmdCopy_Click();
-    shop.form->cmdCopy_Click();
+    shop.window->copyButton();
+    shop.window->copyButton();
 
     const QStringList offered = targets();
     QStringList mimeTypes;
@@ -86,8 +89,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     }
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
-    QCOMPARE(pasted.size(), shop.form->picButton->image().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, shop.form->picButton->image()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->picture().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->picture()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

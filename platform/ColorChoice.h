@@ -8,23 +8,23 @@ class QPushButton;
 
 namespace platform {
 
-// A text colour: one of the sixteen basic colours from a list, or any other
-// through Qt's own colour dialog ("Custom..."). A colour that is not a basic
+// A text color: one of the sixteen basic colors from a list, or any other
+// through Qt's own color dialog ("Custom..."). A color that is not a basic
 // one stands in the list as its last entry, "Custom".
-class ColourChoice : public QWidget
+class ColorChoice : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ColourChoice(QWidget* parent = nullptr);
+    explicit ColorChoice(QWidget* parent = nullptr);
 
-    QColor colour() const;
-    void setColour(const QColor& colour);
+    QColor color() const;
+    void setColor(const QColor& color);
 
     QComboBox* list() const { return m_list; }
     QPushButton* customButton() const { return m_custom; }
 
 signals:
-    void colourChanged(const QColor& colour);
+    void colorChanged(const QColor& color);
 
 private:
     void chooseCustom();

@@ -1,19 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The Save page: saving through the converter, copying to the clipboard, and
+// the converter credit.
+
+#include "links/Addresses.h"
+#include "links/WebPage.h"
 #include "output/BusyCursor.h"
 #include "output/ConverterRun.h"
 #include "output/SaveTarget.h"
 #include "output/ScratchFolder.h"
 #include "platform/BitmapWriter.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int hideReadOnly = 4;
 constexpr auto converterTimeout = 30s;
 
 // Why a converter run produced no file, in the user's words.
@@ -40,32 +50,31 @@ QString converterFailure(const output::ConverterResult& result, const QString& c
 
 } // namespace
 
-void frmMain::cmdSave_Click()
+void MainWindow::saveButton()
 {
-    using platform::MsgBox;
-    namespace msgbox = platform::msgbox;
+    using platform::MessageAnswer;
+    using platform::MessageStyle;
+    using platform::showMessage;
     const QString notSaved = QStringLiteral("Not Saved");
-    const auto refuse = [&](const QString& why) { MsgBox(this, why, msgbox::exclamation, notSaved); };
+    const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
 
-    dlgMain.cancelError = true;
-    dlgMain.dialogTitle = QStringLiteral("Save Button");
-    dlgMain.flags = hideReadOnly;
-    dlgMain.filter = output::saveFilter();
-    dlgMain.filterIndex = 2;
-    if (!dlgMain.showSave(this)) {
-        return; // cancelled: nothing written, nothing said
+    m_dialog.dialogTitle = QStringLiteral("Save Button");
+    m_dialog.filter = output::saveFilter();
+    m_dialog.filterIndex = 2;
+    if (!m_dialog.showSave(this)) {
+        return; // canceled: nothing written, nothing said
     }
-    const QString target = dlgMain.fileName;
+    const QString target = m_dialog.fileName;
     const QString found = output::existingFileName(target).toUpper();
 
     if (!output::hasSupportedExtension(target)) {
         refuse(QStringLiteral("That file format is not supported!"));
         return;
     }
-    if (!found.isEmpty() && dlgMain.fileTitle.toUpper() == found) {
-        if (MsgBox(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
-                   msgbox::yesNo, QStringLiteral("Overwrite File")) != msgbox::yes) {
-            MsgBox(this, QStringLiteral("The button was NOT saved!"), msgbox::okOnly, notSaved);
+    if (!found.isEmpty() && m_dialog.fileTitle.toUpper() == found) {
+        if (showMessage(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
+                        MessageStyle::YesNo, QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {
+            showMessage(this, QStringLiteral("The button was NOT saved!"), MessageStyle::Plain, notSaved);
             return;
         }
     }
@@ -78,12 +87,12 @@ void frmMain::cmdSave_Click()
         return;
     }
     const QString bitmap = scratch.filePath(QStringLiteral("temp.bmp"));
-    if (const QString why = platform::writeBitmap(picButton->image(), bitmap); !why.isEmpty()) {
+    if (const QString why = platform::writeBitmap(m_button, bitmap); !why.isEmpty()) {
         refuse(QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why));
         return;
     }
 
-    const QString converter = applicationFolder() + QStringLiteral("/conv32");
+    const QString converter = m_applicationFolder + QStringLiteral("/conv32");
     output::ConverterResult result;
     {
         const output::BusyCursor busy;
@@ -97,5 +106,28 @@ void frmMain::cmdSave_Click()
         refuse(QStringLiteral("The converter reported success but wrote no file:\n%1").arg(target));
         return;
     }
-    MsgBox(this, QStringLiteral("The button has been saved!"), msgbox::okOnly, QStringLiteral("Saved"));
+    showMessage(this, QStringLiteral("The button has been saved!"), MessageStyle::Plain,
+                QStringLiteral("Saved"));
+}
+
+void MainWindow::copyButton()
+{
+
+    // PNG first, so that pasting keeps transparency and consumers that take the
+    // first picture offered do not pick a bitmap; then the image itself, from
+    // which Qt offers the bitmap formats (image/bmp and the platform's own).
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    m_button.save(&buffer, "PNG");
+
+    auto* data = new QMimeData; // the clipboard takes ownership
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(m_button);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void MainWindow::openConverterSite()
+{
+    links::openWebPage(this, links::converterMakerWebSite);
 }

@@ -6,14 +6,14 @@
 
 namespace platform {
 
-struct NamedColour
+struct NamedColor
 {
     QLatin1StringView name;
     QRgb rgb;
 };
 
-// The sixteen classic colours a font dialog offers for text.
-inline constexpr std::array<NamedColour, 16> basicColours{{
+// The sixteen classic colors a font dialog offers for text.
+inline constexpr std::array<NamedColor, 16> basicColors{{
     {QLatin1StringView("Black"), 0x000000},
     {QLatin1StringView("Maroon"), 0x800000},
     {QLatin1StringView("Green"), 0x008000},
