@@ -4,6 +4,7 @@
 // The Style page: the button sets, the styles of one set, and "Open" for any
 // picture from disk as the background.
 
+#include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
@@ -36,7 +37,8 @@ bool tooLarge(const QImage& picture)
 
 void MainWindow::chooseSet()
 {
-    m_styleList->setPath(m_applicationFolder + QStringLiteral("/Template/") + m_setList->text());
+    const QString set = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->text();
+    m_styleList->setPath(set, library::styles(set));
     // Raises chooseStyle, which loads the first style and redraws; an empty
     // set selects nothing and keeps the background.
     m_styleList->setSelected(0, true);
@@ -81,14 +83,14 @@ void MainWindow::openPicture()
         // style once the message is dismissed.
         if (tooLarge(m_design.background)) {
             platform::showMessage(this, QStringLiteral("That picture is too large!"));
-            const QString folder = m_applicationFolder + QStringLiteral("/Template/") + fallbackSet;
+            const QString folder = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + fallbackSet;
             // A missing folder cannot become the list's folder, and a set of
             // fewer than two styles has no second entry to select: either
             // ends the fallback here, the refused picture still standing.
             if (!QFileInfo(folder).isDir()) {
                 return;
             }
-            m_styleList->setPath(folder);
+            m_styleList->setPath(folder, library::styles(folder));
             if (m_styleList->listCount() < 2) {
                 return;
             }
