@@ -4,13 +4,13 @@
 // The Style page: the button sets, the styles of one set, and "Open" for any
 // picture from disk as the background.
 
+#include "library/BackgroundLimit.h"
 #include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
@@ -22,16 +22,6 @@ const QString openFilter =
     QStringLiteral("BMP Files (*.bmp)|*.bmp|ICO Files (*.ico)|*.ico|WMF Files (*.wmf)|*.wmf|"
                    "EMF Files (*.emf)|*.emf|JPG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle");
 const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
-
-// The preview area's limits, in twips; a picture of exactly this size fits.
-constexpr float maxWidthTwips = 4380;
-constexpr float maxHeightTwips = 930;
-
-bool tooLarge(const QImage& picture)
-{
-    return platform::twipsFromPixels(static_cast<float>(picture.width())) > maxWidthTwips ||
-           platform::twipsFromPixels(static_cast<float>(picture.height())) > maxHeightTwips;
-}
 
 } // namespace
 
@@ -81,7 +71,7 @@ void MainWindow::openPicture()
 
         // Too large: shown first, then replaced by the fallback set's first
         // style once the message is dismissed.
-        if (tooLarge(m_design.background)) {
+        if (!library::fitsAsBackground(m_design.background.size())) {
             platform::showMessage(this, QStringLiteral("That picture is too large!"));
             const QString folder = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + fallbackSet;
             // A missing folder cannot become the list's folder, and a set of

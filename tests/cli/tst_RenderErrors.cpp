@@ -117,6 +117,28 @@ private slots:
         QCOMPARE(folderContents(folder.path()), (QMap<QString, QByteArray>{{"old.png", oldContent}}));
     }
 
+    void backgroundLimitIsTheWizards_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("292 x 62 fits") << QSize(292, 62) << 0;
+        QTest::newRow("293 wide") << QSize(293, 62) << 1;
+        QTest::newRow("63 high") << QSize(292, 63) << 1;
+    }
+
+    void backgroundLimitIsTheWizards()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, exitCode);
+        const QTemporaryDir folder;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath("picture.bmp"), "BMP"));
+        const auto run = runRender({"--background", "picture.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QFileInfo::exists(folder.filePath("b.png")), exitCode == 0);
+    }
+
     // Folders that cannot take the file, even for root.
     void unwritableFolders_data()
     {
