@@ -185,8 +185,11 @@ private slots:
         QTest::newRow("an icon from disk, two lines")
             << Choices{"", "", testPicture("ico/python.ico"), {"Py", "thon"}, Alignment::Center, std::nullopt}
             << "png";
+        QTest::newRow("a WMF from disk, right")
+            << Choices{"", "", testPicture("wmf/formula1.wmf"), {"Formula"}, Alignment::Right, std::nullopt}
+            << "bmp";
         QTest::newRow("a metafile from disk")
-            << Choices{"", "", testPicture("emf/test-104.emf"), {"EMF"}, Alignment::Left, std::nullopt}
+            << Choices{"", "", testPicture("emf/test-007.emf"), {"EMF"}, Alignment::Left, std::nullopt}
             << "tif";
     }
 
