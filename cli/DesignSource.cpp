@@ -94,6 +94,10 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     }
     const QString& path = std::get<QString>(file);
     const picture::LoadedPicture& picture = loaded(path);
+    if (picture.tooLarge) {
+        // Beyond what the loader reads at all: the wizard says the same.
+        return Refusal{path, QStringLiteral("%1 (%2)").arg(tooLarge, picture.error)};
+    }
     if (!picture.ok()) {
         return Refusal{path,
                        picture.error.isEmpty() ? QStringLiteral("not a readable picture") : picture.error};

@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder.filePath("b.png")), exitCode == 0);
     }
 
+    // A picture beyond what the loader reads at all is too large, as in the
+    // wizard, not unreadable.
+    void pictureBeyondTheLoadersBounds()
+    {
+        const QTemporaryDir folder;
+        QImage small(10, 10, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(folder.filePath("huge.bmp"), "BMP"));
+        QFile huge(folder.filePath("huge.bmp"));
+        QVERIFY(huge.resize(65 * 1024 * 1024)); // sparse: no disk taken
+        const auto run = runRender({"--background", "huge.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains("huge.bmp: That picture is too large!"),
+                 qPrintable(run.errorLines().first()));
+    }
+
     // Folders that cannot take the file, even for root.
     void unwritableFolders_data()
     {
