@@ -8,6 +8,7 @@
 #include "Failure.h"
 #include "SourceFile.h"
 #include "TargetFormat.h"
+#include "TerminationSignals.h"
 
 #include <Magick++.h>
 #include <cstdio>
@@ -67,7 +68,9 @@ void convert(const char* program, const std::string& source, const std::string& 
         throw conv32::Failure("unsupported target extension (use .png, .bmp, .tif, .jpg, .pcx or .tga)");
     }
     const std::string bmp = conv32::readSourceFile(source);
+    const conv32::InheritedSignalDispositions inherited;
     Magick::InitializeMagick(program);
+    inherited.restore();
     MagickLib::SetWarningHandler(ignoreWarning);
     MagickLib::SetErrorHandler(ignoreError);
     const std::string encoded = conv32::encodeBitmap(bmp, *format);
