@@ -1,4 +1,5 @@
 #include "platform/ApplicationFolder.h"
+#include "platform/CloseOnTerminationSignals.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/frmMain.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;
