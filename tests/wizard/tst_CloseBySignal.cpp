@@ -6,44 +6,16 @@
 // box does (status 0) and leaves HOME and the temporary folder empty, though
 // the program had made its private folder there.
 
+#include "tests/support/FileCheck.h"
 #include "tests/support/SessionBus.h"
+#include "tests/support/X11Tools.h"
 #include "tests/support/XvfbServer.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-
-namespace {
-
-QStringList everythingUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        found << walk.next().mid(folder.size());
-    }
-    return found;
-}
-
-// Runs a tool to completion and gives its standard output.
-QString run(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(15000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
-} // namespace
 
 class tst_CloseBySignal : public QObject
 {
@@ -97,15 +69,11 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/quorvelle"), {});
     QVERIFY(program.waitForStarted(5000));
-    const QString window =
-        run(environment, QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Quorvelle$")})
-            .section('\n', 0, 0)
-            .trimmed();
+    const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     // What must go: the folder the program keeps Qt's dialog history in.
-    QVERIFY2(!everythingUnder(temp).isEmpty(), "the program made nothing in its temporary folder");
+    QVERIFY2(!testsupport::everythingUnder(temp).isEmpty(),
+             "the program made nothing in its temporary folder");
 
     if (signal == 0) {
         QProcess close;
@@ -123,9 +91,9 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     QVERIFY2(ended, "the program did not end");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const QStringList underHome = everythingUnder(home);
+    const QStringList underHome = testsupport::everythingUnder(home);
     QVERIFY2(underHome.isEmpty(), qPrintable(underHome.join(' ')));
-    const QStringList underTemp = everythingUnder(temp);
+    const QStringList underTemp = testsupport::everythingUnder(temp);
     QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
 }
 

@@ -3,27 +3,12 @@
 // check can see what Qt's dialogs write.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/FileCheck.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QStringList everythingUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        found << walk.next().mid(folder.size());
-    }
-    return found;
-}
-
-} // namespace
 
 class tst_NoSettings : public QObject
 {
@@ -85,10 +70,10 @@ void tst_NoSettings::nothingNewUnderHome()
         QVERIFY(QFileInfo(app.path() + QStringLiteral("/saved.png")).size() > 0);
     }
 
-    const QStringList underHome = everythingUnder(home);
+    const QStringList underHome = testsupport::everythingUnder(home);
     if (guarded) {
         QVERIFY2(underHome.isEmpty(), qPrintable(underHome.join(' ')));
-        const QStringList underTemp = everythingUnder(temp);
+        const QStringList underTemp = testsupport::everythingUnder(temp);
         QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
     } else {
         QVERIFY2(underHome.contains(QStringLiteral("/.config/QtProject.conf")),
