@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,15 +25,22 @@
 namespace {
 
 // Answers the next modal dialog of type Dialog once it is up; any other
-// dialog is closed unanswered, which the caller sees in the count.
-template <typename Dialog> void answerNext(std::function<void(Dialog&)> answer, int& seen, int tries = 100)
+// dialog is closed unanswered, which the caller sees in the count. However
+// slowly it comes (a sanitizer build starts dialogs several times slower), it
+// is waited for: a dialog that came after the wait had ended would hold the
+// run for ever. One that never comes ends the run, saying what was awaited.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog&)> answer, int& seen,
+                QDeadlineTimer deadline = QDeadlineTimer(std::chrono::seconds(30)))
 {
-    QTimer::singleShot(50, [answer = std::move(answer), &seen, tries]() mutable {
+    QTimer::singleShot(50, [answer = std::move(answer), &seen, deadline]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            if (tries > 0) {
-                answerNext<Dialog>(std::move(answer), seen, tries - 1);
+            if (deadline.hasExpired()) {
+                std::fprintf(stderr, "dialogDriver: no %s appeared\n", Dialog::staticMetaObject.className());
+                std::_Exit(3);
             }
+            answerNext<Dialog>(std::move(answer), seen, deadline);
             return;
         }
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {

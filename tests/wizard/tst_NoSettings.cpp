@@ -4,6 +4,7 @@
 
 #include "tests/support/AppFolder.h"
 #include "tests/support/FileCheck.h"
+#include "tests/support/SessionBus.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -56,13 +57,23 @@ void tst_NoSettings::nothingNewUnderHome()
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
         environment.remove(QLatin1StringView(variable));
     }
+    // A bus of its own: without one, libdbus may start one and note it
+    // under HOME, which is not the program's doing.
+    const testsupport::SessionBus bus;
+    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon gave no address");
+    bus.addTo(environment);
     run.setProcessEnvironment(environment);
     QStringList arguments{app.path(), toOpen};
     if (!guarded) {
         arguments << QStringLiteral("--without-guard");
     }
     run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dialogDriver"), arguments);
-    QVERIFY(run.waitForFinished(60000));
+    // The driver ends itself when a dialog does not come; this is the backstop.
+    if (!run.waitForFinished(180000)) {
+        run.kill();
+        run.waitForFinished();
+        QFAIL(run.readAllStandardError().constData());
+    }
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
 
