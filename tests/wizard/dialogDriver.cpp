@@ -13,8 +13,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +23,22 @@
 #include <optional>
 
 namespace {
+
+// An answered dialog that stays up (a name it did not take, a question of
+// its own) would hold the run for ever: it ends the run, saying so.
+void checkClosed(QPointer<QWidget> dialog, const char* kind, QDeadlineTimer deadline)
+{
+    QTimer::singleShot(50, [dialog, kind, deadline] {
+        if (dialog.isNull() || !dialog->isVisible()) {
+            return;
+        }
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "dialogDriver: the %s stayed open after its answer\n", kind);
+            std::_Exit(4);
+        }
+        checkClosed(dialog, kind, deadline);
+    });
+}
 
 // Answers the next modal dialog of type Dialog once it is up; any other
 // dialog is closed unanswered, which the caller sees in the count. However
@@ -46,19 +62,21 @@ void answerNext(std::function<void(Dialog&)> answer, int& seen,
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {
             ++seen;
             answer(*dialog);
+            checkClosed(QPointer<QWidget>(dialog), Dialog::staticMetaObject.className(), deadline);
         } else {
             modal->close();
         }
     });
 }
 
-// Types a full path into the dialog's file name box, as a user may.
+// Puts a full path into the dialog's file name box, as a user may type it.
+// The whole text at once: typed key by key, the box's completer may take a
+// keystroke when the file list comes in slowly.
 void typeFileName(QFileDialog& dialog, const QString& path)
 {
     if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, path);
+        box->setText(path);
     }
 }
 
@@ -77,6 +95,13 @@ int main(int argc, char* argv[])
         guard.emplace();
     }
 
+    // Whatever holds the run up (a dialog nobody expected), it ends in time
+    // and says so: timers fire in every nested event loop.
+    QTimer::singleShot(std::chrono::seconds(120), [] {
+        std::fprintf(stderr, "dialogDriver: the run did not end, a dialog was left unanswered\n");
+        std::_Exit(5);
+    });
+
     frmMain form(arguments.at(1));
     form.Form_Load();
     int seen = 0;
@@ -93,7 +118,11 @@ int main(int argc, char* argv[])
     form.dlgMain.showOpen(&form);
 
     // Save through the real handler, into the application folder; the
-    // message box that ends it (saved, or no converter) is answered too.
+    // message box that ends it (saved, or no converter) is answered too. The
+    // dialog would propose the picture just opened, and select it again when
+    // its folder has been read, which may come after the name below was
+    // typed: it proposes the name to be typed instead.
+    form.dlgMain.fileName = arguments.at(1) + QStringLiteral("/saved.png");
     answerNext<QFileDialog>(
         [&](QFileDialog& dialog) {
             answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);
