@@ -20,8 +20,10 @@ constexpr rlim_t helperCpuSeconds = 5;
 
 void limitChild()
 {
+#ifndef QUORVELLE_SANITIZE
     const rlimit memory{helperAddressSpace, helperAddressSpace};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     const rlimit cpu{helperCpuSeconds, helperCpuSeconds};
     setrlimit(RLIMIT_CPU, &cpu);
     const rlimit none{0, 0};
@@ -46,6 +48,15 @@ LoadedPicture decodeMetafileInHelper(const QByteArray& bytes, const QString& hel
     process.setArguments({});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#ifdef QUORVELLE_SANITIZE
+    // AddressSanitizer reserves terabytes of address space for its shadow, so
+    // no address-space limit lets the helper start: the sanitizer's own limit
+    // on resident memory stands in for it.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") +
+                           QStringLiteral("hard_rss_limit_mb=%1").arg(helperAddressSpace / (1024 * 1024)));
+#endif
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
