@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Artwork {
+namespace art {
 
 namespace {
 
@@ -15,11 +15,11 @@ const QColor captionModeGround(185, 185, 185);
 
 enum class BarAlignment { Left, Center, Right };
 
-// A block of black bars, stacked top to bottom, that is centred on the picture.
+// A block of black bars, stacked top to bottom, that is centered on the picture.
 struct BarBlock
 {
     std::vector<int> lengths;
-    int gap; // grey rows between two bars
+    int gap; // gray rows between two bars
     BarAlignment alignment;
 };
 
@@ -43,10 +43,10 @@ BarBlock barBlock(CaptionMode mode)
     return {{16}, 3, BarAlignment::Left};
 }
 
-// Where an odd amount of grey is left over when centring (the two bars of
+// Where an odd amount of gray is left over when centering (the two bars of
 // the two-line picture leave 13 rows), the extra row or column goes below or
-// to the right of the block: integer halving, as text is centred in a box.
-int centred(int extent, int within)
+// to the right of the block: integer halving, as text is centered in a box.
+int centered(int extent, int within)
 {
     return (within - extent) / 2;
 }
@@ -64,16 +64,16 @@ QImage captionMode(CaptionMode mode)
     const int count = static_cast<int>(block.lengths.size());
     const int blockHeight = count * barHeight + (count - 1) * block.gap;
     const int blockWidth = *std::max_element(block.lengths.begin(), block.lengths.end());
-    const int blockLeft = centred(blockWidth, captionModeSide);
+    const int blockLeft = centered(blockWidth, captionModeSide);
 
     QImage image(captionModeSide, captionModeSide, QImage::Format_RGB888);
     image.fill(captionModeGround);
     QPainter painter(&image);
-    int top = centred(blockHeight, captionModeSide);
+    int top = centered(blockHeight, captionModeSide);
     for (const int length : block.lengths) {
         int left = blockLeft;
         if (block.alignment == BarAlignment::Center) {
-            left += centred(length, blockWidth);
+            left += centered(length, blockWidth);
         } else if (block.alignment == BarAlignment::Right) {
             left += blockWidth - length;
         }
@@ -116,4 +116,4 @@ QImage defaultPreviewPicture()
     return image;
 }
 
-} // namespace Artwork
+} // namespace art

@@ -7,11 +7,11 @@
 // The program's own pictures: the window icon, the title banner, the
 // converter credit's logo, the hand cursor, the six caption-mode bitmaps and
 // the preview's default picture.
-namespace Artwork {
+namespace art {
 
 enum class CaptionMode { Single, Double, Triple, Left, Center, Right };
 
-// 20 x 20, 24-bit: black bars two pixels high on grey 185.
+// 20 x 20, 24-bit: black bars two pixels high on gray 185.
 QImage captionMode(CaptionMode mode);
 
 // 16 x 16 and 32 x 32.
@@ -30,4 +30,4 @@ inline constexpr QPoint handHotSpot{10, 8};
 // 100 x 30, 24-bit: a 92 x 22 black rectangle at (2, 2) on white.
 QImage defaultPreviewPicture();
 
-} // namespace Artwork
+} // namespace art

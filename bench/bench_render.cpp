@@ -1,16 +1,16 @@
-// One full RenderButton on a 292 x 62 background with three caption lines,
-// against one plain copy of that background as the floor.
+// Redrawing a 292 x 62 button with three caption lines, side by side with one
+// plain copy of that background as the floor: renderButton from cold, a fresh ButtonRenderer, and a ButtonRenderer of an
+// editing session redrawing after a keystroke (one line changed) or with
+// nothing changed. Each median is printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
 #include "bench/BenchSupport.h"
-#include "platform/PictureBox.h"
-#include "render/mdlMain.h"
-#include "shell/frmMain.h"
+#include "render/ButtonRenderer.h"
+#include "render/renderButton.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -18,20 +18,75 @@
 
 namespace {
 
-void BM_RenderButton(benchmark::State& state)
+const std::array<QString, 3> captions{QStringLiteral("Download"), QStringLiteral("the latest"),
+                                      QStringLiteral("release")};
+
+render::ButtonDesign threeLineDesign()
 {
-    frmMain form{QString()};
-    form.picButton->setPicture(bench::buttonBackground());
-    form.cmdTriple_Click();
-    form.txtCaption[0]->setText(QStringLiteral("Download"));
-    form.txtCaption[1]->setText(QStringLiteral("the latest"));
-    form.txtCaption[2]->setText(QStringLiteral("release"));
+    render::ButtonDesign design;
+    design.background = bench::buttonBackground();
+    design.lines = captions;
+    design.lineCount = 3;
+    return design;
+}
+
+void BM_RenderButtonCold(benchmark::State& state)
+{
+    const render::ButtonDesign design = threeLineDesign();
     for (auto _ : state) {
-        mdlMain::RenderButton(form);
-        benchmark::DoNotOptimize(form.picButton->image().constBits());
+        const QImage button = render::renderButton(design);
+        benchmark::DoNotOptimize(button.constBits());
     }
 }
-BENCHMARK(BM_RenderButton);
+BENCHMARK(BM_RenderButtonCold);
+
+// A renderer that has seen nothing yet: the first redraw of a session.
+void BM_RendererCold(benchmark::State& state)
+{
+    const render::ButtonDesign design = threeLineDesign();
+    for (auto _ : state) {
+        render::ButtonRenderer renderer;
+        const QImage button = renderer.render(design);
+        benchmark::DoNotOptimize(button.constBits());
+    }
+}
+BENCHMARK(BM_RendererCold);
+
+// Typing in the last box: every redraw sees that line's text changed, the
+// other two as before.
+void BM_RendererKeystroke(benchmark::State& state)
+{
+    render::ButtonDesign design = threeLineDesign();
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    render::ButtonRenderer renderer;
+    benchmark::DoNotOptimize(renderer.render(design).constBits());
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        design.lines[2] = typed.at(++keystroke % typed.size());
+        const QImage button = renderer.render(design);
+        benchmark::DoNotOptimize(button.constBits());
+    }
+    if (renderer.linesShaped() != static_cast<int>(captions.size() + keystroke)) {
+        state.SkipWithError("a keystroke did not reshape exactly its own line");
+    }
+}
+BENCHMARK(BM_RendererKeystroke);
+
+// A redraw with nothing changed, as on a page change.
+void BM_RendererUnchanged(benchmark::State& state)
+{
+    const render::ButtonDesign design = threeLineDesign();
+    render::ButtonRenderer renderer;
+    benchmark::DoNotOptimize(renderer.render(design).constBits());
+    for (auto _ : state) {
+        const QImage button = renderer.render(design);
+        benchmark::DoNotOptimize(button.constBits());
+    }
+    if (renderer.linesShaped() != static_cast<int>(captions.size())) {
+        state.SkipWithError("an unchanged design was shaped again");
+    }
+}
+BENCHMARK(BM_RendererUnchanged);
 
 void BM_CopyBackground(benchmark::State& state)
 {
@@ -43,7 +98,7 @@ void BM_CopyBackground(benchmark::State& state)
 }
 BENCHMARK(BM_CopyBackground);
 
-// Collects the medians so the ratio can be printed at the end.
+// Collects the medians so the ratios can be printed at the end.
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -65,13 +120,18 @@ int main(int argc, char** argv)
 {
     MedianReporter reporter;
     bench::runBenchmarks(argc, argv, &reporter);
-    const auto render = reporter.medians.find("BM_RenderButton");
     const auto floor = reporter.medians.find("BM_CopyBackground");
-    if (render != reporter.medians.end() && floor != reporter.medians.end() && floor->second > 0) {
-        std::printf("median RenderButton %.2f us, median copy %.2f us, ratio %.2f\n", render->second / 1000.0,
-                    floor->second / 1000.0, render->second / floor->second);
-    } else {
-        std::printf("run with --benchmark_repetitions=N (N > 1) to get medians and their ratio\n");
+    if (floor == reporter.medians.end() || floor->second <= 0) {
+        std::printf("run with --benchmark_repetitions=N (N > 1) and BM_CopyBackground to get medians "
+                    "and their ratios\n");
+        return 0;
+    }
+    std::printf("median of one plain copy of the background: %.2f us\n", floor->second / 1000.0);
+    for (const auto& [name, median] : reporter.medians) {
+        if (name != floor->first) {
+            std::printf("%-24s %8.2f us  %6.2f x the copy\n", name.c_str(), median / 1000.0,
+                        median / floor->second);
+        }
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-// The whole save as the user sees it: cmdSave_Click from the Save dialog's
+// The whole save as the user sees it: saveButton() from the Save dialog's
 // answer through the temporary bitmap, the real converter and its wait, to the
 // confirmation, on a 292 x 62 button. Target: a median of at most 40 ms.
 //
@@ -9,7 +9,7 @@
 #include "platform/DialogSeam.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,14 +28,15 @@ class AnsweringDialogs : public platform::DialogSeam
 public:
     explicit AnsweringDialogs(QString target) : m_target(std::move(target)) {}
 
-    int messageBox(const platform::MessageRequest& request) override
+    platform::MessageAnswer messageBox(const platform::MessageRequest& request) override
     {
         if (request.text == QLatin1String("The button has been saved!")) {
             ++confirmations;
-        } else if (request.style != platform::msgbox::yesNo) {
+        } else if (request.style != platform::MessageStyle::YesNo) {
             failure = request.text;
         }
-        return request.style == platform::msgbox::yesNo ? platform::msgbox::yes : platform::msgbox::ok;
+        return request.style == platform::MessageStyle::YesNo ? platform::MessageAnswer::Yes
+                                                              : platform::MessageAnswer::Ok;
     }
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override
     {
@@ -57,15 +58,17 @@ void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
     QTemporaryDir targets;
     AnsweringDialogs dialogs(targets.filePath(QStringLiteral("button.") + QLatin1String(extension)));
     const platform::ScopedDialogSeam seam(dialogs);
-    frmMain form{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
-    form.Form_Load();
-    form.picButton->setPicture(bench::buttonBackground(rounded));
-    form.cmdDouble_Click();
-    form.txtCaption[0]->setText(QStringLiteral("Download"));
-    form.txtCaption[1]->setText(QStringLiteral("now"));
+    MainWindow window{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
+    window.start();
+    render::ButtonDesign design = window.design();
+    design.background = bench::buttonBackground(rounded);
+    design.lineCount = 2;
+    design.lines[0] = QStringLiteral("Download");
+    design.lines[1] = QStringLiteral("now");
+    window.setDesign(design);
 
     for (auto _ : state) {
-        form.cmdSave_Click();
+        window.saveButton();
     }
     if (dialogs.confirmations != static_cast<int>(state.iterations())) {
         state.SkipWithError(qPrintable(QStringLiteral("not saved: ") + dialogs.failure));

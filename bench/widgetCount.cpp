@@ -1,6 +1,6 @@
 // Prints how many widgets the wizard's window holds, for bareWindow.
 
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QTemporaryDir folder;
-    const frmMain window(folder.path());
+    const MainWindow window(folder.path());
     std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size() + 1));
     return 0;
 }

@@ -12,7 +12,7 @@ constexpr quint32 v5HeaderSize = 124;
 constexpr quint32 biBitfields = 3;
 constexpr quint32 lcsSRgb = 0x73524742; // 'sRGB'
 constexpr quint32 lcsGmImages = 4;
-constexpr qint32 pixelsPerMetre = 3780; // 96 DPI
+constexpr qint32 pixelsPerMeter = 3780; // 96 DPI
 
 // Qt Format_ARGB32 keeps each pixel as 0xAARRGGBB in a 32-bit word, which
 // little-endian memory holds as B, G, R, A: exactly what these masks describe.
@@ -27,7 +27,7 @@ void writeArgbBitmap(QDataStream& out, const QImage& argb)
         << quint32(fileHeaderSize + v5HeaderSize);
 
     out << v5HeaderSize << qint32(width) << qint32(height) << quint16(1) << quint16(32) << biBitfields
-        << pixelBytes << pixelsPerMetre << pixelsPerMetre << quint32(0) << quint32(0);
+        << pixelBytes << pixelsPerMeter << pixelsPerMeter << quint32(0) << quint32(0);
     out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
     out << lcsSRgb;
     for (int i = 0; i < 9 + 3; ++i) { // end points and gamma: unused with sRGB

@@ -78,7 +78,7 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
 
 bool CommonDialog::showFont(QWidget* parent)
 {
-    FontChoice choice{fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikethru, color};
+    FontChoice choice{fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikeOut, color};
     const bool accepted = DialogSeam::installed() ? DialogSeam::installed()->fontDialog(choice)
                                                   : FontColorDialog::choose(parent, choice);
     if (!accepted) {
@@ -89,7 +89,7 @@ bool CommonDialog::showFont(QWidget* parent)
     fontBold = choice.bold;
     fontItalic = choice.italic;
     fontUnderline = choice.underline;
-    fontStrikethru = choice.strikethru;
+    fontStrikeOut = choice.strikeOut;
     color = choice.color;
     return true;
 }

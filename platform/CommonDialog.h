@@ -22,8 +22,6 @@ public:
     QString dialogTitle;
     QString filter;
     int filterIndex = 0; // 1-based; 0 before any use stands for the first entry
-    int flags = 0;
-    bool cancelError = false;
 
     // Font dialog.
     QString fontName;
@@ -31,12 +29,12 @@ public:
     bool fontBold = false;
     bool fontItalic = false;
     bool fontUnderline = false;
-    bool fontStrikethru = false;
+    bool fontStrikeOut = false;
     QColor color = Qt::black;
 
-    // Each returns false when the user cancelled; the settings then stay as
+    // Each returns false when the user canceled; the settings then stay as
     // they were. On success the file name and title, or the font values and
-    // colour, hold the user's choice.
+    // color, hold the user's choice.
     bool showOpen(QWidget* parent);
     bool showSave(QWidget* parent);
     bool showFont(QWidget* parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageBox.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,8 @@ namespace platform {
 struct MessageRequest
 {
     QString text;
-    QString caption; // as shown, the application title when none was given
-    int style = 0;   // 0 OK, 4 Yes and No, 48 OK with the exclamation icon
+    QString title; // as shown, the application title when none was given
+    MessageStyle style = MessageStyle::Plain;
 };
 
 struct FileRequest
@@ -38,7 +40,7 @@ struct FontChoice
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool strikethru = false;
+    bool strikeOut = false;
     QColor color = Qt::black;
 };
 
@@ -52,11 +54,10 @@ class DialogSeam
 public:
     virtual ~DialogSeam() = default;
 
-    // Returns the answer as a message box does: 1 OK, 6 Yes, 7 No.
-    virtual int messageBox(const MessageRequest& request) = 0;
-    // nullopt when the dialog is cancelled.
+    virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
+    // nullopt when the dialog is canceled.
     virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
-    // Edits choice in place; false (choice unchanged) when cancelled.
+    // Edits choice in place; false (choice unchanged) when canceled.
     virtual bool fontDialog(FontChoice& choice) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's
     // handler without waiting for it; false when it could not be started.

@@ -1,6 +1,6 @@
 #include "platform/FontColorDialog.h"
 
-#include "platform/ColourChoice.h"
+#include "platform/ColorChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +41,8 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
       m_bold(effect(tr("&Bold"), "bold", initial.bold, this)),
       m_italic(effect(tr("&Italic"), "italic", initial.italic, this)),
       m_underline(effect(tr("U&nderline"), "underline", initial.underline, this)),
-      m_strikethru(effect(tr("Stri&keout"), "strikethrough", initial.strikethru, this)),
-      m_colour(new ColourChoice(this)), m_sample(new QLabel(QStringLiteral("AaBbYyZz"), this))
+      m_strikeOut(effect(tr("Stri&keout"), "strikethrough", initial.strikeOut, this)),
+      m_color(new ColorChoice(this)), m_sample(new QLabel(QStringLiteral("AaBbYyZz"), this))
 {
     setWindowTitle(tr("Font"));
 
@@ -66,7 +66,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     }
     m_size->setCurrentText(sizeText(initial.size));
 
-    m_colour->setColour(initial.color);
+    m_color->setColor(initial.color);
 
     m_sample->setObjectName(QStringLiteral("sample"));
     m_sample->setAlignment(Qt::AlignCenter);
@@ -79,11 +79,11 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     form->addRow(tr("&Size:"), m_size);
     auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectRows = new QVBoxLayout(effects);
-    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikethru}) {
+    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikeOut}) {
         effectRows->addWidget(box);
     }
     form->addRow(effects);
-    form->addRow(tr("&Color:"), m_colour);
+    form->addRow(tr("&Color:"), m_color);
     form->addRow(tr("Sample:"), m_sample);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -98,7 +98,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     // Top to bottom, then OK and Cancel.
     QWidget* previous = m_face;
     for (QWidget* next : std::initializer_list<QWidget*>{
-             m_size, m_bold, m_italic, m_underline, m_strikethru, m_colour->list(), m_colour->customButton(),
+             m_size, m_bold, m_italic, m_underline, m_strikeOut, m_color->list(), m_color->customButton(),
              buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)}) {
         setTabOrder(previous, next);
         previous = next;
@@ -106,10 +106,10 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
     connect(m_face, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);
     connect(m_size, &QComboBox::currentTextChanged, this, &FontColorDialog::updateSample);
-    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikethru}) {
+    for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strikeOut}) {
         connect(box, &QCheckBox::toggled, this, &FontColorDialog::updateSample);
     }
-    connect(m_colour, &ColourChoice::colourChanged, this, &FontColorDialog::updateSample);
+    connect(m_color, &ColorChoice::colorChanged, this, &FontColorDialog::updateSample);
     updateSample();
     m_face->setFocus();
 }
@@ -129,8 +129,8 @@ FontChoice FontColorDialog::choice() const
     chosen.bold = m_bold->isChecked();
     chosen.italic = m_italic->isChecked();
     chosen.underline = m_underline->isChecked();
-    chosen.strikethru = m_strikethru->isChecked();
-    chosen.color = m_colour->colour();
+    chosen.strikeOut = m_strikeOut->isChecked();
+    chosen.color = m_color->color();
     return chosen;
 }
 
@@ -142,7 +142,7 @@ void FontColorDialog::updateSample()
     font.setBold(chosen.bold);
     font.setItalic(chosen.italic);
     font.setUnderline(chosen.underline);
-    font.setStrikeOut(chosen.strikethru);
+    font.setStrikeOut(chosen.strikeOut);
     m_sample->setFont(font);
     QPalette palette = m_sample->palette();
     palette.setColor(QPalette::WindowText, chosen.color);

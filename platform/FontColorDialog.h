@@ -10,10 +10,10 @@ class QLabel;
 
 namespace platform {
 
-class ColourChoice;
+class ColorChoice;
 
-// A modal font chooser with a text colour: face, size, bold, italic,
-// underline, strikethrough and colour, with a sample. It starts from a
+// A modal font chooser with a text color: face, size, bold, italic,
+// underline, strikethrough and color, with a sample. It starts from a
 // FontChoice and gives back the choice as it stands when OK is pressed.
 class FontColorDialog : public QDialog
 {
@@ -36,8 +36,8 @@ private:
     QCheckBox* m_bold;
     QCheckBox* m_italic;
     QCheckBox* m_underline;
-    QCheckBox* m_strikethru;
-    ColourChoice* m_colour;
+    QCheckBox* m_strikeOut;
+    ColorChoice* m_color;
     QLabel* m_sample;
 };
 

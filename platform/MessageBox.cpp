@@ -11,19 +11,18 @@ QString applicationTitle()
     return QStringLiteral("Quorvelle");
 }
 
-int MsgBox(QWidget* parent, const QString& text, int style, const QString& caption)
+MessageAnswer showMessage(QWidget* parent, const QString& text, MessageStyle style, const QString& title)
 {
-    const MessageRequest request{text, caption.isEmpty() ? applicationTitle() : caption, style};
+    const MessageRequest request{text, title.isEmpty() ? applicationTitle() : title, style};
     if (DialogSeam* seam = DialogSeam::installed()) {
         return seam->messageBox(request);
     }
 
-    const bool yesNo = (style & 0x7) == msgbox::yesNo;
+    const bool yesNo = style == MessageStyle::YesNo;
     QMessageBox box(parent);
-    box.setWindowTitle(request.caption);
+    box.setWindowTitle(request.title);
     box.setText(request.text);
-    box.setIcon((style & msgbox::exclamation) == msgbox::exclamation ? QMessageBox::Warning
-                                                                     : QMessageBox::NoIcon);
+    box.setIcon(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -34,9 +33,9 @@ int MsgBox(QWidget* parent, const QString& text, int style, const QString& capti
     }
     const int answer = box.exec();
     if (!yesNo) {
-        return msgbox::ok;
+        return MessageAnswer::Ok;
     }
-    return answer == QMessageBox::Yes ? msgbox::yes : msgbox::no;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 } // namespace platform

@@ -6,21 +6,21 @@ class QWidget;
 
 namespace platform {
 
-// Message box styles and answers, numbered as the program's messages are.
-namespace msgbox {
-inline constexpr int okOnly = 0;
-inline constexpr int yesNo = 4;
-inline constexpr int exclamation = 48;
-inline constexpr int ok = 1;
-inline constexpr int yes = 6;
-inline constexpr int no = 7;
-} // namespace msgbox
+// The three kinds of message the program shows.
+enum class MessageStyle {
+    Plain,   // OK, no icon
+    Warning, // OK with the exclamation icon
+    YesNo,   // Yes and No, Yes the default
+};
 
-// The title a message box shows when it is given no caption of its own.
+enum class MessageAnswer { Ok, Yes, No };
+
+// The title a message box shows when it is given no title of its own.
 QString applicationTitle();
 
-// A modal message box; the first button is the default. Returns msgbox::ok,
-// msgbox::yes or msgbox::no.
-int MsgBox(QWidget* parent, const QString& text, int style = msgbox::okOnly, const QString& caption = {});
+// A modal message box; the first button is the default. Answers Ok for the
+// OK styles, Yes or No for YesNo.
+MessageAnswer showMessage(QWidget* parent, const QString& text, MessageStyle style = MessageStyle::Plain,
+                          const QString& title = {});
 
 } // namespace platform

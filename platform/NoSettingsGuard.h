@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The wizard keeps nothing between runs, but Qt's own file and colour dialogs
+// The wizard keeps nothing between runs, but Qt's own file and color dialogs
 // write a history file under the user's home. For its lifetime this points
 // Qt's user settings at a private temporary folder, removed afterwards.
 // Create it before the first dialog.

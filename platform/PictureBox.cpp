@@ -1,6 +1,5 @@
 #include "platform/PictureBox.h"
 
-#include "platform/TextDevice.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -9,65 +8,20 @@
 
 namespace platform {
 
-namespace {
-
-// One format for the retained image, chosen once per picture, so the reset on
-// every redraw is a plain copy.
-QImage preparedPicture(const QImage& picture)
-{
-    QImage prepared = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                        : QImage::Format_RGB32);
-    setTextDeviceDpi(prepared);
-    return prepared;
-}
-
-} // namespace
-
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_metrics(textMetrics(m_drawFont)) {}
-
-PictureBox::~PictureBox()
-{
-    endDrawing();
-}
-
-const QImage& PictureBox::image() const
-{
-    endDrawing();
-    return m_image;
-}
-
-void PictureBox::setDrawFont(const QFont& font)
-{
-    m_drawFont = font;
-    m_metrics = textMetrics(font);
-}
-
-void PictureBox::endDrawing() const
-{
-    m_painter.reset();
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    endDrawing();
+    // A format the screen paints without converting on every paint.
     if (picture.cacheKey() != m_picture.cacheKey()) {
-        m_picture = preparedPicture(picture);
+        m_picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB32);
     }
-    m_image = m_picture;
     if (size() != m_picture.size()) {
         resize(m_picture.size());
     }
     update();
-    emit pictureReset();
-}
-
-void PictureBox::cls()
-{
-    endDrawing();
-    m_image = m_picture;
-    m_currentX = 0;
-    m_currentY = 0;
-    update();
+    emit pictureChanged();
 }
 
 float PictureBox::widthTwips() const
@@ -101,39 +55,10 @@ void PictureBox::moveToTwips()
     }
 }
 
-float PictureBox::textWidth(const QString& text) const
-{
-    return twipsFromPixels(static_cast<float>(m_metrics.horizontalAdvance(text)));
-}
-
-float PictureBox::textHeight(const QString& text) const
-{
-    Q_UNUSED(text) // one line of text is as high as its font
-    return twipsFromPixels(static_cast<float>(m_metrics.height()));
-}
-
-void PictureBox::print(const QString& text)
-{
-    if (!m_image.isNull()) {
-        if (!m_painter) {
-            m_painter = std::make_unique<QPainter>(&m_image);
-            m_painter->setRenderHint(QPainter::TextAntialiasing);
-        }
-        m_painter->setPen(m_foreColor);
-        m_painter->setFont(m_drawFont);
-        m_painter->drawText(
-            QPointF(pixelsFromTwips(m_currentX), pixelsFromTwips(m_currentY) + m_metrics.ascent()), text);
-    }
-    m_currentX = 0;
-    m_currentY += textHeight(text);
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    endDrawing();
     QPainter painter(this);
-    painter.drawImage(rect(), m_image);
+    painter.drawImage(rect(), m_picture);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -10,7 +10,15 @@ SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     // A completer would turn Enter in the field into a choice of entry.
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, [this] { emit chosen(); });
+    // QComboBox also activates the entry that matches the field's text when
+    // editing ends (Enter, or the focus leaving). A choice from the list or by
+    // the arrow keys writes the entry into the field, which clears its
+    // "modified" mark; text the user typed keeps it.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!lineEdit()->isModified()) {
+            emit chosen();
+        }
+    });
 }
 
 void SortedComboBox::addEntry(const QString& entry)

@@ -4,39 +4,7 @@ namespace render {
 
 Placement previewPlacement(float width, float height)
 {
-    return {previewCentreX - width / 2.0f, previewCentreY - height / 2.0f};
-}
-
-int lineCount(bool singleDisabled, bool doubleDisabled)
-{
-    if (singleDisabled) {
-        return 1;
-    }
-    return doubleDisabled ? 2 : 3;
-}
-
-std::optional<Alignment> alignment(int lineCount, bool leftDisabled, bool centerDisabled, bool rightDisabled)
-{
-    const auto disabled = [&](Alignment which) {
-        switch (which) {
-        case Alignment::Left:
-            return leftDisabled;
-        case Alignment::Center:
-            return centerDisabled;
-        case Alignment::Right:
-            return rightDisabled;
-        }
-        return false;
-    };
-    const std::array<Alignment, 3> order =
-        lineCount == 3 ? std::array{Alignment::Right, Alignment::Center, Alignment::Left}
-                       : std::array{Alignment::Center, Alignment::Right, Alignment::Left};
-    for (const Alignment candidate : order) {
-        if (disabled(candidate)) {
-            return candidate;
-        }
-    }
-    return std::nullopt;
+    return {previewCenterX - width / 2.0f, previewCenterY - height / 2.0f};
 }
 
 float lineX(Alignment alignment, float previewWidth, float textWidth)

@@ -1,19 +1,23 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/CloseOnTerminationSignals.h"
+#include "platform/DisplayCheck.h"
 #include "platform/NoSettingsGuard.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (!platform::prepareDisplay(argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;
 
-    frmMain window(platform::applicationFolder());
-    window.Form_Load();
+    MainWindow window(platform::applicationFolder());
+    window.start();
     return QApplication::exec();
 }

@@ -8,9 +8,9 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-using Artwork::CaptionMode;
+using art::CaptionMode;
 
-Q_DECLARE_METATYPE(Artwork::CaptionMode)
+Q_DECLARE_METATYPE(art::CaptionMode)
 
 namespace {
 
@@ -68,7 +68,7 @@ private slots:
 };
 
 // Every bar as a rectangle: left, top, length, and always two rows high. Bars
-// 16 long sit in columns 2 to 17; the line-count pictures leave three grey
+// 16 long sit in columns 2 to 17; the line-count pictures leave three gray
 // rows between bars, the alignment pictures two. The two-line block is 7 rows
 // in 20: the odd row left over goes below it.
 void tst_Artwork::captionModeBars_data()
@@ -91,7 +91,7 @@ void tst_Artwork::captionModeBars()
     QFETCH(CaptionMode, mode);
     QFETCH(QList<QRect>, bars);
 
-    const QImage image = Artwork::captionMode(mode);
+    const QImage image = art::captionMode(mode);
     QCOMPARE(image.size(), QSize(20, 20));
     QCOMPARE(image.depth(), 24);
     QVERIFY(!image.hasAlphaChannel());
@@ -105,7 +105,7 @@ void tst_Artwork::captionModeBars()
 
 void tst_Artwork::defaultPreviewPicture()
 {
-    const QImage image = Artwork::defaultPreviewPicture();
+    const QImage image = art::defaultPreviewPicture();
     QCOMPARE(image.size(), QSize(100, 30));
     QCOMPARE(image.depth(), 24);
     // Black from (2, 2) up to, not including, (94, 24): margins of 2 at the
@@ -122,12 +122,12 @@ void tst_Artwork::opaquePictures_data()
     QTest::addColumn<QImage>("image");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opaque");
-    QTest::newRow("title banner") << Artwork::titleBanner() << QSize(250, 37) << true;
-    QTest::newRow("converter logo") << Artwork::converterLogo() << QSize(48, 34) << false;
+    QTest::newRow("title banner") << art::titleBanner() << QSize(250, 37) << true;
+    QTest::newRow("converter logo") << art::converterLogo() << QSize(48, 34) << false;
 }
 
 // Both are drawings, not flat fills: the banner's light lettering on its dark
-// ground, the logo's coloured emblem with a transparent surround.
+// ground, the logo's colored emblem with a transparent surround.
 void tst_Artwork::opaquePictures()
 {
     QFETCH(QImage, image);
@@ -150,7 +150,7 @@ void tst_Artwork::opaquePictures()
 
 void tst_Artwork::windowIcon()
 {
-    const QIcon icon = Artwork::windowIcon();
+    const QIcon icon = art::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
              qPrintable(QDebug::toString(sizes)));
@@ -196,14 +196,14 @@ void tst_Artwork::desktopIcons()
 
 void tst_Artwork::handCursor()
 {
-    const QImage image = Artwork::handCursor();
+    const QImage image = art::handCursor();
     QCOMPARE(image.size(), QSize(32, 32));
     QVERIFY(image.hasAlphaChannel());
-    QCOMPARE(Artwork::handHotSpot, QPoint(10, 8));
+    QCOMPARE(art::handHotSpot, QPoint(10, 8));
 
     // The fingertip is the hot spot: its outline is solid there, and nothing
     // of the hand reaches above it.
-    const QPoint tip = Artwork::handHotSpot;
+    const QPoint tip = art::handHotSpot;
     QCOMPARE(image.pixelColor(tip), QColor(Qt::black));
     for (int y = 0; y < tip.y(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

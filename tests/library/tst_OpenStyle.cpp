@@ -7,15 +7,18 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using namespace testsupport;
 
 using testsupport::AppFolder;
 using testsupport::ScriptedDialogs;
@@ -45,21 +48,21 @@ void buildLibrary(AppFolder& app, int textureStyles = 2)
 // The window started on that library, with scripted dialogs.
 struct Started
 {
-    explicit Started(int textureStyles = 2) : form((buildLibrary(app, textureStyles), app.path()))
+    explicit Started(int textureStyles = 2) : window((buildLibrary(app, textureStyles), app.path()))
     {
-        form.Form_Load();
+        window.start();
     }
 
     AppFolder app;
     ScriptedDialogs dialogs;
-    frmMain form;
+    MainWindow window;
 };
 
 // A BMP on disk, as the user would pick one.
-QString writeBmp(const AppFolder& app, int width, int height, QColor colour = opened)
+QString writeBmp(const AppFolder& app, int width, int height, QColor color = opened)
 {
     const QString path = app.path() + QStringLiteral("/picture-%1x%2.bmp").arg(width).arg(height);
-    AppFolder::solid(width, height, colour).save(path, "BMP");
+    AppFolder::solid(width, height, color).save(path, "BMP");
     return path;
 }
 
@@ -76,9 +79,9 @@ QByteArray bmpHeaderOnly(qint32 width, qint32 height)
     return bytes;
 }
 
-QColor background(const frmMain& form)
+QColor background(const MainWindow& window)
 {
-    return form.picButton->picture().pixelColor(0, 0);
+    return window.design().background.pixelColor(0, 0);
 }
 
 bool nothingSelected(const platform::FileListBox& list)
@@ -128,61 +131,61 @@ void tst_OpenStyle::sizeLimit()
     QFETCH(int, height);
     QFETCH(bool, accepted);
     Started started;
-    auto& [app, dialogs, form] = started;
-    QVERIFY(form.lstFiles->selected(0));
+    auto& [app, dialogs, window] = started;
+    QVERIFY(styleList(window)->selected(0));
 
     dialogs.chooseFile(writeBmp(app, width, height));
     if (!accepted) {
-        dialogs.answerMessage(platform::msgbox::ok);
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
     }
-    form.cmdLoadStyle_Click();
+    window.openPicture();
 
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(", ")));
-    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
-    QVERIFY(nothingSelected(*form.lstFiles));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QVERIFY(nothingSelected(*styleList(window)));
     if (accepted) {
         QVERIFY(dialogs.messages().isEmpty());
-        QCOMPARE(form.picButton->picture().size(), QSize(width, height));
-        QCOMPARE(background(form), opened);
-        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(window.design().background.size(), QSize(width, height));
+        QCOMPARE(background(window), opened);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
         QCOMPARE(dialogs.messages().size(), 1);
         const platform::MessageRequest& message = dialogs.messages().constFirst();
         QCOMPARE(message.text, QStringLiteral("That picture is too large!"));
-        QCOMPARE(message.style, platform::msgbox::okOnly);
-        QCOMPARE(message.caption, platform::applicationTitle());
+        QCOMPARE(message.style, platform::MessageStyle::Plain);
+        QCOMPARE(message.title, platform::applicationTitle());
         // The texture set is listed, its first style is the background, and
         // the set list still names the set chosen before.
-        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(form.lstFiles->listCount(), 2);
-        QCOMPARE(form.picButton->picture().size(), QSize(90, 28));
-        QCOMPARE(background(form), firstTexture);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->listCount(), 2);
+        QCOMPARE(window.design().background.size(), QSize(90, 28));
+        QCOMPARE(background(window), firstTexture);
     }
-    // The preview is centred anew on its fixed point (2310, 655) twips.
-    QCOMPARE(form.picButton->leftTwips(), 2310.0f - form.picButton->widthTwips() / 2);
+    // The preview is centered anew on its fixed point (2310, 655) twips.
+    QCOMPARE(preview(window)->leftTwips(), 2310.0f - preview(window)->widthTwips() / 2);
 }
 
 void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
 
     QSize sizeWhileUp;
-    QColor colourWhileUp;
+    QColor colorWhileUp;
     bool captionDrawnWhileUp = false;
     dialogs.onMessage([&](const platform::MessageRequest&) {
-        sizeWhileUp = form.picButton->picture().size();
-        colourWhileUp = background(form);
-        captionDrawnWhileUp = form.picButton->image() != form.picButton->picture();
+        sizeWhileUp = window.design().background.size();
+        colorWhileUp = background(window);
+        captionDrawnWhileUp = preview(window)->picture() != window.design().background;
     });
     dialogs.chooseFile(writeBmp(app, 300, 40));
-    dialogs.answerMessage(platform::msgbox::ok);
-    form.cmdLoadStyle_Click();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    window.openPicture();
 
     QCOMPARE(sizeWhileUp, QSize(300, 40));
-    QCOMPARE(colourWhileUp, opened);
+    QCOMPARE(colorWhileUp, opened);
     QVERIFY(captionDrawnWhileUp); // redrawn before the message
-    QCOMPARE(background(form), firstTexture);
+    QCOMPARE(background(window), firstTexture);
 }
 
 void tst_OpenStyle::fallbackThatCannotBeDone_data()
@@ -197,44 +200,43 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
 {
     QFETCH(int, textureStyles);
     Started started(std::max(0, textureStyles));
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
     if (textureStyles < 0) {
         QVERIFY(QDir(app.templateRoot() + QLatin1Char('/') + textures).removeRecursively());
     }
 
     dialogs.chooseFile(writeBmp(app, 400, 80));
-    dialogs.answerMessage(platform::msgbox::ok);
-    form.cmdLoadStyle_Click();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    window.openPicture();
 
     // The message, then the fallback stops: the refused picture stays.
     QCOMPARE(dialogs.messages().size(), 1);
-    QCOMPARE(form.picButton->picture().size(), QSize(400, 80));
-    QCOMPARE(background(form), opened);
+    QCOMPARE(window.design().background.size(), QSize(400, 80));
+    QCOMPARE(background(window), opened);
     if (textureStyles < 0) {
-        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
-        QCOMPARE(form.lstFiles->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(form.lstFiles->listCount(), textureStyles);
+        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->listCount(), textureStyles);
     }
-    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
 }
 
 void tst_OpenStyle::cancelOnlyRedraws()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
-    const QImage before = form.picButton->image();
-    form.dlgMain.fileName = QStringLiteral("kept.png");
+    auto& [app, dialogs, window] = started;
+    const QImage before = preview(window)->picture();
+    window.sharedDialog().fileName = QStringLiteral("kept.png");
 
     dialogs.cancelFileDialog();
-    form.cmdLoadStyle_Click();
+    window.openPicture();
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(form.picButton->image(), before);
-    QCOMPARE(form.lstFiles->listIndex(), 0); // the selection is not cleared
-    QCOMPARE(form.dlgMain.fileName, QStringLiteral("kept.png"));
-    QVERIFY(form.dlgMain.cancelError);
+    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(styleList(window)->listIndex(), 0); // the selection is not cleared
+    QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
 
 void tst_OpenStyle::unreadableFileKeepsTheBackground_data()
@@ -249,29 +251,29 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
 {
     QFETCH(QByteArray, content);
     Started started;
-    auto& [app, dialogs, form] = started;
-    const QImage before = form.picButton->image();
+    auto& [app, dialogs, window] = started;
+    const QImage before = preview(window)->picture();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
-    form.cmdLoadStyle_Click();
+    window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(form.picButton->image(), before);
-    QCOMPARE(background(form), startStyle);
+    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(background(window), startStyle);
 }
 
 void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto& [app, dialogs, window] = started;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     const QString first = writeBmp(app, 50, 20);
     const QString second = writeBmp(app, 60, 20, Qt::cyan);
 
     // First use: the dialog's own defaults, the first entry and no name.
     dialogs.chooseFile(first, 5);
-    form.cmdLoadStyle_Click();
+    window.openPicture();
     QCOMPARE(dialogs.fileRequests().size(), 1);
     const platform::FileRequest request = dialogs.fileRequests().constFirst();
     QCOMPARE(request.kind, platform::FileRequest::Kind::Open);
@@ -280,55 +282,53 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
                                            "EMF Files (*.emf)", "JPG Files (*.jpg)", "RLE Files (*.rle)"}));
     QCOMPARE(request.filterIndex, 1);
     QCOMPARE(request.fileName, QString());
-    QVERIFY(form.tabMain->hasFocus());
+    QVERIFY(pages(window)->hasFocus());
 
     // What the next Save proposes: the opened file, and the entry left in force.
-    QCOMPARE(form.dlgMain.fileName, first);
-    QCOMPARE(form.dlgMain.fileTitle, QStringLiteral("picture-50x20.bmp"));
-    QCOMPARE(form.dlgMain.filterIndex, 5);
+    QCOMPARE(window.sharedDialog().fileName, first);
+    QCOMPARE(window.sharedDialog().fileTitle, QStringLiteral("picture-50x20.bmp"));
+    QCOMPARE(window.sharedDialog().filterIndex, 5);
 
-    // As a Save leaves the shared dialog: filter index 2 and its flags. Open
-    // sets neither, so it preselects its own second entry and keeps the flags.
-    form.dlgMain.filterIndex = 2;
-    form.dlgMain.flags = 4;
-    form.dlgMain.dialogTitle = QStringLiteral("Save Button");
+    // As a Save leaves the shared dialog: filter index 2. Open does not set
+    // it, so it preselects its own second entry.
+    window.sharedDialog().filterIndex = 2;
+    window.sharedDialog().dialogTitle = QStringLiteral("Save Button");
     dialogs.chooseFile(second);
-    form.cmdLoadStyle_Click();
+    window.openPicture();
     const platform::FileRequest again = dialogs.fileRequests().constLast();
     QCOMPARE(again.title, QStringLiteral("Open Button Style"));
     QCOMPARE(again.filterIndex, 2);
     QCOMPARE(again.filters.at(again.filterIndex - 1), QStringLiteral("ICO Files (*.ico)"));
     QCOMPARE(again.fileName, first);
-    QCOMPARE(form.dlgMain.flags, 4);
-    QCOMPARE(form.dlgMain.fileName, second);
-    QCOMPARE(background(form), QColor(Qt::cyan));
+    QCOMPARE(window.sharedDialog().fileName, second);
+    QCOMPARE(background(window), QColor(Qt::cyan));
 }
 
 void tst_OpenStyle::metafileOpensThroughTheHelper()
 {
     // 167 x 31 at 72 DPI, so 222 x 41 at 96: within the limit.
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
 
     dialogs.chooseFile(testsupport::testPictures() + QStringLiteral("/wmf/formula1.wmf"), 3);
-    form.cmdLoadStyle_Click();
+    window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(form.picButton->picture().size(), QSize(222, 41));
-    QVERIFY(nothingSelected(*form.lstFiles));
+    QCOMPARE(window.design().background.size(), QSize(222, 41));
+    QVERIFY(nothingSelected(*styleList(window)));
 }
 
 void tst_OpenStyle::openThenSaveShareTheDialog()
 {
     Started started;
-    auto& [app, dialogs, form] = started;
+    auto& [app, dialogs, window] = started;
     const QString opened = writeBmp(app, 70, 20);
 
     dialogs.chooseFile(opened);
-    form.cmdLoadStyle_Click();
+    window.openPicture();
     // The Save dialog proposes the opened picture's file and preselects PNG.
     dialogs.cancelFileDialog();
-    form.cmdSave_Click();
+    window.saveButton();
     QCOMPARE(dialogs.fileRequests().size(), 2);
     const platform::FileRequest save = dialogs.fileRequests().at(1);
     QCOMPARE(save.kind, platform::FileRequest::Kind::Save);
@@ -337,7 +337,7 @@ void tst_OpenStyle::openThenSaveShareTheDialog()
 
     // The Save use left filter index 2: Open now preselects its own second entry.
     dialogs.cancelFileDialog();
-    form.cmdLoadStyle_Click();
+    window.openPicture();
     const platform::FileRequest open = dialogs.fileRequests().at(2);
     QCOMPARE(open.kind, platform::FileRequest::Kind::Open);
     QCOMPARE(open.filterIndex, 2);

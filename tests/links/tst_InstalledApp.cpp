@@ -8,8 +8,9 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -19,9 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace testsupport;
+
 namespace {
 
-// Pixels as straight ARGB; colour-space tags that the PNG writer adds play
+// Pixels as straight ARGB; color-space tags that the PNG writer adds play
 // no part.
 bool samePixels(const QImage& first, const QImage& second)
 {
@@ -70,23 +73,23 @@ void tst_InstalledApp::listsTheInstalledLibrary()
         QSKIP("no Template library installed");
     }
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(m_app);
-    form.Form_Load();
+    MainWindow window(m_app);
+    window.start();
 
     const QStringList sets =
         library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QVERIFY(!sets.isEmpty());
-    QCOMPARE(form.cmbStyle->listCount(), sets.size());
+    QCOMPARE(setList(window)->listCount(), sets.size());
     QStringList listed;
-    for (int i = 0; i < form.cmbStyle->listCount(); ++i) {
-        listed << form.cmbStyle->list(i);
+    for (int i = 0; i < setList(window)->listCount(); ++i) {
+        listed << setList(window)->list(i);
     }
     QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
-    QCOMPARE(form.lstFiles->path(), library.filePath(form.cmbStyle->list(0)));
-    QVERIFY(form.lstFiles->listCount() > 0);
+    QCOMPARE(styleList(window)->path(), library.filePath(setList(window)->list(0)));
+    QVERIFY(styleList(window)->listCount() > 0);
     // The first style of the first set is the background.
-    QImageReader firstStyle(form.lstFiles->path() + QLatin1Char('/') + form.lstFiles->list(0));
-    QCOMPARE(form.picButton->picture().size(), firstStyle.size());
+    QImageReader firstStyle(styleList(window)->path() + QLatin1Char('/') + styleList(window)->list(0));
+    QCOMPARE(window.design().background.size(), firstStyle.size());
     QVERIFY(dialogs.messages().isEmpty());
 }
 
@@ -128,19 +131,19 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     const QString target = work.filePath(QStringLiteral("Saved Button.png"));
     testsupport::ScriptedDialogs dialogs;
     dialogs.chooseFile(target);
-    dialogs.answerMessage(platform::msgbox::ok);
-    frmMain form(m_app);
-    form.Form_Load();
-    form.txtCaption.at(0)->setText(QStringLiteral("Installed"));
-    form.tabMain->setTab(4);
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    MainWindow window(m_app);
+    window.start();
+    captionEdit(window, 0)->setText(QStringLiteral("Installed"));
+    pages(window)->setTab(4);
 
-    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
 
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), form.picButton->image()));
+    QVERIFY(samePixels(written.read(), preview(window)->picture()));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

@@ -1,15 +1,16 @@
 // The guide, web, e-mail and credit links: what each hands to the desktop,
-// the messages of OpenUrl, where the guide is looked for, and that no link
+// the messages when a web page cannot be opened, where the guide is looked for, and that no link
 // leaves a file behind.
 
 #include "links/Addresses.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/links/FolderSnapshot.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,33 +19,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace testsupport;
+
 using testsupport::AppFolder;
 using testsupport::ScriptedDialogs;
 
 namespace {
 
-const QStringList allLinks{"cmdUsersGuide", "cmdWeb", "cmdEmail", "Label10", "Label11", "Picture2"};
+const QStringList startPageLinks{"usersGuideButton", "webSiteButton", "emailButton"};
+const QStringList converterCredit{"converterCredit", "converterName", "converterLogo"};
+const QStringList allLinks = startPageLinks + converterCredit;
 
 // Clicks a link control the way the user does: on its page, with the mouse.
-void clickLink(frmMain& form, const QString& control)
+void clickLink(MainWindow& window, const QString& control)
 {
-    const bool onStartPage = control.startsWith(QLatin1String("cmd"));
-    form.tabMain->setTab(onStartPage ? 0 : 4);
-    QWidget* widget = nullptr;
-    if (control == "cmdUsersGuide") {
-        widget = form.cmdUsersGuide;
-    } else if (control == "cmdWeb") {
-        widget = form.cmdWeb;
-    } else if (control == "cmdEmail") {
-        widget = form.cmdEmail;
-    } else if (control == "Label10") {
-        widget = form.Label10;
-    } else if (control == "Label11") {
-        widget = form.Label11;
-    } else if (control == "Picture2") {
-        widget = form.Picture2;
-    }
-    QVERIFY2(widget != nullptr, qPrintable(control));
+    pages(window)->setTab(startPageLinks.contains(control) ? 0 : 4);
+    QWidget* widget = part(window, control);
     QVERIFY2(widget->isVisible(), qPrintable(control + " is not on show"));
     QTest::mouseClick(widget, Qt::LeftButton);
 }
@@ -63,8 +53,8 @@ private slots:
     void initTestCase();
     void eachLinkOpensItsAddress_data();
     void eachLinkOpensItsAddress();
-    void openUrlFailures_data();
-    void openUrlFailures();
+    void webPageFailures_data();
+    void webPageFailures();
     void startPageLinksShowNoMessageOfTheirOwn();
     void guideComesFromTheApplicationFolder();
     void builtGuideIsInTheApplicationFolder();
@@ -88,13 +78,13 @@ void tst_Links::eachLinkOpensItsAddress_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("expected"); // "guide" stands for the guide in the app folder
 
-    QTest::newRow("Users Guide") << "cmdUsersGuide"
+    QTest::newRow("Users Guide") << "usersGuideButton"
                                  << "guide";
-    QTest::newRow("Go to Web") << "cmdWeb" << links::productWebSite;
-    QTest::newRow("Send Email") << "cmdEmail" << QStringLiteral("mailto:") + links::supportEmail;
-    QTest::newRow("Graphics Conversion By") << "Label10" << links::converterMakerWebSite;
-    QTest::newRow("converter maker's name") << "Label11" << links::converterMakerWebSite;
-    QTest::newRow("converter maker's logo") << "Picture2" << links::converterMakerWebSite;
+    QTest::newRow("Go to Web") << "webSiteButton" << links::productWebSite;
+    QTest::newRow("Send Email") << "emailButton" << QStringLiteral("mailto:") + links::supportEmail;
+    QTest::newRow("Graphics Conversion By") << "converterCredit" << links::converterMakerWebSite;
+    QTest::newRow("converter maker's name") << "converterName" << links::converterMakerWebSite;
+    QTest::newRow("converter maker's logo") << "converterLogo" << links::converterMakerWebSite;
 }
 
 void tst_Links::eachLinkOpensItsAddress()
@@ -104,32 +94,31 @@ void tst_Links::eachLinkOpensItsAddress()
     AppFolder app;
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
-    clickLink(form, control);
+    clickLink(window, control);
 
     const QUrl address = expected == "guide" ? guideIn(app.path()) : QUrl(expected);
     QCOMPARE(dialogs.opened(), QList<QUrl>{address});
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join("; ")));
-    if (control == "cmdEmail") {
+    if (control == "emailButton") {
         QCOMPARE(address.scheme(), QStringLiteral("mailto"));
         QCOMPARE(address.path(), links::supportEmail);
     }
 }
 
-void tst_Links::openUrlFailures_data()
+void tst_Links::webPageFailures_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("browser");
     QTest::addColumn<bool>("startSucceeds");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("attempted");
 
-    for (const QString& control :
-         {QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Picture2")}) {
+    for (const QString& control : converterCredit) {
         QTest::addRow("%s, no browser", qPrintable(control))
             << control << QString() << true << "Could not find associated Browser"
             << "Browser Not Found" << false;
@@ -139,28 +128,28 @@ void tst_Links::openUrlFailures_data()
     }
 }
 
-void tst_Links::openUrlFailures()
+void tst_Links::webPageFailures()
 {
     QFETCH(QString, control);
     QFETCH(QString, browser);
     QFETCH(bool, startSucceeds);
     QFETCH(QString, text);
-    QFETCH(QString, caption);
+    QFETCH(QString, title);
     QFETCH(bool, attempted);
     AppFolder app;
     ScriptedDialogs dialogs;
     dialogs.setWebBrowser(browser);
     dialogs.setOpenExternalSucceeds(startSucceeds);
-    dialogs.answerMessage(platform::msgbox::ok);
-    frmMain form(app.path());
-    form.Form_Load();
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    MainWindow window(app.path());
+    window.start();
 
-    clickLink(form, control);
+    clickLink(window, control);
 
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.messages().at(0).text, text);
-    QCOMPARE(dialogs.messages().at(0).caption, caption);
-    QCOMPARE(dialogs.messages().at(0).style, platform::msgbox::exclamation);
+    QCOMPARE(dialogs.messages().at(0).title, title);
+    QCOMPARE(dialogs.messages().at(0).style, platform::MessageStyle::Warning);
     QCOMPARE(dialogs.opened(), attempted ? QList<QUrl>{QUrl(links::converterMakerWebSite)} : QList<QUrl>{});
     QVERIFY(dialogs.unexpected().isEmpty());
 }
@@ -173,17 +162,16 @@ void tst_Links::startPageLinksShowNoMessageOfTheirOwn()
     ScriptedDialogs dialogs;
     dialogs.setWebBrowser(QString());
     dialogs.setOpenExternalSucceeds(false);
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
-    for (const QString& control :
-         {QStringLiteral("cmdUsersGuide"), QStringLiteral("cmdWeb"), QStringLiteral("cmdEmail")}) {
-        clickLink(form, control);
+    for (const QString& control : startPageLinks) {
+        clickLink(window, control);
     }
 
     QCOMPARE(dialogs.opened().size(), 3);
     QVERIFY(dialogs.messages().isEmpty());
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void tst_Links::guideComesFromTheApplicationFolder()
@@ -200,9 +188,9 @@ void tst_Links::guideComesFromTheApplicationFolder()
     QVERIFY(QDir::setCurrent(elsewhere.path()));
 
     ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
-    clickLink(form, QStringLiteral("cmdUsersGuide"));
+    MainWindow window(app.path());
+    window.start();
+    clickLink(window, QStringLiteral("usersGuideButton"));
     QDir::setCurrent(before);
 
     QCOMPARE(dialogs.opened().size(), 1);
@@ -219,9 +207,9 @@ void tst_Links::builtGuideIsInTheApplicationFolder()
     const QString appDir = qEnvironmentVariable("QUORVELLE_APP_DIR");
     QVERIFY2(!appDir.isEmpty(), "QUORVELLE_APP_DIR is not set");
     ScriptedDialogs dialogs;
-    frmMain form(appDir);
-    form.Form_Load();
-    clickLink(form, QStringLiteral("cmdUsersGuide"));
+    MainWindow window(appDir);
+    window.start();
+    clickLink(window, QStringLiteral("usersGuideButton"));
 
     QCOMPARE(dialogs.opened(), QList<QUrl>{guideIn(appDir)});
     QFile guide(dialogs.opened().at(0).toLocalFile());
@@ -248,8 +236,8 @@ void tst_Links::linksCreateNoFile()
     QVERIFY(QDir::setCurrent(workingFolder.path()));
 
     ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
     const QStringList folders{app.path(), QDir::homePath(), QDir::tempPath(), workingFolder.path()};
     QList<QMap<QString, QByteArray>> snapshots;
     for (const QString& folder : folders) {
@@ -260,9 +248,9 @@ void tst_Links::linksCreateNoFile()
         dialogs.setWebBrowser(browser);
         for (const QString& control : allLinks) {
             if (browser.isEmpty() && !control.startsWith(QLatin1String("cmd"))) {
-                dialogs.answerMessage(platform::msgbox::ok); // "Browser Not Found"
+                dialogs.answerMessage(platform::MessageAnswer::Ok); // "Browser Not Found"
             }
-            clickLink(form, control);
+            clickLink(window, control);
         }
     }
     QDir::setCurrent(before);

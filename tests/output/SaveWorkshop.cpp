@@ -18,8 +18,8 @@ using testsupport::writeFile;
 SaveWorkshop::SaveWorkshop(const QImage& background)
 {
     app.addStyle(QStringLiteral("Set"), QStringLiteral("Style"), background);
-    form = std::make_unique<frmMain>(app.path());
-    form->Form_Load();
+    window = std::make_unique<MainWindow>(app.path());
+    window->start();
 }
 
 bool SaveWorkshop::installRealConverter() const

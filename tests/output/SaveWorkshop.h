@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -22,7 +22,7 @@ public:
     testsupport::ScriptedDialogs dialogs;
     testsupport::AppFolder app;
     QTemporaryDir targets;
-    std::unique_ptr<frmMain> form;
+    std::unique_ptr<MainWindow> window;
 
     QString target(const QString& name) const { return targets.filePath(name); }
     QString converterPath() const { return app.path() + QStringLiteral("/conv32"); }

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Corners fully transparent, a half-transparent band, opaque colour elsewhere.
+// Corners fully transparent, a half-transparent band, opaque color elsewhere.
 QImage roundedButton()
 {
     QImage image(23, 9, QImage::Format_ARGB32);

@@ -2,33 +2,25 @@
 // on the clipboard while the wizard holds it.
 
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ClipboardReader.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/WindowParts.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
 
+using namespace testsupport;
+
 using outputtest::SaveWorkshop;
 
 namespace {
 
-// Runs xclip while this process's event loop keeps serving the clipboard.
 QByteArray xclipOutput(const QStringList& arguments)
 {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
-    if (!xclip.waitForStarted()) {
-        return {};
-    }
-    const bool ended = QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
-    if (!ended || xclip.exitCode() != 0) {
-        xclip.kill();
-        xclip.waitForFinished();
-        return {};
-    }
-    return xclip.readAllStandardOutput();
+    return clipboardReaderOutput(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
 }
 
 QStringList targets()
@@ -68,8 +60,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     QVERIFY(offerText("text from before"));
     QVERIFY(targets().contains(QStringLiteral("UTF8_STRING")));
 
-    shop.form->cmdCopy_Click();
-    shop.form->cmdCopy_Click();
+    shop.window->copyButton();
+    shop.window->copyButton();
 
     const QStringList offered = targets();
     QStringList mimeTypes;
@@ -86,8 +78,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     }
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
-    QCOMPARE(pasted.size(), shop.form->picButton->image().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, shop.form->picButton->image()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->picture().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->picture()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

@@ -3,14 +3,17 @@
 
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "tests/support/ImageCheck.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/WindowParts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+
+using namespace testsupport;
 
 using outputtest::SaveWorkshop;
 
@@ -38,41 +41,41 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setText(QStringLiteral("text from before"));
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
-    shop.form->tabMain->setTab(4);
-    const qint64 drawn = shop.form->picButton->image().cacheKey();
+    pages(*shop.window)->setTab(4);
+    const qint64 drawn = preview(*shop.window)->picture().cacheKey();
 
-    shop.form->cmdCopy_Click();
+    shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QVERIFY(held);
     QVERIFY(!held->hasText());
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
-    const QImage preview = shop.form->picButton->image();
-    QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), preview), 0);
+    const QImage button = preview(*shop.window)->picture();
+    QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), button), 0);
     // The PNG keeps the alpha channel.
     QCOMPARE(testsupport::largestChannelDifference(
-                 QImage::fromData(held->data(QStringLiteral("image/png")), "PNG"), preview),
+                 QImage::fromData(held->data(QStringLiteral("image/png")), "PNG"), button),
              0);
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
-    QCOMPARE(shop.form->tabMain->tab(), 4);
-    QCOMPARE(shop.form->picButton->image().cacheKey(), drawn);
+    QCOMPARE(pages(*shop.window)->tab(), 4);
+    QCOMPARE(preview(*shop.window)->picture().cacheKey(), drawn);
 }
 
 void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 {
     SaveWorkshop shop(outputtest::gradientBackground());
-    shop.form->cmdCopy_Click();
-    const QImage first = shop.form->picButton->image();
-    shop.form->txtCaption.at(0)->setText(QStringLiteral("Other"));
-    QVERIFY(shop.form->picButton->image() != first);
-    shop.form->cmdCopy_Click();
+    shop.window->copyButton();
+    const QImage first = preview(*shop.window)->picture();
+    captionEdit(*shop.window, 0)->setText(QStringLiteral("Other"));
+    QVERIFY(preview(*shop.window)->picture() != first);
+    shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                  shop.form->picButton->image()),
+                                                   preview(*shop.window)->picture()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

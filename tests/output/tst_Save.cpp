@@ -6,9 +6,10 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "tests/output/SaveWorkshop.h"
 #include "tests/support/FileCheck.h"
 #include "tests/support/ImageCheck.h"
-#include "tests/output/SaveWorkshop.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,22 +19,34 @@
 #include <optional>
 #include <unistd.h>
 
-using testsupport::contents;
+using namespace testsupport;
+
 using outputtest::SaveWorkshop;
+using testsupport::contents;
 using testsupport::writeFile;
-namespace msgbox = platform::msgbox;
 
 namespace {
 
-const QString saved = QStringLiteral("Saved [0] The button has been saved!");
-const QString unsupported = QStringLiteral("Not Saved [48] That file format is not supported!");
+const QString saved = QStringLiteral("Saved [plain] The button has been saved!");
+const QString unsupported = QStringLiteral("Not Saved [warning] That file format is not supported!");
 const QString overwriteQuestion =
-    QStringLiteral("Overwrite File [4] The file already exists, do you want to overwrite it?");
-const QString declined = QStringLiteral("Not Saved [0] The button was NOT saved!");
+    QStringLiteral("Overwrite File [yes/no] The file already exists, do you want to overwrite it?");
+const QString declined = QStringLiteral("Not Saved [plain] The button was NOT saved!");
 
 QString shown(const platform::MessageRequest& message)
 {
-    return QStringLiteral("%1 [%2] %3").arg(message.caption).arg(message.style).arg(message.text);
+    const auto style = [](platform::MessageStyle style) {
+        switch (style) {
+        case platform::MessageStyle::Plain:
+            return QStringLiteral("plain");
+        case platform::MessageStyle::Warning:
+            return QStringLiteral("warning");
+        case platform::MessageStyle::YesNo:
+            return QStringLiteral("yes/no");
+        }
+        return QString();
+    };
+    return QStringLiteral("%1 [%2] %3").arg(message.title, style(message.style), message.text);
 }
 
 QStringList shown(const testsupport::ScriptedDialogs& dialogs)
@@ -106,7 +119,7 @@ private:
     // Tests that need the real converter start with
     // QVERIFY2(m_hasConverter, notBuilt).
     static constexpr const char* notBuilt = "conv32 is not built in the application folder";
-    QImage preview() const { return m_shop->form->picButton->image(); }
+    QImage shownButton() const { return testsupport::preview(*m_shop->window)->picture(); }
 
     std::optional<SaveWorkshop> m_shop;
     bool m_hasConverter = false;
@@ -138,7 +151,7 @@ void tst_Save::useBackground(const QImage& background)
 void tst_Save::saveAs(const QString& path, std::optional<int> filterIndex)
 {
     shop().dialogs.chooseFile(path, filterIndex);
-    shop().form->cmdSave_Click();
+    shop().window->saveButton();
 }
 
 void tst_Save::dialogSettingsAndProposedName()
@@ -146,16 +159,15 @@ void tst_Save::dialogSettingsAndProposedName()
     QVERIFY2(m_hasConverter, notBuilt);
     // As a picture opened as a style leaves the shared dialog.
     const QString opened = shop().target(QStringLiteral("opened.bmp"));
-    QVERIFY(preview().save(opened, "BMP"));
+    QVERIFY(shownButton().save(opened, "BMP"));
     const QByteArray original = contents(opened);
-    shop().form->dlgMain.fileName = opened;
-    shop().form->dlgMain.fileTitle = QStringLiteral("opened.bmp");
-    shop().form->dlgMain.filterIndex = 1;
-    shop().form->dlgMain.flags = 0x1000;
+    shop().window->sharedDialog().fileName = opened;
+    shop().window->sharedDialog().fileTitle = QStringLiteral("opened.bmp");
+    shop().window->sharedDialog().filterIndex = 1;
 
     // Accepting the proposal leads to the overwrite question for that picture.
-    shop().dialogs.answerMessage(msgbox::no);
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::No);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(opened);
 
     QCOMPARE(shop().dialogs.fileRequests().size(), 1);
@@ -167,24 +179,22 @@ void tst_Save::dialogSettingsAndProposedName()
                           "JPG Files (*.jpg)", "PCX Files (*.pcx)", "TGA Files (*.tga)"}));
     QCOMPARE(request.filterIndex, 2);
     QCOMPARE(request.fileName, opened);
-    QCOMPARE(shop().form->dlgMain.flags, 4);
-    QVERIFY(shop().form->dlgMain.cancelError);
     QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, declined}));
     QCOMPARE(contents(opened), original);
 
     // The next save proposes what this one chose.
     const QString next = shop().target(QStringLiteral("next.png"));
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(next);
     shop().dialogs.cancelFileDialog();
-    shop().form->cmdSave_Click();
+    shop().window->saveButton();
     QCOMPARE(shop().dialogs.fileRequests().last().fileName, next);
 }
 
 void tst_Save::cancelDoesNothing()
 {
     shop().dialogs.cancelFileDialog();
-    shop().form->cmdSave_Click();
+    shop().window->saveButton();
 
     QCOMPARE(shop().dialogs.fileRequests().size(), 1);
     QCOMPARE(shown(shop().dialogs), QStringList());
@@ -223,7 +233,7 @@ void tst_Save::extensionTable()
     }
     const QString target = shop().target(name);
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target, filterIndex);
 
     QCOMPARE(shown(shop().dialogs), QStringList{accepted ? saved : unsupported});
@@ -236,31 +246,31 @@ void tst_Save::extensionTable()
 void tst_Save::overwrite_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<platform::MessageAnswer>("answer");
 
-    QTest::newRow("yes") << "b.png" << msgbox::yes;
-    QTest::newRow("no") << "b.png" << msgbox::no;
-    QTest::newRow("upper-case name, yes") << "B.TGA" << msgbox::yes;
-    QTest::newRow("dot-name, no") << ".b.png" << msgbox::no;
-    QTest::newRow("dot-name, yes") << ".b.bmp" << msgbox::yes;
+    QTest::newRow("yes") << "b.png" << platform::MessageAnswer::Yes;
+    QTest::newRow("no") << "b.png" << platform::MessageAnswer::No;
+    QTest::newRow("upper-case name, yes") << "B.TGA" << platform::MessageAnswer::Yes;
+    QTest::newRow("dot-name, no") << ".b.png" << platform::MessageAnswer::No;
+    QTest::newRow("dot-name, yes") << ".b.bmp" << platform::MessageAnswer::Yes;
 }
 
 void tst_Save::overwrite()
 {
     QFETCH(QString, name);
-    QFETCH(int, answer);
+    QFETCH(platform::MessageAnswer, answer);
     QVERIFY2(m_hasConverter, notBuilt);
     const QString target = shop().target(name);
     const QByteArray old("an older file that is no picture");
     QVERIFY(writeFile(target, old));
 
     shop().dialogs.answerMessage(answer);
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
 
-    if (answer == msgbox::yes) {
+    if (answer == platform::MessageAnswer::Yes) {
         QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, saved}));
-        QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), shownButton()), 0);
     } else {
         QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, declined}));
         QCOMPARE(contents(target), old);
@@ -292,17 +302,17 @@ void tst_Save::everyFormatHoldsThePreview()
     QVERIFY2(m_hasConverter, notBuilt);
     const QString target = shop().target(name);
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
     QCOMPARE(formatByPil(target), format);
     const QImage decoded = testsupport::decodedByPil(target);
-    QCOMPARE(decoded.size(), preview().size());
+    QCOMPARE(decoded.size(), shownButton().size());
     if (lossless) {
-        QCOMPARE(testsupport::largestChannelDifference(decoded, preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(decoded, shownButton()), 0);
     } else {
-        const double mean = testsupport::meanChannelDifference(decoded, preview());
+        const double mean = testsupport::meanChannelDifference(decoded, shownButton());
         QVERIFY2(mean >= 0 && mean < 3.0, qPrintable(QString::number(mean)));
     }
 }
@@ -326,17 +336,17 @@ void tst_Save::transparentCorners()
     QFETCH(bool, keepsAlpha);
     QVERIFY2(m_hasConverter, notBuilt);
     useBackground(outputtest::roundedBackground());
-    QCOMPARE(preview().pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(shownButton().pixelColor(0, 0).alpha(), 0);
     const QString target = shop().target(name);
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
     const QImage decoded = testsupport::decodedByPil(target);
-    QCOMPARE(decoded.size(), preview().size());
+    QCOMPARE(decoded.size(), shownButton().size());
     if (keepsAlpha) {
-        QCOMPARE(testsupport::largestChannelDifference(decoded, preview()), 0);
+        QCOMPARE(testsupport::largestChannelDifference(decoded, shownButton()), 0);
     } else {
         // Flattened on white: the corner is white, the middle the button's own.
         const QColor corner = decoded.pixelColor(0, 0);
@@ -374,12 +384,12 @@ void tst_Save::awkwardTargetPaths()
     expected << name;
     expected.sort();
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
 
     QCOMPARE(shown(shop().dialogs), QStringList{saved});
     QCOMPARE(everythingUnder(shop().targets.path()), expected);
-    QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), preview()), 0);
+    QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(target), shownButton()), 0);
     QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
 }
 
@@ -422,18 +432,18 @@ void tst_Save::converterFailures()
     const QString existing = shop().target(QStringLiteral("keep.png"));
     const QByteArray old("the user's own file");
     QVERIFY(writeFile(existing, old));
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(fresh);
-    shop().dialogs.answerMessage(msgbox::yes);
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Yes);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(existing);
 
     const QList<platform::MessageRequest>& messages = shop().dialogs.messages();
     QCOMPARE(messages.size(), 3);
     QCOMPARE(shown(messages.at(1)), overwriteQuestion);
     for (const platform::MessageRequest& failure : {messages.at(0), messages.at(2)}) {
-        QCOMPARE(failure.caption, QStringLiteral("Not Saved"));
-        QCOMPARE(failure.style, msgbox::exclamation);
+        QCOMPARE(failure.title, QStringLiteral("Not Saved"));
+        QCOMPARE(failure.style, platform::MessageStyle::Warning);
         QVERIFY2(failure.text.startsWith(message), qPrintable(failure.text));
         QVERIFY2(failure.text.contains(mentions), qPrintable(failure.text));
         QVERIFY(!failure.text.contains(QLatin1Char('\n'), Qt::CaseSensitive) ||
@@ -450,11 +460,11 @@ void tst_Save::successWithoutAFileIsNoSave()
     QVERIFY(shop().installProgramAsConverter(QStringLiteral("/bin/true")));
     const QString target = shop().target(QStringLiteral("b.png"));
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
 
     QCOMPARE(shown(shop().dialogs),
-             QStringList{"Not Saved [48] The converter reported success but wrote no file:\n" + target});
+             QStringList{"Not Saved [warning] The converter reported success but wrote no file:\n" + target});
     QCOMPARE(everythingUnder(shop().targets.path()), QStringList());
 }
 
@@ -502,9 +512,9 @@ void tst_Save::unwritableTargets()
     const bool asked = QFileInfo(path).isFile();
 
     if (asked) {
-        shop().dialogs.answerMessage(msgbox::yes);
+        shop().dialogs.answerMessage(platform::MessageAnswer::Yes);
     }
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(path);
     if (readOnly) {
         QFile::setPermissions(targets.filePath(folder),
@@ -514,8 +524,8 @@ void tst_Save::unwritableTargets()
     const QList<platform::MessageRequest>& messages = shop().dialogs.messages();
     QCOMPARE(messages.size(), asked ? 2 : 1);
     const platform::MessageRequest& failure = messages.constLast();
-    QCOMPARE(failure.caption, QStringLiteral("Not Saved"));
-    QCOMPARE(failure.style, msgbox::exclamation);
+    QCOMPARE(failure.title, QStringLiteral("Not Saved"));
+    QCOMPARE(failure.style, platform::MessageStyle::Warning);
     const QString prefix = QStringLiteral("The converter failed:\n");
     QVERIFY2(failure.text.startsWith(prefix) && failure.text.size() > prefix.size(),
              qPrintable(failure.text));
@@ -543,14 +553,14 @@ void tst_Save::unusableTemporaryLocation()
     const QByteArray saved = qgetenv("TMPDIR");
     qputenv("TMPDIR", absolute.toLocal8Bit());
 
-    shop().dialogs.answerMessage(msgbox::ok);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(target);
     qputenv("TMPDIR", saved);
 
     QCOMPARE(shop().dialogs.messages().size(), 1);
     const platform::MessageRequest& failure = shop().dialogs.messages().constFirst();
-    QCOMPARE(failure.caption, QStringLiteral("Not Saved"));
-    QCOMPARE(failure.style, msgbox::exclamation);
+    QCOMPARE(failure.title, QStringLiteral("Not Saved"));
+    QCOMPARE(failure.style, platform::MessageStyle::Warning);
     QVERIFY2(failure.text.startsWith(QStringLiteral("No temporary folder could be made:\n")),
              qPrintable(failure.text));
     QCOMPARE(everythingUnder(shop().targets.path()), QStringList());

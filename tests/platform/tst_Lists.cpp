@@ -181,19 +181,30 @@ void tst_Lists::comboFieldAndChoices()
     QCOMPARE(combo.text(), QStringLiteral("Aqua"));
     QCOMPARE(chosen.count(), 0);
 
-    // Typing, even a set's full name followed by Enter, chooses nothing.
-    combo.setFocus();
-    combo.lineEdit()->selectAll();
-    QTest::keyClicks(&combo, QStringLiteral("Wood"));
-    QTest::keyClick(&combo, Qt::Key_Return);
-    QCOMPARE(chosen.count(), 0);
+    // Typing another entry's full name chooses nothing, whether Enter or
+    // leaving the field ends the edit.
+    combo.setCurrentIndex(0);
+    QLineEdit* field = combo.lineEdit();
+    for (const bool enter : {true, false}) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Wood"));
+        enter ? QTest::keyClick(field, Qt::Key_Return) : field->clearFocus();
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(combo.text(), QStringLiteral("Wood"));
+    }
     QCOMPARE(entries(combo), (QStringList{"Aqua", "Metal", "Wood"}));
 
-    // The keyboard's arrow keys choose, as the mouse does.
+    // The keyboard's arrow keys choose, as the mouse does, typed text or not.
     combo.setCurrentIndex(0);
     QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(combo.text(), QStringLiteral("Metal"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Aq"));
+    QTest::keyClick(&combo, Qt::Key_Up);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
 }
 
 QTEST_MAIN(tst_Lists)

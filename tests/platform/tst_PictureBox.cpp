@@ -1,5 +1,5 @@
-// The preview's picture box: sizing, the retained image, twips, and text
-// measured on the fixed 96 DPI device whatever the screen says.
+// The picture box: sizing to its picture, transparency, and positions in
+// twips.
 
 #include "platform/PictureBox.h"
 
@@ -7,31 +7,11 @@
 
 namespace {
 
-QImage solid(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
+QImage solid(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);
-    image.fill(colour);
+    image.fill(color);
     return image;
-}
-
-QFont captionFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-// Pixels of image that differ from colour.
-int pixelsOtherThan(const QImage& image, QColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y) != colour;
-        }
-    }
-    return count;
 }
 
 } // namespace
@@ -40,32 +20,19 @@ class tst_PictureBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void pictureSizesTheBoxAndResetsDrawing();
+    void pictureSizesTheBox();
     void keepsTransparency();
     void positionsInTwips_data();
     void positionsInTwips();
-    void measuresOnTheFixedTextDevice();
-    void printsAtTheDrawingPositionInColour();
 };
 
-void tst_PictureBox::pictureSizesTheBoxAndResetsDrawing()
+void tst_PictureBox::pictureSizesTheBox()
 {
     platform::PictureBox box;
     box.setPicture(solid(100, 30, Qt::white));
     QCOMPARE(box.size(), QSize(100, 30));
     QCOMPARE(box.widthTwips(), 1500.0f);
     QCOMPARE(box.heightTwips(), 450.0f);
-
-    box.setDrawFont(captionFont());
-    box.print(QStringLiteral("Ink"));
-    QVERIFY(box.image() != box.picture());
-
-    box.cls();
-    QCOMPARE(box.image(), box.picture());
-
-    box.print(QStringLiteral("Ink"));
-    box.setPicture(box.picture()); // assigning the picture again drops the drawing
-    QCOMPARE(box.image(), box.picture());
 
     box.setPicture(solid(292, 62, Qt::gray));
     QCOMPARE(box.size(), QSize(292, 62));
@@ -77,11 +44,11 @@ void tst_PictureBox::keepsTransparency()
 {
     platform::PictureBox box;
     box.setPicture(solid(80, 22, Qt::transparent, QImage::Format_ARGB32));
-    QVERIFY(box.image().hasAlphaChannel());
-    QCOMPARE(box.image().pixelColor(0, 0).alpha(), 0);
+    QVERIFY(box.picture().hasAlphaChannel());
+    QCOMPARE(box.picture().pixelColor(0, 0).alpha(), 0);
 
     box.setPicture(solid(80, 22, Qt::red, QImage::Format_RGB888));
-    QVERIFY(!box.image().hasAlphaChannel());
+    QVERIFY(!box.picture().hasAlphaChannel());
 }
 
 void tst_PictureBox::positionsInTwips_data()
@@ -107,46 +74,6 @@ void tst_PictureBox::positionsInTwips()
     QCOMPARE(box.leftTwips(), left);
     QCOMPARE(box.topTwips(), top);
     QCOMPARE(box.pos(), pixels);
-}
-
-void tst_PictureBox::measuresOnTheFixedTextDevice()
-{
-    // Arial resolves to a metric-compatible face: 8.25 pt bold at 96 DPI is
-    // 11 px, 12.281 px high, "Line 1" 31.75 px wide, at 15 twips a pixel.
-    platform::PictureBox box;
-    box.setDrawFont(captionFont());
-    QVERIFY(qAbs(box.textHeight(QStringLiteral("Line 1")) - 12.281f * 15.0f) < 1.0f);
-    QVERIFY(qAbs(box.textWidth(QStringLiteral("Line 1")) - 31.75f * 15.0f) < 1.0f);
-    QCOMPARE(box.textWidth(QString()), 0.0f);
-    QCOMPARE(box.textHeight(QString()), box.textHeight(QStringLiteral("Line 1")));
-    QVERIFY(box.textWidth(QStringLiteral("Line 1 Line 1")) > 2 * box.textWidth(QStringLiteral("Line 1")));
-}
-
-void tst_PictureBox::printsAtTheDrawingPositionInColour()
-{
-    platform::PictureBox box;
-    box.setPicture(solid(100, 30, Qt::white));
-    box.setDrawFont(captionFont());
-    box.setForeColor(Qt::red);
-    box.setCurrentX(60 * 15);
-    box.setCurrentY(10 * 15);
-    box.print(QStringLiteral("X"));
-
-    const QImage& drawn = box.image();
-    // Nothing left of or above the drawing position; the background elsewhere untouched.
-    QCOMPARE(pixelsOtherThan(drawn.copy(0, 0, 59, 30), Qt::white), 0);
-    QCOMPARE(pixelsOtherThan(drawn.copy(0, 0, 100, 10), Qt::white), 0);
-    QVERIFY(pixelsOtherThan(drawn.copy(60, 10, 12, 13), Qt::white) > 10);
-    bool sawRed = false;
-    for (int y = 10; y < 23 && !sawRed; ++y) {
-        for (int x = 60; x < 72 && !sawRed; ++x) {
-            sawRed = drawn.pixelColor(x, y) == QColor(Qt::red);
-        }
-    }
-    QVERIFY(sawRed);
-    // The next line starts below, at the left edge.
-    QCOMPARE(box.currentX(), 0.0f);
-    QCOMPARE(box.currentY(), 150.0f + box.textHeight(QStringLiteral("X")));
 }
 
 QTEST_MAIN(tst_PictureBox)

@@ -4,18 +4,12 @@
 
 using render::Alignment;
 
-Q_DECLARE_METATYPE(std::optional<render::Alignment>)
-
 class tst_CaptionGeometry : public QObject
 {
     Q_OBJECT
 private slots:
     void placement_data();
     void placement();
-    void lineCountFromButtons_data();
-    void lineCountFromButtons();
-    void alignmentFromButtons_data();
-    void alignmentFromButtons();
     void positions_data();
     void positions();
 };
@@ -43,66 +37,6 @@ void tst_CaptionGeometry::placement()
     QCOMPARE(placed.top, top);
 }
 
-void tst_CaptionGeometry::lineCountFromButtons_data()
-{
-    QTest::addColumn<bool>("singleDisabled");
-    QTest::addColumn<bool>("doubleDisabled");
-    QTest::addColumn<int>("count");
-    QTest::newRow("single") << true << false << 1;
-    QTest::newRow("double") << false << true << 2;
-    QTest::newRow("neither means triple") << false << false << 3;
-    QTest::newRow("single and double: single wins") << true << true << 1;
-}
-
-void tst_CaptionGeometry::lineCountFromButtons()
-{
-    QFETCH(bool, singleDisabled);
-    QFETCH(bool, doubleDisabled);
-    QFETCH(int, count);
-    QCOMPARE(render::lineCount(singleDisabled, doubleDisabled), count);
-}
-
-void tst_CaptionGeometry::alignmentFromButtons_data()
-{
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("left");
-    QTest::addColumn<bool>("center");
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<std::optional<Alignment>>("expected");
-    const std::optional<Alignment> none;
-    for (int lines : {1, 2, 3}) {
-        const QByteArray n = QByteArray::number(lines);
-        QTest::newRow(n + " line(s), left")
-            << lines << true << false << false << std::optional(Alignment::Left);
-        QTest::newRow(n + " line(s), center")
-            << lines << false << true << false << std::optional(Alignment::Center);
-        QTest::newRow(n + " line(s), right")
-            << lines << false << false << true << std::optional(Alignment::Right);
-        QTest::newRow(n + " line(s), none disabled") << lines << false << false << false << none;
-        QTest::newRow(n + " line(s), left and right")
-            << lines << true << false << true << std::optional(Alignment::Right);
-    }
-    // The order of tests differs with three lines.
-    QTest::newRow("1 line, center and right: center first")
-        << 1 << false << true << true << std::optional(Alignment::Center);
-    QTest::newRow("2 lines, all three: center first")
-        << 2 << true << true << true << std::optional(Alignment::Center);
-    QTest::newRow("3 lines, center and right: right first")
-        << 3 << false << true << true << std::optional(Alignment::Right);
-    QTest::newRow("3 lines, left and center: center first")
-        << 3 << true << true << false << std::optional(Alignment::Center);
-}
-
-void tst_CaptionGeometry::alignmentFromButtons()
-{
-    QFETCH(int, lines);
-    QFETCH(bool, left);
-    QFETCH(bool, center);
-    QFETCH(bool, right);
-    QFETCH(std::optional<Alignment>, expected);
-    QCOMPARE(render::alignment(lines, left, center, right), expected);
-}
-
 void tst_CaptionGeometry::positions_data()
 {
     QTest::addColumn<int>("lines");
@@ -117,7 +51,7 @@ void tst_CaptionGeometry::positions_data()
     const auto L = static_cast<int>(Alignment::Left);
     const auto C = static_cast<int>(Alignment::Center);
     const auto R = static_cast<int>(Alignment::Right);
-    QTest::newRow("one line centred on 1500x450")
+    QTest::newRow("one line centered on 1500x450")
         << 1 << C << 1500.0f << 450.0f << QList<float>{476.25f} << QList<float>{184.2f}
         << QList<float>{511.875f} << QList<float>{132.9f};
     QTest::newRow("two lines meet on the mid-line")

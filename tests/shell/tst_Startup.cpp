@@ -5,10 +5,11 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ListEntries.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -17,16 +18,18 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace testsupport;
+
 using testsupport::AppFolder;
 
 using testsupport::entries;
 
 namespace {
 
-// The colour of the preview's picture, away from the caption.
-QColor backgroundColour(const frmMain& form)
+// The color of the preview's picture, away from the caption.
+QColor backgroundColor(const MainWindow& window)
 {
-    return form.picButton->picture().pixelColor(0, 0);
+    return window.design().background.pixelColor(0, 0);
 }
 
 // A BMP header that claims width x height at 24 bits and carries no pixels.
@@ -61,6 +64,7 @@ private slots:
     void listsSetsAndStyles();
     void startStateAndFirstStyle();
     void choosingSetsAndStyles();
+    void typingIntoTheSetFieldChangesNothing_data();
     void typingIntoTheSetFieldChangesNothing();
     void twoRunsStartAlike();
     void closingFromAnyPageEndsTheProgram_data();
@@ -85,12 +89,12 @@ void tst_Startup::listsSetsAndStyles()
     app.addFile(QStringLiteral("Template/readme.txt"), "not a set");
     app.addFile(QStringLiteral("Template/NoDot"), "a plain file without a dot is no set either");
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
-    QCOMPARE(entries(*form.cmbStyle), (QStringList{"aqua", "Beach", "Wood"}));
-    QCOMPARE(form.lstFiles->path(), app.templateRoot() + "/aqua");
-    QCOMPARE(entries(*form.lstFiles), (QStringList{"Blue", "Red"}));
+    QCOMPARE(entries(*setList(window)), (QStringList{"aqua", "Beach", "Wood"}));
+    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/aqua");
+    QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
 }
 
 void tst_Startup::startStateAndFirstStyle()
@@ -100,26 +104,26 @@ void tst_Startup::startStateAndFirstStyle()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("Second"), AppFolder::solid(120, 30, Qt::red));
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("First"), AppFolder::solid(100, 40, Qt::blue));
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.tabMain->tab(), 0);
-    QCOMPARE(form.lblVersion->text(), QStringLiteral("Version 5.5"));
-    QCOMPARE(form.cmbStyle->text(), QStringLiteral("Alpha"));
-    QCOMPARE(form.lstFiles->listIndex(), 0);
-    QVERIFY(form.lstFiles->selected(0));
-    QCOMPARE(form.picButton->picture().size(), QSize(100, 40));
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
-    // Centred on the frame's fixed point (2310, 655) twips.
-    QCOMPARE(form.picButton->leftTwips(), 2310.0f - 750.0f);
-    QCOMPARE(form.picButton->topTwips(), 655.0f - 300.0f);
-    QCOMPARE(form.picButton->pos(), QPoint(104, 24));
+    QVERIFY(window.isVisible());
+    QCOMPARE(pages(window)->tab(), 0);
+    QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(styleList(window)->listIndex(), 0);
+    QVERIFY(styleList(window)->selected(0));
+    QCOMPARE(window.design().background.size(), QSize(100, 40));
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
+    // Centered on the frame's fixed point (2310, 655) twips.
+    QCOMPARE(preview(window)->leftTwips(), 2310.0f - 750.0f);
+    QCOMPARE(preview(window)->topTwips(), 655.0f - 300.0f);
+    QCOMPARE(preview(window)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(form.picButton->image() != form.picButton->picture());
-    QCOMPARE(form.picButton->drawFont().family(), QStringLiteral("Arial"));
-    QCOMPARE(form.picButton->drawFont().pointSizeF(), 8.25);
-    QVERIFY(form.picButton->drawFont().bold());
+    QVERIFY(preview(window)->picture() != window.design().background);
+    QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
+    QCOMPARE(window.design().font.pointSizeF(), 8.25);
+    QVERIFY(window.design().font.bold());
 }
 
 void tst_Startup::choosingSetsAndStyles()
@@ -129,41 +133,73 @@ void tst_Startup::choosingSetsAndStyles()
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Blue"), AppFolder::solid(70, 20, Qt::cyan));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("Red"), AppFolder::solid(70, 20, Qt::red));
 
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
     // Choosing a set by the user's means: its first style becomes the background.
-    form.cmbStyle->setCurrentIndex(1);
-    emit form.cmbStyle->activated(1);
-    QCOMPARE(entries(*form.lstFiles), (QStringList{"Blue", "Red"}));
-    QCOMPARE(backgroundColour(form), QColor(Qt::cyan));
+    setList(window)->setCurrentIndex(1);
+    emit setList(window)->activated(1);
+    QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
+    QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
 
-    form.lstFiles->setSelected(1, true);
-    QCOMPARE(backgroundColour(form), QColor(Qt::red));
+    styleList(window)->setSelected(1, true);
+    QCOMPARE(backgroundColor(window), QColor(Qt::red));
 
     // The same set again goes back to its first style.
-    emit form.cmbStyle->activated(1);
-    QCOMPARE(backgroundColour(form), QColor(Qt::cyan));
-    QCOMPARE(form.lstFiles->listIndex(), 0);
+    emit setList(window)->activated(1);
+    QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
+    QCOMPARE(styleList(window)->listIndex(), 0);
+}
+
+void tst_Startup::typingIntoTheSetFieldChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("tabAway"); // else Enter
+    for (const char* typed : {"Alpha", "Beta", "beta", "Gamma"}) {
+        QTest::addRow("%s, Enter", typed) << QString::fromLatin1(typed) << false;
+        QTest::addRow("%s, then Tab away", typed) << QString::fromLatin1(typed) << true;
+    }
 }
 
 void tst_Startup::typingIntoTheSetFieldChangesNothing()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, tabAway);
     AppFolder app;
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
     app.addStyle(QStringLiteral("Beta"), QStringLiteral("B1"), AppFolder::solid(70, 20, Qt::red));
 
-    frmMain form(app.path());
-    form.Form_Load();
-    const QImage before = form.picButton->image();
+    MainWindow window(app.path());
+    window.start();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(1);
+    // "Alpha" chosen as the user chooses, with the arrow keys.
+    while (setList(window)->currentIndex() > 0) {
+        QTest::keyClick(setList(window), Qt::Key_Up);
+    }
+    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    const render::ButtonDesign before = window.design();
+    const QImage shown = preview(window)->picture();
 
-    form.cmbStyle->setFocus();
-    form.cmbStyle->lineEdit()->selectAll();
-    QTest::keyClicks(form.cmbStyle, QStringLiteral("Beta"));
-    QTest::keyClick(form.cmbStyle, Qt::Key_Return);
+    // As the user does it: into the focused text field, key by key.
+    QLineEdit* field = setList(window)->lineEdit();
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    if (tabAway) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    } else {
+        QTest::keyClick(field, Qt::Key_Return);
+    }
 
-    QCOMPARE(form.lstFiles->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/Alpha");
+    QCOMPARE(styleList(window)->listIndex(), 0);
+    QVERIFY(window.design() == before);
+    QCOMPARE(preview(window)->picture(), shown);
+    QCOMPARE(setList(window)->text(), typed);
 }
 
 void tst_Startup::twoRunsStartAlike()
@@ -174,17 +210,17 @@ void tst_Startup::twoRunsStartAlike()
 
     QImage first;
     {
-        frmMain form(app.path());
-        form.Form_Load();
-        first = form.picButton->image();
-        form.lstFiles->setSelected(1, true);
-        form.tabMain->setTab(3);
-        form.close();
+        MainWindow window(app.path());
+        window.start();
+        first = preview(window)->picture();
+        styleList(window)->setSelected(1, true);
+        pages(window)->setTab(3);
+        window.close();
     }
-    frmMain again(app.path());
-    again.Form_Load();
-    QCOMPARE(again.picButton->image(), first);
-    QCOMPARE(again.tabMain->tab(), 0);
+    MainWindow again(app.path());
+    again.start();
+    QCOMPARE(preview(again)->picture(), first);
+    QCOMPARE(pages(again)->tab(), 0);
 }
 
 void tst_Startup::closingFromAnyPageEndsTheProgram_data()
@@ -202,16 +238,16 @@ void tst_Startup::closingFromAnyPageEndsTheProgram()
     app.addStyle(QStringLiteral("Alpha"), QStringLiteral("A1"), AppFolder::solid(90, 30, Qt::blue));
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
-    form.tabMain->setTab(page);
+    MainWindow window(app.path());
+    window.start();
+    pages(window)->setTab(page);
 
     // The window closes as the window system asks, and with the last window
     // the event loop, and so the program, ends.
-    QTimer::singleShot(0, &form, [&form] { QVERIFY(form.close()); });
+    QTimer::singleShot(0, &window, [&window] { QVERIFY(window.close()); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a close that hangs
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY(dialogs.fileRequests().isEmpty());
 }
@@ -239,17 +275,17 @@ void tst_Startup::badLibrariesStillStart()
     }
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
+    MainWindow window(app.path());
+    window.start();
 
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.lstFiles->listCount(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(styleList(window)->listCount(), 0);
     // The default picture: 100 x 30, black rectangle on white.
-    QCOMPARE(form.picButton->picture().size(), QSize(100, 30));
-    QCOMPARE(form.picButton->picture().pixelColor(0, 0), QColor(Qt::white));
-    QCOMPARE(form.picButton->picture().pixelColor(2, 2), QColor(Qt::black));
-    QCOMPARE(form.picButton->picture().pixelColor(93, 23), QColor(Qt::black));
-    QCOMPARE(form.picButton->picture().pixelColor(94, 24), QColor(Qt::white));
+    QCOMPARE(window.design().background.size(), QSize(100, 30));
+    QCOMPARE(window.design().background.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(window.design().background.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(window.design().background.pixelColor(93, 23), QColor(Qt::black));
+    QCOMPARE(window.design().background.pixelColor(94, 24), QColor(Qt::white));
     QVERIFY(dialogs.messages().isEmpty());
 }
 
@@ -270,22 +306,22 @@ void tst_Startup::unreadableStyleKeepsBackground()
     app.addFile(QStringLiteral("Template/Alpha/Hostile"), content);
 
     testsupport::ScriptedDialogs dialogs;
-    frmMain form(app.path());
-    form.Form_Load();
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
+    MainWindow window(app.path());
+    window.start();
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
 
-    form.lstFiles->setSelected(1, true);
-    QCOMPARE(form.lstFiles->listIndex(), 1);
-    QCOMPARE(backgroundColour(form), QColor(Qt::blue));
-    QCOMPARE(form.picButton->picture().size(), QSize(90, 30));
+    styleList(window)->setSelected(1, true);
+    QCOMPARE(styleList(window)->listIndex(), 1);
+    QCOMPARE(backgroundColor(window), QColor(Qt::blue));
+    QCOMPARE(window.design().background.size(), QSize(90, 30));
     QVERIFY(dialogs.messages().isEmpty());
 
     // And as the very first style of the library: the default picture stays.
     AppFolder hostileFirst;
     hostileFirst.addFile(QStringLiteral("Template/Alpha/Aaa"), content);
-    frmMain second(hostileFirst.path());
-    second.Form_Load();
-    QCOMPARE(second.picButton->picture().size(), QSize(100, 30));
+    MainWindow second(hostileFirst.path());
+    second.start();
+    QCOMPARE(second.design().background.size(), QSize(100, 30));
 }
 
 QTEST_MAIN(tst_Startup)

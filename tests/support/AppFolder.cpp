@@ -33,10 +33,10 @@ QString AppFolder::addFile(const QString& relativePath, const QByteArray& bytes)
     return file;
 }
 
-QImage AppFolder::solid(int width, int height, QColor colour)
+QImage AppFolder::solid(int width, int height, QColor color)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 

@@ -24,8 +24,8 @@ public:
     // Writes raw bytes under the application folder, making folders on the way.
     QString addFile(const QString& relativePath, const QByteArray& bytes);
 
-    // A solid picture whose colour tells styles apart in checks.
-    static QImage solid(int width, int height, QColor colour);
+    // A solid picture whose color tells styles apart in checks.
+    static QImage solid(int width, int height, QColor color);
 
 private:
     QTemporaryDir m_dir;

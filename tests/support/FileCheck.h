@@ -23,7 +23,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 
 // Every entry below folder (hidden ones included), as paths that begin with
 // "/" after the folder, in the order found.
-inline QStringList everythingUnder(const QString& folder)
+inline QStringList entriesBelow(const QString& folder)
 {
     QStringList found;
     QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,

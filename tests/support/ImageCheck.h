@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 namespace testsupport {
 
 // The largest difference of any channel (alpha included) between two images
-// of the same size, compared as straight ARGB; colour-space tags play no
+// of the same size, compared as straight ARGB; color-space tags play no
 // part. -1 when the sizes differ.
 inline int largestChannelDifference(const QImage& first, const QImage& second)
 {
@@ -30,7 +31,7 @@ inline int largestChannelDifference(const QImage& first, const QImage& second)
     return largest;
 }
 
-// The mean difference per colour channel, for lossy formats. -1 when the
+// The mean difference per color channel, for lossy formats. -1 when the
 // sizes differ.
 inline double meanChannelDifference(const QImage& first, const QImage& second)
 {
@@ -49,6 +50,20 @@ inline double meanChannelDifference(const QImage& first, const QImage& second)
         }
     }
     return sum / (3.0 * a.width() * a.height());
+}
+
+// The smallest rectangle holding every pixel that differs from background.
+inline QRect inkBounds(const QImage& image, QColor background = Qt::white)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 // The picture file as PIL (Debian's python3-pil) decodes it, handed over as

@@ -1,14 +1,12 @@
 #include "tests/support/ScriptedDialogs.h"
 
-#include "platform/MessageBox.h"
-
 namespace testsupport {
 
 ScriptedDialogs::ScriptedDialogs() : m_installation(*this) {}
 
 ScriptedDialogs::~ScriptedDialogs() = default;
 
-void ScriptedDialogs::answerMessage(int answer)
+void ScriptedDialogs::answerMessage(platform::MessageAnswer answer)
 {
     m_messageAnswers.enqueue(answer);
 }
@@ -34,7 +32,7 @@ void ScriptedDialogs::cancelFont()
     m_fontAnswers.enqueue({});
 }
 
-int ScriptedDialogs::messageBox(const platform::MessageRequest& request)
+platform::MessageAnswer ScriptedDialogs::messageBox(const platform::MessageRequest& request)
 {
     m_messages.append(request);
     if (m_onMessage) {
@@ -42,7 +40,8 @@ int ScriptedDialogs::messageBox(const platform::MessageRequest& request)
     }
     if (m_messageAnswers.isEmpty()) {
         m_unexpected.append(QStringLiteral("message: ") + request.text);
-        return (request.style & 0x7) == platform::msgbox::yesNo ? platform::msgbox::no : platform::msgbox::ok;
+        return request.style == platform::MessageStyle::YesNo ? platform::MessageAnswer::No
+                                                              : platform::MessageAnswer::Ok;
     }
     return m_messageAnswers.dequeue();
 }

@@ -21,8 +21,8 @@ public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    // Message boxes: the answer to give (platform::msgbox::ok, yes, no).
-    void answerMessage(int answer);
+    // Message boxes: the answer to give.
+    void answerMessage(platform::MessageAnswer answer);
     // File dialogs: the full path to return, and optionally the filter entry
     // (1-based) in force when the dialog closes; by default the one it opened with.
     void chooseFile(const QString& fileName, std::optional<int> filterIndex = std::nullopt);
@@ -48,14 +48,14 @@ public:
     // Requests that found no scripted answer.
     const QStringList& unexpected() const { return m_unexpected; }
 
-    int messageBox(const platform::MessageRequest& request) override;
+    platform::MessageAnswer messageBox(const platform::MessageRequest& request) override;
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
     bool fontDialog(platform::FontChoice& choice) override;
     bool openExternal(const QUrl& address) override;
     QString webBrowser() override { return m_webBrowser; }
 
 private:
-    QQueue<int> m_messageAnswers;
+    QQueue<platform::MessageAnswer> m_messageAnswers;
     QQueue<std::optional<platform::FileAnswer>> m_fileAnswers;
     QQueue<std::function<void(platform::FontChoice&)>> m_fontAnswers; // empty function: cancel
     std::function<void(const platform::MessageRequest&)> m_onMessage;

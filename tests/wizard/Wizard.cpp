@@ -13,45 +13,32 @@ StartedWizard::StartedWizard(QColor background)
 {
     m_folder.addStyle(QStringLiteral("Plain"), QStringLiteral("Style"),
                       testsupport::AppFolder::solid(100, 30, background));
-    m_form = std::make_unique<frmMain>(m_folder.path());
-    m_form->Form_Load();
+    m_window = std::make_unique<MainWindow>(m_folder.path());
+    m_window->start();
 }
 
-RedrawCounter::RedrawCounter(frmMain& form)
+RedrawCounter::RedrawCounter(MainWindow& window)
 {
-    connect(form.picButton, &platform::PictureBox::pictureReset, this, [this, &form] {
+    connect(preview(window), &platform::PictureBox::pictureChanged, this, [this, &window] {
         ++m_count;
-        m_pages.append(form.tabMain->tab());
+        m_pages.append(pages(window)->tab());
     });
 }
 
-QTabBar* headers(frmMain& form)
+QTabBar* headers(MainWindow& window)
 {
-    return form.tabMain->findChild<QTabBar*>();
+    return pages(window)->findChild<QTabBar*>();
 }
 
-void clickHeader(frmMain& form, int page)
+void clickHeader(MainWindow& window, int page)
 {
-    QTabBar* bar = headers(form);
+    QTabBar* bar = headers(window);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
 
 void click(QPushButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-QRect inkBounds(const QImage& image, QColor background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != background) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
 }
 
 } // namespace wizardtest

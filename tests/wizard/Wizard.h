@@ -2,8 +2,10 @@
 
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/WindowParts.h"
 
 #include <QImage>
 #include <QObject>
@@ -13,9 +15,11 @@
 class QPushButton;
 class QTabBar;
 
-// What the wizard tests share: a started frmMain on a white 100 x 30 style,
+// What the wizard tests share: a started MainWindow on a white 100 x 30 style,
 // a count of the preview's redraws, and a look at the drawn caption.
 namespace wizardtest {
+
+using namespace testsupport;
 
 // A library of one set with one white style of the default picture's size.
 class StartedWizard
@@ -23,21 +27,21 @@ class StartedWizard
 public:
     explicit StartedWizard(QColor background = Qt::white);
 
-    frmMain& form() { return *m_form; }
-    frmMain* operator->() { return m_form.get(); }
+    MainWindow& window() { return *m_window; }
+    MainWindow* operator->() { return m_window.get(); }
     const testsupport::AppFolder& folder() const { return m_folder; }
 
 private:
     testsupport::AppFolder m_folder;
-    std::unique_ptr<frmMain> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-// Counts the redraws of the preview: every RenderButton starts by assigning
-// the picture again.
+// Counts the redraws of the preview: each one assigns the preview its new
+// picture.
 class RedrawCounter : public QObject
 {
 public:
-    explicit RedrawCounter(frmMain& form);
+    explicit RedrawCounter(MainWindow& window);
     int count() const { return m_count; }
     // The page on top at each redraw.
     const QList<int>& pagesSeen() const { return m_pages; }
@@ -47,13 +51,10 @@ private:
     QList<int> m_pages;
 };
 
-QTabBar* headers(frmMain& form);
+QTabBar* headers(MainWindow& window);
 // Clicks a page's tab header as the user does.
-void clickHeader(frmMain& form, int page);
+void clickHeader(MainWindow& window, int page);
 // A real left click on a button.
 void click(QPushButton* button);
-
-// The smallest rectangle holding every pixel that differs from background.
-QRect inkBounds(const QImage& image, QColor background = Qt::white);
 
 } // namespace wizardtest

@@ -1,11 +1,12 @@
 // Starts the wizard as main() does and uses every real dialog once: Open and
 // Save (Qt's file dialog; Save through its handler, with the message box that
-// ends it) and the font dialog with a custom colour from Qt's colour dialog. Each dialog is answered from a
+// ends it) and the font dialog with a custom color from Qt's color dialog. Each dialog is answered from a
 // timer, as a user would. Exit status 0 only when every dialog was seen and answered. Usage: dialogDriver
 // <application folder> <picture to open> [--without-guard]
 
 #include "platform/NoSettingsGuard.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
+#include "tests/support/WindowParts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -21,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+using namespace testsupport;
 
 namespace {
 
@@ -102,8 +105,8 @@ int main(int argc, char* argv[])
         std::_Exit(5);
     });
 
-    frmMain form(arguments.at(1));
-    form.Form_Load();
+    MainWindow window(arguments.at(1));
+    window.start();
     int seen = 0;
 
     // Open, as the Open handler uses the shared dialog.
@@ -113,16 +116,16 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
         },
         seen);
-    form.dlgMain.dialogTitle = QStringLiteral("Open Button Style");
-    form.dlgMain.filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
-    form.dlgMain.showOpen(&form);
+    window.sharedDialog().dialogTitle = QStringLiteral("Open Button Style");
+    window.sharedDialog().filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
+    window.sharedDialog().showOpen(&window);
 
     // Save through the real handler, into the application folder; the
     // message box that ends it (saved, or no converter) is answered too. The
     // dialog would propose the picture just opened, and select it again when
     // its folder has been read, which may come after the name below was
     // typed: it proposes the name to be typed instead.
-    form.dlgMain.fileName = arguments.at(1) + QStringLiteral("/saved.png");
+    window.sharedDialog().fileName = arguments.at(1) + QStringLiteral("/saved.png");
     answerNext<QFileDialog>(
         [&](QFileDialog& dialog) {
             answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);
@@ -130,29 +133,29 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Save button
         },
         seen);
-    form.cmdSave_Click();
+    window.saveButton();
 
-    // The font dialog through "Change Font", a custom colour set in Qt's
-    // colour dialog, then OK.
+    // The font dialog through "Change Font", a custom color set in Qt's
+    // color dialog, then OK.
     answerNext<QDialog>(
         [&](QDialog& fontDialog) {
             answerNext<QColorDialog>(
-                [](QColorDialog& colours) {
+                [](QColorDialog& colors) {
                     QColorDialog::setCustomColor(0, QColor(12, 34, 56));
-                    colours.setCurrentColor(QColor(12, 34, 56));
-                    colours.accept();
+                    colors.setCurrentColor(QColor(12, 34, 56));
+                    colors.accept();
                 },
                 seen);
-            if (auto* custom = fontDialog.findChild<QPushButton*>(QStringLiteral("customColour"))) {
+            if (auto* custom = fontDialog.findChild<QPushButton*>(QStringLiteral("customColor"))) {
                 custom->click();
             }
             fontDialog.accept();
         },
         seen);
-    form.Command1_Click();
+    window.changeFont();
 
     const bool allAnswered =
-        seen == 5 && form.picButton != nullptr && form.dlgMain.color == QColor(12, 34, 56);
-    form.close();
+        seen == 5 && preview(window) != nullptr && window.sharedDialog().color == QColor(12, 34, 56);
+    window.close();
     return allAnswered ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // "Change Font": what the dialog is given, what it gives back, and what the
 // preview draws with it.
 
+#include "platform/TextDevice.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/wizard/Wizard.h"
 
@@ -34,35 +35,35 @@ private slots:
 void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont({});
-    const QImage before = form.picButton->image();
+    const QImage before = preview(window)->picture();
 
-    form.tabMain->setTab(3);
-    click(form.Command1);
+    pages(window)->setTab(3);
+    click(part<QPushButton>(window, QStringLiteral("changeFontButton")));
 
     QCOMPARE(dialogs.fontRequests().size(), 1);
     const FontChoice& asked = dialogs.fontRequests().first();
     QCOMPARE(asked.name, QStringLiteral("Arial"));
     QCOMPARE(asked.size, 8.25f);
-    QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikethru);
+    QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
-    QCOMPARE(form.picButton->image(), before);
-    QCOMPARE(form.picButton->drawFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
 }
 
 void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.cmdTriple_Click();
+    MainWindow& window = wizard.window();
+    window.setLineCount(3);
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.color = QColor(255, 0, 0); });
     dialogs.answerFont({});
-    form.Command1_Click();
+    window.changeFont();
 
-    const QImage image = form.picButton->image();
+    const QImage image = preview(window)->picture();
     int red = 0;
     QList<int> rowsWithInk;
     for (int y = 0; y < image.height(); ++y) {
@@ -82,29 +83,29 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     // top of line 1 to the bottom of line 3.
     QVERIFY(rowsWithInk.size() >= 20);
 
-    form.Command1_Click();
+    window.changeFont();
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
-    QCOMPARE(form.picButton->image(), image);
+    QCOMPARE(preview(window)->picture(), image);
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
 {
     QTest::addColumn<bool>("afterOpen");
-    QTest::addColumn<bool>("fileCancelled");
+    QTest::addColumn<bool>("fileCanceled");
     QTest::newRow("after an Open") << true << false;
-    QTest::newRow("after a cancelled Open") << true << true;
+    QTest::newRow("after a canceled Open") << true << true;
     QTest::newRow("after a Save") << false << false;
-    QTest::newRow("after a cancelled Save") << false << true;
+    QTest::newRow("after a canceled Save") << false << true;
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
 {
     QFETCH(bool, afterOpen);
-    QFETCH(bool, fileCancelled);
+    QFETCH(bool, fileCanceled);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     // A font of the user's own first, so "as it was" is not the default.
     dialogs.answerFont([](FontChoice& choice) {
@@ -113,47 +114,45 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
         choice.italic = true;
         choice.color = QColor(0, 0, 128);
     });
-    form.Command1_Click();
-    const QImage before = form.picButton->image();
-    const QFont fontBefore = form.picButton->drawFont();
+    window.changeFont();
+    const QImage before = preview(window)->picture();
+    const QFont fontBefore = window.design().font;
 
     // The shared dialog used as the Open and Save handlers use it: their
-    // settings stay in it, an error on cancel included.
-    form.dlgMain.cancelError = true;
-    form.dlgMain.flags = afterOpen ? 4 : 2;
-    form.dlgMain.filter = QStringLiteral("Pictures|*.bmp;*.jpg");
-    if (fileCancelled) {
+    // settings stay in it.
+    window.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    if (fileCanceled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? form.dlgMain.showOpen(&form) : form.dlgMain.showSave(&form);
+    afterOpen ? window.sharedDialog().showOpen(&window) : window.sharedDialog().showSave(&window);
 
     dialogs.cancelFont();
-    RedrawCounter redraws(form);
-    form.Command1_Click();
+    RedrawCounter redraws(window);
+    window.changeFont();
 
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
-    QCOMPARE(form.picButton->drawFont(), fontBefore);
-    QCOMPARE(form.picButton->foreColor(), QColor(0, 0, 128));
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(window.design().font, fontBefore);
+    QCOMPARE(window.design().color, QColor(0, 0, 128));
+    QCOMPARE(preview(window)->picture(), before);
     QCOMPARE(redraws.count(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void tst_CaptionFont::italicAndUnderlineKeepBold()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
+    MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) {
         choice.italic = true;
         choice.underline = true;
     });
-    form.Command1_Click();
-    const QFont font = form.picButton->drawFont();
+    window.changeFont();
+    const QFont font = window.design().font;
     QVERIFY(font.bold());
     QVERIFY(font.italic());
     QVERIFY(font.underline());
@@ -165,18 +164,18 @@ void tst_CaptionFont::italicAndUnderlineKeepBold()
 void tst_CaptionFont::largeSizeIsApplied()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const float smallHeight = form.picButton->textHeight(QStringLiteral("Line 1"));
+    MainWindow& window = wizard.window();
+    const qreal smallHeight = platform::textMetrics(window.design().font).height();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
-    form.Command1_Click();
+    window.changeFont();
 
-    QCOMPARE(form.picButton->drawFont().pointSizeF(), 36.0);
-    const float height = form.picButton->textHeight(QStringLiteral("Line 1"));
-    QVERIFY(height > 3.5f * smallHeight);
-    // Placed by the renderer with that size: centred, so it overflows the
+    QCOMPARE(window.design().font.pointSizeF(), 36.0);
+    const qreal height = platform::textMetrics(window.design().font).height();
+    QVERIFY(height > 3.5 * smallHeight);
+    // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.
-    const QRect ink = inkBounds(form.picButton->image());
+    const QRect ink = inkBounds(preview(window)->picture());
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.left(), 0);
     QCOMPARE(ink.right(), 99);

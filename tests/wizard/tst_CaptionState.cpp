@@ -14,31 +14,34 @@ using namespace wizardtest;
 
 namespace {
 
-QPushButton* buttonNamed(frmMain& form, const QString& name)
+QPushButton* buttonNamed(MainWindow& window, const QString& name)
 {
-    const QMap<QString, QPushButton*> buttons{{"single", form.cmdSingle},      {"double", form.cmdDouble},
-                                              {"triple", form.cmdTriple},      {"left", form.cmdLeftAlign},
-                                              {"center", form.cmdCenterAlign}, {"right", form.cmdRightAlign}};
+    const QMap<QString, QPushButton*> buttons{{"single", lineCountButton(window, 1)},
+                                              {"double", lineCountButton(window, 2)},
+                                              {"triple", lineCountButton(window, 3)},
+                                              {"left", alignmentButton(window, render::Alignment::Left)},
+                                              {"center", alignmentButton(window, render::Alignment::Center)},
+                                              {"right", alignmentButton(window, render::Alignment::Right)}};
     return buttons.value(name);
 }
 
 // "SDT LCR" as enabled (upper case) or disabled (lower case), then boxes 2
 // and 3: "e" enabled on the window background, "d" disabled on button face.
-QString stateOf(frmMain& form)
+QString stateOf(MainWindow& window)
 {
     QString state;
     const auto mark = [&state](QWidget* widget, QChar letter) {
         state += widget->isEnabled() ? letter.toUpper() : letter.toLower();
     };
-    mark(form.cmdSingle, 's');
-    mark(form.cmdDouble, 'd');
-    mark(form.cmdTriple, 't');
+    mark(lineCountButton(window, 1), 's');
+    mark(lineCountButton(window, 2), 'd');
+    mark(lineCountButton(window, 3), 't');
     state += ' ';
-    mark(form.cmdLeftAlign, 'l');
-    mark(form.cmdCenterAlign, 'c');
-    mark(form.cmdRightAlign, 'r');
+    mark(alignmentButton(window, render::Alignment::Left), 'l');
+    mark(alignmentButton(window, render::Alignment::Center), 'c');
+    mark(alignmentButton(window, render::Alignment::Right), 'r');
     state += ' ';
-    for (QLineEdit* box : {form.txtCaption[1], form.txtCaption[2]}) {
+    for (QLineEdit* box : {captionEdit(window, 1), captionEdit(window, 2)}) {
         const QColor back = box->palette().color(QPalette::Base);
         if (box->isEnabled() && back == platform::systemColor(platform::SystemColor::Window)) {
             state += 'e';
@@ -59,6 +62,11 @@ class tst_CaptionState : public QObject
 private slots:
     void clicks_data();
     void clicks();
+    void focusMovesOnFromTheChosenButton_data();
+    void focusMovesOnFromTheChosenButton();
+    void designDecidesTheStates_data();
+    void designDecidesTheStates();
+    void keystrokeChangesItsLineOnly();
     void textsComeBackWithTheirLines();
     void typingRedrawsWithTheOldCaptionGone();
     void emptyFirstLineKeepsItsSlot();
@@ -77,7 +85,7 @@ void tst_CaptionState::clicks_data()
     QTest::newRow("three then one line") << QStringList{"triple", "single"} << "sDT LcR dd" << 2;
     QTest::newRow("left") << QStringList{"left"} << "sDT lCR dd" << 1;
     QTest::newRow("right") << QStringList{"right"} << "sDT LCr dd" << 1;
-    QTest::newRow("right then centre") << QStringList{"right", "center"} << "sDT LcR dd" << 2;
+    QTest::newRow("right then center") << QStringList{"right", "center"} << "sDT LcR dd" << 2;
     QTest::newRow("alignment keeps the line count") << QStringList{"triple", "left"} << "SDt lCR ee" << 2;
     QTest::newRow("line count keeps the alignment") << QStringList{"right", "double"} << "SdT LCr ed" << 2;
     QTest::newRow("selected line count again: no click")
@@ -93,78 +101,177 @@ void tst_CaptionState::clicks()
     QFETCH(int, redraws);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    RedrawCounter counter(form);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    RedrawCounter counter(window);
     for (const QString& name : clicks) {
-        click(buttonNamed(form, name));
+        click(buttonNamed(window, name));
     }
-    QCOMPARE(stateOf(form), state);
+    QCOMPARE(stateOf(window), state);
     QCOMPARE(counter.count(), redraws);
     // The caption texts are never touched by these buttons.
-    QCOMPARE(form.txtCaption[0]->text(), QStringLiteral("Line 1"));
-    QCOMPARE(form.txtCaption[2]->text(), QStringLiteral("Line 3"));
+    QCOMPARE(captionEdit(window, 0)->text(), QStringLiteral("Line 1"));
+    QCOMPARE(captionEdit(window, 2)->text(), QStringLiteral("Line 3"));
+}
+
+void tst_CaptionState::focusMovesOnFromTheChosenButton_data()
+{
+    // A clicked button takes the focus and goes off at once; the focus moves
+    // along the tab order to the first control that is on at that moment.
+    // Line counts are switched from one to three, alignments from right to
+    // left, so a neighbor switched on later is passed by.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("three lines") << QStringList{"triple"} << "alignLeftButton";
+    QTest::newRow("three, then two lines") << QStringList{"triple", "double"} << "alignLeftButton";
+    QTest::newRow("two, then one line") << QStringList{"double", "single"} << "threeLinesButton";
+    QTest::newRow("right") << QStringList{"right"} << "captionEdit1";
+    QTest::newRow("right, then center") << QStringList{"right", "center"} << "alignRightButton";
+    QTest::newRow("left, then center") << QStringList{"left", "center"} << "alignRightButton";
+}
+
+void tst_CaptionState::focusMovesOnFromTheChosenButton()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, focused);
+
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(2);
+    for (const QString& name : clicks) {
+        click(buttonNamed(window, name));
+    }
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void tst_CaptionState::designDecidesTheStates_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<render::Alignment>("alignment");
+    QTest::addColumn<QString>("state");
+    using render::Alignment;
+    QTest::newRow("one line, left") << 1 << Alignment::Left << "sDT lCR dd";
+    QTest::newRow("one line, center") << 1 << Alignment::Center << "sDT LcR dd";
+    QTest::newRow("one line, right") << 1 << Alignment::Right << "sDT LCr dd";
+    QTest::newRow("two lines, left") << 2 << Alignment::Left << "SdT lCR ed";
+    QTest::newRow("two lines, center") << 2 << Alignment::Center << "SdT LcR ed";
+    QTest::newRow("two lines, right") << 2 << Alignment::Right << "SdT LCr ed";
+    QTest::newRow("three lines, left") << 3 << Alignment::Left << "SDt lCR ee";
+    QTest::newRow("three lines, center") << 3 << Alignment::Center << "SDt LcR ee";
+    QTest::newRow("three lines, right") << 3 << Alignment::Right << "SDt LCr ee";
+}
+
+void tst_CaptionState::designDecidesTheStates()
+{
+    QFETCH(int, lineCount);
+    QFETCH(render::Alignment, alignment);
+    QFETCH(QString, state);
+
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    // From the opposite corner, so every button and box has to change.
+    render::ButtonDesign design = window.design();
+    design.lineCount = lineCount == 3 ? 1 : 3;
+    design.alignment =
+        alignment == render::Alignment::Left ? render::Alignment::Right : render::Alignment::Left;
+    window.setDesign(design);
+
+    design.lineCount = lineCount;
+    design.alignment = alignment;
+    design.lines = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    RedrawCounter counter(window);
+    window.setDesign(design);
+
+    QCOMPARE(stateOf(window), state);
+    QCOMPARE(counter.count(), 1);
+    QVERIFY(window.design() == design);
+    for (int line = 0; line < 3; ++line) {
+        QCOMPARE(captionEdit(window, line)->text(), design.lines.at(line));
+    }
+}
+
+void tst_CaptionState::keystrokeChangesItsLineOnly()
+{
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 3));
+    QLineEdit* box = captionEdit(window, 1);
+    box->setFocus();
+    box->end(false);
+    const render::ButtonDesign before = window.design();
+
+    RedrawCounter counter(window);
+    QTest::keyClick(box, 'x');
+
+    QCOMPARE(counter.count(), 1);
+    render::ButtonDesign expected = before;
+    expected.lines[1] = QStringLiteral("Line 2x");
+    QVERIFY(window.design() == expected);
 }
 
 void tst_CaptionState::textsComeBackWithTheirLines()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    click(form.cmdTriple);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 3));
     const QStringList texts{"Alpha", "Beta", "Gamma"};
     for (int line = 0; line < 3; ++line) {
-        form.txtCaption[line]->setText(texts[line]);
+        captionEdit(window, line)->setText(texts[line]);
     }
-    const QImage threeLines = form.picButton->image();
+    const QImage threeLines = preview(window)->picture();
 
-    click(form.cmdSingle);
-    const QImage oneLine = form.picButton->image();
+    click(lineCountButton(window, 1));
+    const QImage oneLine = preview(window)->picture();
     QVERIFY(oneLine != threeLines);
     QVERIFY(inkBounds(oneLine).height() * 2 < inkBounds(threeLines).height());
 
-    click(form.cmdTriple);
+    click(lineCountButton(window, 3));
     for (int line = 0; line < 3; ++line) {
-        QCOMPARE(form.txtCaption[line]->text(), texts[line]);
+        QCOMPARE(captionEdit(window, line)->text(), texts[line]);
     }
-    QCOMPARE(form.picButton->image(), threeLines);
+    QCOMPARE(preview(window)->picture(), threeLines);
 }
 
 void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    QLineEdit* box = form.txtCaption[0];
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    QLineEdit* box = captionEdit(window, 0);
     box->setFocus();
     box->end(false);
-    const QImage before = form.picButton->image();
+    const QImage before = preview(window)->picture();
 
-    RedrawCounter counter(form);
+    RedrawCounter counter(window);
     QTest::keyClicks(box, QStringLiteral("WW"));
     QCOMPARE(counter.count(), 2);
     QCOMPARE(box->text(), QStringLiteral("Line 1WW"));
-    QVERIFY(form.picButton->image() != before);
-    QVERIFY(inkBounds(form.picButton->image()).width() > inkBounds(before).width());
+    QVERIFY(preview(window)->picture() != before);
+    QVERIFY(inkBounds(preview(window)->picture()).width() > inkBounds(before).width());
 
     // Deleting what was typed gives back the very same pixels: nothing of the
     // longer caption stays behind.
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(counter.count(), 4);
-    QCOMPARE(form.picButton->image(), before);
+    QCOMPARE(preview(window)->picture(), before);
 }
 
 void tst_CaptionState::emptyFirstLineKeepsItsSlot()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(2);
-    click(form.cmdDouble);
-    const QRect bothLines = inkBounds(form.picButton->image());
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(2);
+    click(lineCountButton(window, 2));
+    const QRect bothLines = inkBounds(preview(window)->picture());
 
-    form.txtCaption[0]->clear();
-    const QRect secondOnly = inkBounds(form.picButton->image());
+    captionEdit(window, 0)->clear();
+    const QRect secondOnly = inkBounds(preview(window)->picture());
     QVERIFY(!secondOnly.isEmpty());
     // Line 2 still has its top at half the height (15 of 30 pixels) and stays
     // where it was drawn with line 1 above it.

@@ -72,7 +72,7 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     // What must go: the folder the program keeps Qt's dialog history in.
-    QVERIFY2(!testsupport::everythingUnder(temp).isEmpty(),
+    QVERIFY2(!testsupport::entriesBelow(temp).isEmpty(),
              "the program made nothing in its temporary folder");
 
     if (signal == 0) {
@@ -91,9 +91,9 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     QVERIFY2(ended, "the program did not end");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const QStringList underHome = testsupport::everythingUnder(home);
+    const QStringList underHome = testsupport::entriesBelow(home);
     QVERIFY2(underHome.isEmpty(), qPrintable(underHome.join(' ')));
-    const QStringList underTemp = testsupport::everythingUnder(temp);
+    const QStringList underTemp = testsupport::entriesBelow(temp);
     QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
 }
 

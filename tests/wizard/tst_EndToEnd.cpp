@@ -5,6 +5,7 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/WindowParts.h"
 #include "tests/support/XvfbServer.h"
 #include "tests/wizard/Wizard.h"
 
@@ -96,22 +97,22 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     }
 
     // The design made in-process through the handlers, and where its controls sit.
-    frmMain reference(app.path());
-    reference.Form_Load();
-    const auto centreOf = [&reference](QWidget* control) {
+    MainWindow reference(app.path());
+    reference.start();
+    const auto centerOf = [&reference](QWidget* control) {
         return control->mapTo(&reference, control->rect().center());
     };
-    const QPoint startButton = centreOf(reference.cmdNext[3]);
-    reference.cmdNext_Click(3);
+    const QPoint startButton = centerOf(nextButton(reference, 0));
+    reference.nextPage();
     QTabBar* bar = headers(reference);
     const QPoint captionHeader = bar->mapTo(&reference, bar->tabRect(2).center());
-    reference.tabMain->setTab(2);
-    const QPoint doubleButton = centreOf(reference.cmdDouble);
-    reference.cmdDouble_Click();
-    const QPoint secondBox = centreOf(reference.txtCaption[1]);
-    reference.txtCaption[1]->setText(QStringLiteral("Hello"));
-    const QImage retained = reference.picButton->image();
-    const QPoint previewAt = reference.picButton->mapTo(&reference, QPoint(0, 0));
+    pages(reference)->setTab(2);
+    const QPoint doubleButton = centerOf(lineCountButton(reference, 2));
+    reference.setLineCount(2);
+    const QPoint secondBox = centerOf(captionEdit(reference, 1));
+    captionEdit(reference, 1)->setText(QStringLiteral("Hello"));
+    const QImage retained = preview(reference)->picture();
+    const QPoint previewAt = preview(reference)->mapTo(&reference, QPoint(0, 0));
 
     // The X server, on a display number it picks itself.
     const testsupport::XvfbServer server(QStringLiteral("1024x768x24"));
@@ -171,12 +172,12 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
         // A picture with transparent parts shows the frame through them: lay
-        // the retained image on the frame's colour beside the preview.
+        // the retained image on the frame's color beside the preview.
         expected = QImage(retained.size(), QImage::Format_RGB32);
         expected.fill(screen.pixel(origin + previewAt + QPoint(-3, retained.height() / 2)));
         QPainter(&expected).drawImage(0, 0, retained);
         preview = screen.copy(QRect(origin + previewAt, expected.size()));
-        // Pixel by pixel: the screenshot carries a colour space of its own.
+        // Pixel by pixel: the screenshot carries a color space of its own.
         differing = 0;
         for (int y = 0; y < expected.height(); ++y) {
             for (int x = 0; x < expected.width(); ++x) {

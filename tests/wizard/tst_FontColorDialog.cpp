@@ -1,4 +1,4 @@
-// The real font and colour dialog: it opens on what it is given, gives back
+// The real font and color dialog: it opens on what it is given, gives back
 // what the user set, tells OK from Cancel, and works from the keyboard.
 
 #include "platform/FontColorDialog.h"
@@ -25,7 +25,7 @@ FontChoice caption()
 }
 
 // Runs user on the dialog once it is up, modal and active; a dialog that a
-// failed check left open is cancelled, so a failure never hangs.
+// failed check left open is canceled, so a failure never hangs.
 void whenShown(std::function<void(QDialog&)> user)
 {
     QTimer::singleShot(0, [user = std::move(user)] {
@@ -51,7 +51,7 @@ template <typename T> T* part(QDialog& dialog, const char* name)
 bool sameChoice(const FontChoice& a, const FontChoice& b)
 {
     return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline && a.strikethru == b.strikethru && a.color == b.color;
+           a.underline == b.underline && a.strikeOut == b.strikeOut && a.color == b.color;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ private slots:
     void okGivesBackTheChoice_data();
     void okGivesBackTheChoice();
     void cancelLeavesTheChoice();
-    void customColourThroughQtsColourDialog();
+    void customColorThroughQtsColorDialog();
     void keyboardOnly();
 };
 
@@ -78,14 +78,14 @@ void tst_FontColorDialog::opensOnWhatItIsGiven()
     QVERIFY(part<QCheckBox>(dialog, "italic")->isChecked());
     QVERIFY(part<QCheckBox>(dialog, "underline")->isChecked());
     QVERIFY(part<QCheckBox>(dialog, "strikethrough")->isChecked());
-    QCOMPARE(part<QComboBox>(dialog, "colour")->currentText(), QStringLiteral("Maroon"));
-    QCOMPARE(part<QComboBox>(dialog, "colour")->count(), 16);
+    QCOMPARE(part<QComboBox>(dialog, "color")->currentText(), QStringLiteral("Maroon"));
+    QCOMPARE(part<QComboBox>(dialog, "color")->count(), 16);
     QVERIFY(sameChoice(dialog.choice(), given));
 
-    // A colour outside the sixteen is kept as a custom entry.
+    // A color outside the sixteen is kept as a custom entry.
     given.color = QColor(1, 2, 3);
     FontColorDialog custom(given);
-    QCOMPARE(part<QComboBox>(custom, "colour")->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(part<QComboBox>(custom, "color")->currentText(), QStringLiteral("Custom"));
     QCOMPARE(custom.choice().color, QColor(1, 2, 3));
 }
 
@@ -106,7 +106,7 @@ void tst_FontColorDialog::okGivesBackTheChoice()
     FontChoice expected = caption();
     whenShown([&](QDialog& dialog) {
         if (change.contains("red")) {
-            part<QComboBox>(dialog, "colour")->setCurrentText(QStringLiteral("Red"));
+            part<QComboBox>(dialog, "color")->setCurrentText(QStringLiteral("Red"));
         }
         for (const char* effect : {"bold", "italic", "underline", "strikethrough"}) {
             if (change.contains(QLatin1StringView(effect))) {
@@ -129,7 +129,7 @@ void tst_FontColorDialog::okGivesBackTheChoice()
     }
     expected.italic = change.contains("italic");
     expected.underline = change.contains("underline");
-    expected.strikethru = change.contains("strikethrough");
+    expected.strikeOut = change.contains("strikethrough");
     expected.bold = !change.contains("bold");
     if (change.contains("36")) {
         expected.size = 36;
@@ -146,7 +146,7 @@ void tst_FontColorDialog::okGivesBackTheChoice()
 void tst_FontColorDialog::cancelLeavesTheChoice()
 {
     whenShown([](QDialog& dialog) {
-        part<QComboBox>(dialog, "colour")->setCurrentText(QStringLiteral("Red"));
+        part<QComboBox>(dialog, "color")->setCurrentText(QStringLiteral("Red"));
         part<QCheckBox>(dialog, "italic")->toggle();
         dialog.reject();
     });
@@ -155,23 +155,23 @@ void tst_FontColorDialog::cancelLeavesTheChoice()
     QVERIFY(sameChoice(choice, caption()));
 }
 
-void tst_FontColorDialog::customColourThroughQtsColourDialog()
+void tst_FontColorDialog::customColorThroughQtsColorDialog()
 {
-    bool colourDialogSeen = false;
+    bool colorDialogSeen = false;
     whenShown([&](QDialog& dialog) {
         QTimer::singleShot(0, [&] {
-            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            QVERIFY(colours != nullptr);
-            colourDialogSeen = colours->testOption(QColorDialog::DontUseNativeDialog);
-            colours->setCurrentColor(QColor(10, 200, 30));
-            colours->accept();
+            auto* colors = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(colors != nullptr);
+            colorDialogSeen = colors->testOption(QColorDialog::DontUseNativeDialog);
+            colors->setCurrentColor(QColor(10, 200, 30));
+            colors->accept();
         });
-        part<QPushButton>(dialog, "customColour")->click();
+        part<QPushButton>(dialog, "customColor")->click();
         dialog.accept();
     });
     FontChoice choice = caption();
     QVERIFY(FontColorDialog::choose(nullptr, choice));
-    QVERIFY(colourDialogSeen);
+    QVERIFY(colorDialogSeen);
     QCOMPARE(choice.color, QColor(10, 200, 30));
 }
 

@@ -32,15 +32,15 @@ void tst_Layout::geometry_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("tabMain") << "tabMain" << QRect(4, 4, 309, 333);
-    QTest::newRow("Frame10") << "Frame10" << QRect(4, 340, 309, 81);
-    QTest::newRow("lblVersion") << "lblVersion" << QRect(6, 60, 281, 17);
-    QTest::newRow("cmdDouble") << "cmdDouble" << QRect(60, 20, 25, 25);
-    QTest::newRow("txtCaption(2)") << "txtCaption2" << QRect(12, 132, 269, 19);
-    QTest::newRow("Command1") << "Command1" << QRect(108, 76, 77, 27);
-    QTest::newRow("Label10") << "Label10" << QRect(112, 296, 137, 13);
-    QTest::newRow("Picture2") << "Picture2" << QRect(252, 292, 48, 34);
-    QTest::newRow("picButton at start") << "picButton" << QRect(104, 29, 100, 30);
+    QTest::newRow("pages") << "pages" << QRect(4, 4, 309, 333);
+    QTest::newRow("preview frame") << "previewFrame" << QRect(4, 340, 309, 81);
+    QTest::newRow("version") << "version" << QRect(6, 60, 281, 17);
+    QTest::newRow("two lines") << "twoLinesButton" << QRect(60, 20, 25, 25);
+    QTest::newRow("third caption line") << "captionEdit3" << QRect(12, 132, 269, 19);
+    QTest::newRow("Change Font") << "changeFontButton" << QRect(108, 76, 77, 27);
+    QTest::newRow("converter credit") << "converterCredit" << QRect(112, 296, 137, 13);
+    QTest::newRow("converter logo") << "converterLogo" << QRect(252, 292, 48, 34);
+    QTest::newRow("preview at start") << "preview" << QRect(104, 29, 100, 30);
 }
 
 void tst_Layout::geometry()
@@ -48,31 +48,26 @@ void tst_Layout::geometry()
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const QMap<QString, QWidget*> controls{
-        {"tabMain", form.tabMain},     {"Frame10", form.Frame10},           {"lblVersion", form.lblVersion},
-        {"cmdDouble", form.cmdDouble}, {"txtCaption2", form.txtCaption[2]}, {"Command1", form.Command1},
-        {"Label10", form.Label10},     {"Picture2", form.Picture2},         {"picButton", form.picButton}};
-    QCOMPARE(controls.value(control)->geometry(), pixels);
+    QCOMPARE(part(wizard.window(), control)->geometry(), pixels);
 }
 
 void tst_Layout::fixedSizeWithoutMaximize()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvelle"));
-    QCOMPARE(form.size(), QSize(317, 425));
-    QCOMPARE(form.minimumSize(), QSize(317, 425));
-    QCOMPARE(form.maximumSize(), QSize(317, 425));
-    const Qt::WindowFlags flags = form.windowFlags();
+    MainWindow& window = wizard.window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvelle"));
+    QCOMPARE(window.size(), QSize(317, 425));
+    QCOMPARE(window.minimumSize(), QSize(317, 425));
+    QCOMPARE(window.maximumSize(), QSize(317, 425));
+    const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(!form.windowIcon().isNull());
-    // Centred on the screen.
-    const QRect screen = form.screen()->availableGeometry();
-    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(!window.windowIcon().isNull());
+    // Centered on the screen.
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(qAbs(window.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window.geometry().center().y() - screen.center().y()) <= 1);
 }
 
 void tst_Layout::substitutedFacesAreInstalled_data()
@@ -80,11 +75,11 @@ void tst_Layout::substitutedFacesAreInstalled_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("MS Sans Serif 8.25 pt, the window's font") << "Label1"
+    QTest::newRow("MS Sans Serif 8.25 pt, the window's font") << "styleInstructions"
                                                               << "Liberation Sans" << 11;
-    QTest::newRow("Small Fonts 6.75 pt, the blue notes") << "Label12"
+    QTest::newRow("Small Fonts 6.75 pt, the blue notes") << "usersGuideNote"
                                                          << "Liberation Sans" << 9;
-    QTest::newRow("Arial, the caption font") << "picButton"
+    QTest::newRow("Arial, the caption font") << ""
                                              << "Liberation Sans" << 11;
 }
 
@@ -94,10 +89,9 @@ void tst_Layout::substitutedFacesAreInstalled()
     QFETCH(QString, face);
     QFETCH(int, pixelSize);
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const QFont font = control == "Label1"    ? form.Label1->font()
-                       : control == "Label12" ? form.Label12->font()
-                                              : form.picButton->drawFont();
+    MainWindow& window = wizard.window();
+    // No control: the caption font the design starts with.
+    const QFont font = control.isEmpty() ? window.design().font : part(window, control)->font();
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), face);
     QCOMPARE(resolved.pixelSize(), pixelSize);
@@ -106,8 +100,8 @@ void tst_Layout::substitutedFacesAreInstalled()
 void tst_Layout::everyLabelFitsItsBox()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const QList<QLabel*> labels = form.findChildren<QLabel*>();
+    MainWindow& window = wizard.window();
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
     QVERIFY(labels.size() >= 15);
     for (const QLabel* label : labels) {
         if (label->text().isEmpty()) {
@@ -131,16 +125,16 @@ void tst_Layout::everyLabelFitsItsBox()
 void tst_Layout::headersFitAbovePageControls()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    QTabBar* bar = headers(form);
+    MainWindow& window = wizard.window();
+    QTabBar* bar = headers(window);
     QCOMPARE(bar->count(), 5);
     QCOMPARE(bar->tabText(2), QStringLiteral("Caption"));
     QVERIFY2(bar->geometry().bottom() < 28, qPrintable(QString::number(bar->geometry().bottom())));
-    QVERIFY(bar->tabRect(4).right() < form.tabMain->width());
+    QVERIFY(bar->tabRect(4).right() < pages(window)->width());
     // All five pages' frames start at 420 twips, below the headers.
     for (int page = 0; page < 5; ++page) {
         for (const QGroupBox* frame :
-             form.tabMain->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+             pages(window)->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY(frame->y() >= 28);
         }
     }
@@ -149,29 +143,26 @@ void tst_Layout::headersFitAbovePageControls()
 void tst_Layout::textStyles_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("instruction Label16") << "Label16" << QColor(Qt::black) << 8.25 << false;
-    QTest::newRow("blue note Label12") << "Label12" << QColor(0, 0, 192) << 6.75 << false;
-    QTest::newRow("blue note Label18") << "Label18" << QColor(0, 0, 192) << 6.75 << false;
-    QTest::newRow("credit Label10") << "Label10" << QColor(Qt::black) << 6.75 << false;
-    QTest::newRow("credit Label11") << "Label11" << QColor(255, 0, 0) << 8.25 << false;
-    QTest::newRow("lblVersion") << "lblVersion" << QColor(Qt::black) << 8.25 << true;
+    QTest::newRow("instructions") << "fontInstructions" << QColor(Qt::black) << 8.25 << false;
+    QTest::newRow("blue note on Start") << "usersGuideNote" << QColor(0, 0, 192) << 6.75 << false;
+    QTest::newRow("blue note on Save") << "saveNote" << QColor(0, 0, 192) << 6.75 << false;
+    QTest::newRow("converter credit") << "converterCredit" << QColor(Qt::black) << 6.75 << false;
+    QTest::newRow("converter name") << "converterName" << QColor(255, 0, 0) << 8.25 << false;
+    QTest::newRow("version") << "version" << QColor(Qt::black) << 8.25 << true;
 }
 
 void tst_Layout::textStyles()
 {
     QFETCH(QString, control);
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
     QFETCH(qreal, points);
     QFETCH(bool, bold);
     StartedWizard wizard;
-    const QMap<QString, QLabel*> labels{{"Label16", wizard->Label16}, {"Label12", wizard->Label12},
-                                        {"Label18", wizard->Label18}, {"Label10", wizard->Label10},
-                                        {"Label11", wizard->Label11}, {"lblVersion", wizard->lblVersion}};
-    const QLabel* label = labels.value(control);
-    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    const QLabel* label = part<QLabel>(wizard.window(), control);
+    QCOMPARE(label->palette().color(QPalette::WindowText), color);
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
 }

@@ -81,10 +81,10 @@ void tst_NoSettings::nothingNewUnderHome()
         QVERIFY(QFileInfo(app.path() + QStringLiteral("/saved.png")).size() > 0);
     }
 
-    const QStringList underHome = testsupport::everythingUnder(home);
+    const QStringList underHome = testsupport::entriesBelow(home);
     if (guarded) {
         QVERIFY2(underHome.isEmpty(), qPrintable(underHome.join(' ')));
-        const QStringList underTemp = testsupport::everythingUnder(temp);
+        const QStringList underTemp = testsupport::entriesBelow(temp);
         QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
     } else {
         QVERIFY2(underHome.contains(QStringLiteral("/.config/QtProject.conf")),

@@ -14,21 +14,6 @@
 
 using namespace wizardtest;
 
-namespace {
-
-// The forward and back button that sit on a page, if any.
-QPushButton* onPage(const QMap<qint16, QPushButton*>& array, frmMain& form, int page)
-{
-    for (QPushButton* button : array) {
-        if (button->parentWidget() == form.tabMain->page(page)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class tst_PageFlow : public QObject
 {
     Q_OBJECT
@@ -74,32 +59,32 @@ void tst_PageFlow::pageChange()
     QFETCH(int, to);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    const QPoint previewFrame = form.Frame10->pos();
-    form.tabMain->setTab(from);
-    QCOMPARE(form.tabMain->tab(), from);
-    const QImage before = form.picButton->image();
+    MainWindow& window = wizard.window();
+    const QPoint previewFrame = part(window, QStringLiteral("previewFrame"))->pos();
+    pages(window)->setTab(from);
+    QCOMPARE(pages(window)->tab(), from);
+    const QImage before = preview(window)->picture();
 
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     if (action == "next") {
-        click(onPage(form.cmdNext, form, from));
+        click(nextButton(window, from));
     } else if (action == "previous") {
-        click(onPage(form.cmdPrevious, form, from));
+        click(previousButton(window, from));
     } else {
-        clickHeader(form, action.section(' ', 1).toInt());
+        clickHeader(window, action.section(' ', 1).toInt());
     }
 
-    QCOMPARE(form.tabMain->tab(), to);
+    QCOMPARE(pages(window)->tab(), to);
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(redraws.pagesSeen(), QList<int>{to});
-    for (int page = 0; page < form.tabMain->tabs(); ++page) {
-        QCOMPARE(form.tabMain->page(page)->isVisible(), page == to);
+    for (int page = 0; page < pages(window)->tabs(); ++page) {
+        QCOMPARE(pages(window)->page(page)->isVisible(), page == to);
     }
     // The preview stands where it stood and shows the same design.
-    QVERIFY(form.Frame10->isVisible());
-    QCOMPARE(form.Frame10->pos(), previewFrame);
-    QCOMPARE(form.picButton->image(), before);
-    QVERIFY(form.picButton->image() != form.picButton->picture());
+    QVERIFY(part(window, QStringLiteral("previewFrame"))->isVisible());
+    QCOMPARE(part(window, QStringLiteral("previewFrame"))->pos(), previewFrame);
+    QCOMPARE(preview(window)->picture(), before);
+    QVERIFY(preview(window)->picture() != window.design().background);
 }
 
 void tst_PageFlow::keyboardPageChange_data()
@@ -121,109 +106,104 @@ void tst_PageFlow::keyboardPageChange()
     QFETCH(int, to);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.tabMain->setTab(from);
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(from);
 
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
     QTest::keyClick(focused, Qt::Key_Tab,
                     backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 
-    QCOMPARE(form.tabMain->tab(), to);
+    QCOMPARE(pages(window)->tab(), to);
     QCOMPARE(redraws.count(), 1);
 }
 
 void tst_PageFlow::navigationButtonsOfEachPage_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("nextIndex"); // -1: no forward button
-    QTest::addColumn<QString>("nextText");
-    QTest::addColumn<int>("previousIndex"); // the back button's index
+    QTest::addColumn<QString>("nextText"); // empty: no forward button
     QTest::addColumn<bool>("previousShown");
-    QTest::newRow("Start") << 0 << 3 << "Start" << 4 << false;
-    QTest::newRow("Style") << 1 << 0 << "Next" << 0 << true;
-    QTest::newRow("Caption") << 2 << 1 << "Next" << 1 << true;
-    QTest::newRow("Font") << 3 << 2 << "Next" << 2 << true;
-    QTest::newRow("Save") << 4 << -1 << "" << 5 << true;
+    QTest::newRow("Start") << 0 << "Start" << false;
+    QTest::newRow("Style") << 1 << "Next" << true;
+    QTest::newRow("Caption") << 2 << "Next" << true;
+    QTest::newRow("Font") << 3 << "Next" << true;
+    QTest::newRow("Save") << 4 << "" << true;
 }
 
 void tst_PageFlow::navigationButtonsOfEachPage()
 {
     QFETCH(int, page);
-    QFETCH(int, nextIndex);
     QFETCH(QString, nextText);
-    QFETCH(int, previousIndex);
     QFETCH(bool, previousShown);
 
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.tabMain->setTab(page);
+    MainWindow& window = wizard.window();
+    pages(window)->setTab(page);
 
-    QPushButton* forward = onPage(form.cmdNext, form, page);
-    if (nextIndex < 0) {
+    QPushButton* forward = nextButton(window, page);
+    if (nextText.isEmpty()) {
         QCOMPARE(forward, nullptr);
     } else {
-        QCOMPARE(forward, form.cmdNext.value(static_cast<qint16>(nextIndex)));
+        QVERIFY(forward != nullptr);
         QCOMPARE(forward->text(), nextText);
         QVERIFY(forward->isVisible());
         QCOMPARE(forward->geometry(), QRect(232, 296, 69, 25));
     }
-    QPushButton* back = onPage(form.cmdPrevious, form, page);
-    QCOMPARE(back, form.cmdPrevious.value(static_cast<qint16>(previousIndex)));
+    QPushButton* back = previousButton(window, page);
     QCOMPARE(back->text(), QStringLiteral("Previous"));
     QCOMPARE(back->isVisible(), previousShown);
     QCOMPARE(back->isEnabled(), previousShown);
     QCOMPARE(back->geometry(), QRect(8, 296, 69, 25));
 
     // A hidden, disabled back button on Start cannot be clicked into page -1.
-    RedrawCounter redraws(form);
+    RedrawCounter redraws(window);
     click(back);
-    QCOMPARE(form.tabMain->tab(), previousShown ? page - 1 : page);
+    QCOMPARE(pages(window)->tab(), previousShown ? page - 1 : page);
     QCOMPARE(redraws.count(), previousShown ? 1 : 0);
 }
 
 void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    RedrawCounter redraws(form);
+    MainWindow& window = wizard.window();
+    RedrawCounter redraws(window);
 
     // Queued before the first click: the user's quick second click on the
     // Style page's "Next", waiting while "Start" is handled.
     bool secondRanInsideFirst = false;
-    QTimer::singleShot(0, &form, [&] {
-        secondRanInsideFirst = form.tabMain->tab() == 1 && redraws.count() == 0;
-        click(form.cmdNext[0]);
+    QTimer::singleShot(0, &window, [&] {
+        secondRanInsideFirst = pages(window)->tab() == 1 && redraws.count() == 0;
+        click(nextButton(window, 1));
     });
-    form.cmdNext_Click(3);
+    window.nextPage();
 
     QVERIFY(secondRanInsideFirst);
-    QCOMPARE(form.tabMain->tab(), 2);
+    QCOMPARE(pages(window)->tab(), 2);
     // The inner change redraws, then the outer one once more, both on Caption.
     QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
-    QVERIFY(form.picButton->image() != form.picButton->picture());
+    QVERIFY(preview(window)->picture() != window.design().background);
 }
 
 void tst_PageFlow::enterPressesTheFocusedButton()
 {
     StartedWizard wizard;
-    frmMain& form = wizard.form();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.cmdNext[3]);
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), nextButton(window, 0));
 
     // Enter walks on: each turn of the page gives the new page's first control
     // the focus, so Tab to its forward button and Enter again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(form.tabMain->tab(), 1);
-    QCOMPARE(QApplication::focusWidget(), form.cmbStyle);
-    form.cmdNext[0]->setFocus();
-    QTest::keyClick(form.cmdNext[0], Qt::Key_Enter);
-    QCOMPARE(form.tabMain->tab(), 2);
-    QCOMPARE(QApplication::focusWidget(), form.cmdDouble); // cmdSingle, selected, is disabled
+    QCOMPARE(pages(window)->tab(), 1);
+    QCOMPARE(QApplication::focusWidget(), setList(window));
+    nextButton(window, 1)->setFocus();
+    QTest::keyClick(nextButton(window, 1), Qt::Key_Enter);
+    QCOMPARE(pages(window)->tab(), 2);
+    QCOMPARE(QApplication::focusWidget(), lineCountButton(window, 2)); // one line, selected, is disabled
 }
 
 QTEST_MAIN(tst_PageFlow)

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "render/ButtonPainting.h"
+
+#include "platform/TextDevice.h"
+#include "platform/Twips.h"
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+// One format for every button: premultiplied alpha where the background has
+// transparency, plain RGB otherwise.
+QImage::Format buttonFormat(const QImage& background)
+{
+    return background.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+} // namespace
+
+QImage scaledBackground(const ButtonDesign& design, qreal scale)
+{
+    const QImage& background = design.background;
+    if (background.isNull() || scale <= 0) {
+        return {};
+    }
+    if (scale == 1.0) {
+        return background.convertToFormat(buttonFormat(background));
+    }
+    const QSize size(qRound(background.width() * scale), qRound(background.height() * scale));
+    const QImage& source = (!design.background2x.isNull() && design.background2x.size() == size)
+                               ? design.background2x
+                               : background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return source.convertToFormat(buttonFormat(source));
+}
+
+void prepareCanvas(QImage& canvas, qreal scale)
+{
+    platform::setTextDeviceDpi(canvas);
+    canvas.setDevicePixelRatio(scale);
+}
+
+int drawnLineCount(const ButtonDesign& design)
+{
+    return std::clamp(design.lineCount, 1, ButtonDesign::maxLines);
+}
+
+void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(design.color);
+    painter.setFont(design.font);
+}
+
+QPointF captionBaseline(const ButtonDesign& design, const QFontMetricsF& metrics, int line, qreal textWidth)
+{
+    const float width = platform::twipsFromPixels(static_cast<float>(design.background.width()));
+    const float height = platform::twipsFromPixels(static_cast<float>(design.background.height()));
+    const float lineHeight = platform::twipsFromPixels(static_cast<float>(metrics.height()));
+    const std::array<float, 3> heights{lineHeight, lineHeight, lineHeight};
+    const float x = lineX(design.alignment, width, platform::twipsFromPixels(static_cast<float>(textWidth)));
+    const float y = lineY(drawnLineCount(design), line, height, heights);
+    return {platform::pixelsFromTwips(x), platform::pixelsFromTwips(y) + metrics.ascent()};
+}
+
+} // namespace render

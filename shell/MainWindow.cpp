@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "shell/MainWindow.h"
+
+#include "Version.h"
+#include "art/Artwork.h"
+#include "platform/ClickableLabel.h"
+#include "platform/FileListBox.h"
+#include "platform/PageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/SortedComboBox.h"
+#include "platform/SystemColors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+
+MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
+{
+    m_design.background = art::defaultPreviewPicture();
+    createLayout();
+    connectControls();
+    showDesignState();
+    redraw();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectControls()
+{
+    for (QPushButton* next : m_nextButtons) {
+        if (next != nullptr) {
+            connect(next, &QPushButton::clicked, this, &MainWindow::nextPage);
+        }
+    }
+    for (QPushButton* previous : m_previousButtons) {
+        connect(previous, &QPushButton::clicked, this, &MainWindow::previousPage);
+    }
+    connect(m_pages, &platform::PageControl::tabChanged, this, &MainWindow::pageChanged);
+
+    connect(m_setList, &platform::SortedComboBox::chosen, this, &MainWindow::chooseSet);
+    connect(m_styleList, &platform::FileListBox::selectionChanged, this, &MainWindow::chooseStyle);
+    connect(m_openButton, &QPushButton::clicked, this, &MainWindow::openPicture);
+
+    for (int lines = 1; lines <= 3; ++lines) {
+        connect(m_lineCountButtons.at(lines - 1), &QPushButton::clicked, this,
+                [this, lines] { setLineCount(lines); });
+    }
+    for (const render::Alignment alignment :
+         {render::Alignment::Left, render::Alignment::Center, render::Alignment::Right}) {
+        connect(m_alignmentButtons.at(static_cast<std::size_t>(alignment)), &QPushButton::clicked, this,
+                [this, alignment] { setAlignment(alignment); });
+    }
+    for (int line = 0; line < 3; ++line) {
+        connect(m_captionEdits.at(line), &QLineEdit::textChanged, this,
+                [this, line](const QString& text) { setCaptionLine(line, text); });
+    }
+    connect(m_changeFontButton, &QPushButton::clicked, this, &MainWindow::changeFont);
+
+    connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::saveButton);
+    connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyButton);
+
+    connect(m_usersGuideButton, &QPushButton::clicked, this, &MainWindow::openUsersGuide);
+    connect(m_webSiteButton, &QPushButton::clicked, this, &MainWindow::openWebSite);
+    connect(m_emailButton, &QPushButton::clicked, this, &MainWindow::sendEmail);
+    for (QWidget* credit : {m_converterCredit[0], m_converterCredit[1]}) {
+        connect(static_cast<platform::ClickableLabel*>(credit), &platform::ClickableLabel::clicked, this,
+                &MainWindow::openConverterSite);
+    }
+    connect(static_cast<platform::PictureBox*>(m_converterCredit[2]), &platform::PictureBox::clicked, this,
+            &MainWindow::openConverterSite);
+}
+
+void MainWindow::start()
+{
+    m_version->setText(
+        QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
+
+    // Every folder of the library root is a button set; plain files, "." and
+    // ".." and hidden entries are not.
+    m_setList->clear();
+    const QString libraryRoot = m_applicationFolder + QStringLiteral("/Template/");
+    QDirIterator listing(libraryRoot, QDir::AllEntries | QDir::NoDotAndDotDot);
+    while (listing.hasNext()) {
+        const QString name = listing.nextFileInfo().fileName();
+        if (QFileInfo(libraryRoot + name).isDir()) {
+            m_setList->addEntry(name);
+        }
+    }
+
+    // The alphabetically first set and its first style, which chooseStyle
+    // loads and draws. Without any set the style list stays empty and the
+    // default picture stands.
+    if (m_setList->listCount() > 0) {
+        m_styleList->setPath(libraryRoot + m_setList->list(0));
+        m_styleList->setSelected(0, true);
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The client area centered: move() would place the frame's corner.
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    }
+    show();
+
+    // Names the listed set without choosing it.
+    m_setList->setText(m_setList->list(0));
+}
+
+void MainWindow::setDesign(const render::ButtonDesign& design)
+{
+    m_design = design;
+    m_design.lineCount = std::clamp(m_design.lineCount, 1, render::ButtonDesign::maxLines);
+    for (std::size_t line = 0; line < m_captionEdits.size(); ++line) {
+        const QSignalBlocker quiet(m_captionEdits.at(line));
+        m_captionEdits.at(line)->setText(m_design.lines.at(line));
+    }
+    showDesignState();
+    redraw();
+}
+
+void MainWindow::showDesignState()
+{
+    // Button by button in a fixed order, line counts from one to three and
+    // alignments from right to left: a focused button that goes off hands the
+    // focus on by that order, as it always has.
+    const auto select = [](const std::array<QPushButton*, 3>& group, std::size_t chosen,
+                           const std::array<std::size_t, 3>& order) {
+        for (const std::size_t index : order) {
+            group.at(index)->setEnabled(index != chosen);
+        }
+    };
+    select(m_lineCountButtons, static_cast<std::size_t>(m_design.lineCount - 1), {0, 1, 2});
+    select(m_alignmentButtons, static_cast<std::size_t>(m_design.alignment), {2, 1, 0});
+
+    for (int line = 1; line < 3; ++line) {
+        QLineEdit* edit = m_captionEdits.at(line);
+        const bool used = line < m_design.lineCount;
+        edit->setEnabled(used);
+        platform::setBackColor(edit,
+                               used ? platform::SystemColor::Window : platform::SystemColor::ButtonFace);
+    }
+}
+
+void MainWindow::redraw()
+{
+    m_button = m_renderer.render(m_design);
+    m_preview->setPicture(m_button);
+    const render::Placement placement =
+        render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
+    m_preview->setLeftTwips(placement.left);
+    m_preview->setTopTwips(placement.top);
+}
+
+void MainWindow::nextPage()
+{
+    m_pages->setTab(m_pages->tab() + 1);
+}
+
+void MainWindow::previousPage()
+{
+    m_pages->setTab(m_pages->tab() - 1);
+}
+
+void MainWindow::pageChanged()
+{
+    // Paint the new page and take queued input first; a second page change
+    // made meanwhile runs its own handler in here.
+    QCoreApplication::processEvents();
+    redraw();
+}

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "platform/CommonDialog.h"
+#include "render/ButtonDesign.h"
+#include "render/ButtonRenderer.h"
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class FileListBox;
+class PageControl;
+class PictureBox;
+class SortedComboBox;
+} // namespace platform
+
+// The wizard's one window. It holds the button being made as one
+// ButtonDesign: every control edits that design and asks for one redraw, the
+// preview shows the renderer's image of it, and the caption buttons' enabled
+// states follow from it. Controls carry object names (setList, preview,
+// captionEdit1, ...) so tests and tools can find them.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // applicationFolder holds Template/, the converter and the guide; tests
+    // pass a folder of their own.
+    explicit MainWindow(const QString& applicationFolder);
+    ~MainWindow() override;
+
+    // Fills the set list from the library, selects the first style, and shows
+    // the window centered on the screen.
+    void start();
+
+    const QString& applicationFolder() const { return m_applicationFolder; }
+
+    const render::ButtonDesign& design() const { return m_design; }
+    // Takes a whole design: the controls follow it and the preview is redrawn.
+    void setDesign(const render::ButtonDesign& design);
+
+    // The shared Open, Save and Font dialog: what one use leaves, the next
+    // starts from.
+    platform::CommonDialog& sharedDialog() { return m_dialog; }
+
+public slots:
+    void nextPage();
+    void previousPage();
+
+    // The Style page.
+    void chooseSet();
+    void chooseStyle();
+    void openPicture();
+
+    // The Caption and Font pages.
+    void setLineCount(int lineCount);
+    void setAlignment(render::Alignment alignment);
+    void setCaptionLine(int line, const QString& text);
+    void changeFont();
+
+    // The Save page.
+    void saveButton();
+    void copyButton();
+
+    // The guide, the web site and e-mail on the Start page; the converter
+    // credit (label, name and logo) on the Save page.
+    void openUsersGuide();
+    void openWebSite();
+    void sendEmail();
+    void openConverterSite();
+
+private:
+    void createLayout();
+    void connectControls();
+    void pageChanged();
+    // The line-count and alignment buttons and the caption boxes as the
+    // design says.
+    void showDesignState();
+    // Renders the design into the preview and centers the preview.
+    void redraw();
+
+    QString m_applicationFolder;
+    render::ButtonDesign m_design;
+    render::ButtonRenderer m_renderer;
+    QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
+    platform::CommonDialog m_dialog;
+
+    platform::PageControl* m_pages = nullptr;
+    QGroupBox* m_previewFrame = nullptr;
+    platform::PictureBox* m_preview = nullptr;
+    // Per page, the way on (none on Save) and the way back (hidden on Start).
+    std::array<QPushButton*, 5> m_nextButtons{};
+    std::array<QPushButton*, 5> m_previousButtons{};
+
+    QLabel* m_version = nullptr;
+    QPushButton* m_usersGuideButton = nullptr;
+    QPushButton* m_webSiteButton = nullptr;
+    QPushButton* m_emailButton = nullptr;
+
+    platform::SortedComboBox* m_setList = nullptr;
+    platform::FileListBox* m_styleList = nullptr;
+    QPushButton* m_openButton = nullptr;
+
+    // One, two and three lines; left, center and right, in Alignment's order.
+    std::array<QPushButton*, 3> m_lineCountButtons{};
+    std::array<QPushButton*, 3> m_alignmentButtons{};
+    std::array<QLineEdit*, 3> m_captionEdits{};
+
+    QPushButton* m_changeFontButton = nullptr;
+
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    std::array<QWidget*, 3> m_converterCredit{};
+};

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The Save page: saving through the converter, copying to the clipboard, and
+// the converter credit.
+
+#include "links/Addresses.h"
+#include "links/WebPage.h"
+#include "output/BusyCursor.h"
+#include "output/ConverterRun.h"
+#include "output/SaveTarget.h"
+#include "output/ScratchFolder.h"
+#include "platform/BitmapWriter.h"
+#include "platform/MessageBox.h"
+#include "shell/MainWindow.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto converterTimeout = 30s;
+
+// Why a converter run produced no file, in the user's words.
+QString converterFailure(const output::ConverterResult& result, const QString& converter)
+{
+    using Outcome = output::ConverterResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::Missing:
+        return QStringLiteral("The converter program was not found:\n%1").arg(converter);
+    case Outcome::NotStarted:
+        return QStringLiteral("The converter program could not be started:\n%1").arg(result.reason);
+    case Outcome::TimedOut:
+        return QStringLiteral("The converter did not finish within %1 seconds and was stopped.")
+            .arg(std::chrono::seconds(converterTimeout).count());
+    case Outcome::Failed:
+    case Outcome::Succeeded:
+        break;
+    }
+    if (!result.reason.isEmpty()) {
+        return QStringLiteral("The converter failed:\n%1").arg(result.reason);
+    }
+    return QStringLiteral("The converter failed with exit status %1.").arg(result.exitCode);
+}
+
+} // namespace
+
+void MainWindow::saveButton()
+{
+    using platform::MessageAnswer;
+    using platform::MessageStyle;
+    using platform::showMessage;
+    const QString notSaved = QStringLiteral("Not Saved");
+    const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
+
+    m_dialog.dialogTitle = QStringLiteral("Save Button");
+    m_dialog.filter = output::saveFilter();
+    m_dialog.filterIndex = 2;
+    if (!m_dialog.showSave(this)) {
+        return; // canceled: nothing written, nothing said
+    }
+    const QString target = m_dialog.fileName;
+    const QString found = output::existingFileName(target).toUpper();
+
+    if (!output::hasSupportedExtension(target)) {
+        refuse(QStringLiteral("That file format is not supported!"));
+        return;
+    }
+    if (!found.isEmpty() && m_dialog.fileTitle.toUpper() == found) {
+        if (showMessage(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
+                        MessageStyle::YesNo, QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {
+            showMessage(this, QStringLiteral("The button was NOT saved!"), MessageStyle::Plain, notSaved);
+            return;
+        }
+    }
+
+    // Made after the dialog has closed, with a fresh name: the chosen target
+    // can never be the temporary bitmap. Removed on every way out.
+    const output::ScratchFolder scratch;
+    if (!scratch.isValid()) {
+        refuse(QStringLiteral("No temporary folder could be made:\n%1").arg(scratch.errorString()));
+        return;
+    }
+    const QString bitmap = scratch.filePath(QStringLiteral("temp.bmp"));
+    if (const QString why = platform::writeBitmap(m_button, bitmap); !why.isEmpty()) {
+        refuse(QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why));
+        return;
+    }
+
+    const QString converter = m_applicationFolder + QStringLiteral("/conv32");
+    output::ConverterResult result;
+    {
+        const output::BusyCursor busy;
+        result = output::runConverter(converter, bitmap, target, converterTimeout);
+    }
+    if (result.outcome != output::ConverterResult::Outcome::Succeeded) {
+        refuse(converterFailure(result, converter));
+        return;
+    }
+    if (!QFileInfo(target).isFile()) {
+        refuse(QStringLiteral("The converter reported success but wrote no file:\n%1").arg(target));
+        return;
+    }
+    showMessage(this, QStringLiteral("The button has been saved!"), MessageStyle::Plain,
+                QStringLiteral("Saved"));
+}
+
+void MainWindow::copyButton()
+{
+
+    // PNG first, so that pasting keeps transparency and consumers that take the
+    // first picture offered do not pick a bitmap; then the image itself, from
+    // which Qt offers the bitmap formats (image/bmp and the platform's own).
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    m_button.save(&buffer, "PNG");
+
+    auto* data = new QMimeData; // the clipboard takes ownership
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(m_button);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void MainWindow::openConverterSite()
+{
+    links::openWebPage(this, links::converterMakerWebSite);
+}
