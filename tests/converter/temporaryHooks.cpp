@@ -37,9 +37,9 @@ bool isNamedTemporary(const char* path, int flags)
     return (flags & O_CREAT) != 0 && std::strstr(path, "/.conv32-") != nullptr;
 }
 
-int hookedOpen(const char* symbol, const char* path, int flags, mode_t mode)
+int hookedOpen(const char* path, int flags, mode_t mode)
 {
-    static const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, symbol));
+    static const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open"));
     if (isUnnamed(flags) && enabled("QUORVELLE_TEST_NO_UNNAMED_FILES")) {
         errno = EOPNOTSUPP;
         return -1;
@@ -65,14 +65,8 @@ extern "C" int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    return hookedOpen("open", path, flags, mode);
+    return hookedOpen(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeArgument(flags, arguments);
-    va_end(arguments);
-    return hookedOpen("open64", path, flags, mode);
-}
+// The same function under its large-file name, which glibc gives open too.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
