@@ -72,8 +72,7 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     // What must go: the folder the program keeps Qt's dialog history in.
-    QVERIFY2(!testsupport::entriesBelow(temp).isEmpty(),
-             "the program made nothing in its temporary folder");
+    QVERIFY2(!testsupport::entriesBelow(temp).isEmpty(), "the program made nothing in its temporary folder");
 
     if (signal == 0) {
         QProcess close;
