@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
@@ -115,6 +116,17 @@ void MainWindow::start()
 
     // Names the listed set without choosing it.
     m_setList->setText(m_setList->list(0));
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the window is on screen, what the first picture would wait for:
+    // the metafile helper and the image plugins.
+    if (!m_warmedUp) {
+        m_warmedUp = true;
+        QTimer::singleShot(0, this, [this] { m_pictures.warmUp(); });
+    }
 }
 
 void MainWindow::setDesign(const render::ButtonDesign& design)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/picture/PictureLoader.h"
 #include "platform/CommonDialog.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
@@ -75,6 +76,9 @@ public slots:
     void sendEmail();
     void openConverterSite();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void createLayout();
     void connectControls();
@@ -90,6 +94,8 @@ private:
     render::ButtonRenderer m_renderer;
     QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
     platform::CommonDialog m_dialog;
+    picture::PictureLoader m_pictures; // for styles and Open; warmed up after the first paint
+    bool m_warmedUp = false;
 
     platform::PageControl* m_pages = nullptr;
     QGroupBox* m_previewFrame = nullptr;

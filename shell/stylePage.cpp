@@ -48,7 +48,7 @@ void MainWindow::chooseStyle()
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
         const picture::LoadedPicture loaded =
-            picture::loadPicture(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
+            m_pictures.load(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
         if (loaded.ok()) {
             m_design.background = loaded.image;
         }
@@ -70,7 +70,7 @@ void MainWindow::openPicture()
         m_pages->setFocus();
 
         // An unreadable file changes nothing and says nothing.
-        const picture::LoadedPicture loaded = picture::loadPicture(m_dialog.fileName);
+        const picture::LoadedPicture loaded = m_pictures.load(m_dialog.fileName);
         if (!loaded.ok()) {
             return;
         }

@@ -220,12 +220,12 @@ BmpCheck checkBmp(const QByteArray& bytes)
     }
 }
 
-QString paletteProblem(const QImage& image)
+QString paletteProblem(const QImage& image, int paletteSize)
 {
     if (image.format() != QImage::Format_Indexed8) {
         return QString();
     }
-    const int colours = image.colorCount();
+    const int colours = paletteSize >= 0 ? std::min(paletteSize, image.colorCount()) : image.colorCount();
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {

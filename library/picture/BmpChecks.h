@@ -21,7 +21,8 @@ struct BmpCheck
 // uninitialised.
 BmpCheck checkBmp(const QByteArray& bytes);
 
-// A palette picture whose pixels point past the end of its palette.
-QString paletteProblem(const QImage& image);
+// A palette picture whose pixels point past the end of its palette: the
+// image's own, or the first `paletteSize` entries where that is given.
+QString paletteProblem(const QImage& image, int paletteSize = -1);
 
 } // namespace picture

@@ -1,6 +1,8 @@
 #include "library/picture/RasterDecoder.h"
 
 #include "library/picture/BmpChecks.h"
+#include "library/picture/BmpVariants.h"
+#include "library/picture/IconChoice.h"
 #include "library/picture/PictureLimits.h"
 
 #include <QBuffer>
@@ -17,6 +19,10 @@ bool isBmp(const QByteArray& bytes)
 bool isJpeg(const QByteArray& bytes)
 {
     return bytes.startsWith("\xFF\xD8");
+}
+bool isIconDirectory(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArrayLiteral("\0\0\1\0")) || bytes.startsWith(QByteArrayLiteral("\0\0\2\0"));
 }
 
 // libjpeg fills a cut-off scan with grey and reports it only as a warning.
@@ -57,6 +63,7 @@ int largestImage(QImageReader& reader)
 LoadedPicture decodeRaster(const QByteArray& file)
 {
     QByteArray bytes = file;
+    int paletteSize = -1;
     if (isBmp(bytes)) {
         BmpCheck check = checkBmp(bytes);
         if (!check.problem.isEmpty()) {
@@ -64,6 +71,16 @@ LoadedPicture decodeRaster(const QByteArray& file)
         }
         if (!check.repaired.isEmpty()) {
             bytes = std::move(check.repaired);
+        }
+        BmpVariant variant = normalizeBmp(bytes);
+        if (!variant.decoded.isNull()) {
+            return {std::move(variant.decoded), QString()};
+        }
+        bytes = std::move(variant.bytes);
+        paletteSize = variant.paletteSize;
+    } else if (isIconDirectory(bytes)) {
+        if (QByteArray single = chosenIconImage(bytes); !single.isEmpty()) {
+            bytes = std::move(single);
         }
     } else if (isJpeg(bytes)) {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
@@ -102,7 +119,7 @@ LoadedPicture decodeRaster(const QByteArray& file)
     if (!limits::sizeAllowed(image.width(), image.height())) {
         return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
     }
-    if (const QString problem = paletteProblem(image); !problem.isEmpty()) {
+    if (const QString problem = paletteProblem(image, paletteSize); !problem.isEmpty()) {
         return LoadedPicture::refused(problem);
     }
     return {std::move(image), QString()};

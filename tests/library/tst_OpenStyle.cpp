@@ -13,6 +13,7 @@
 #include "tests/support/WindowParts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,7 @@ private slots:
     void unreadableFileKeepsTheBackground();
     void dialogTitleFilterAndInheritedSettings();
     void metafileOpensThroughTheHelper();
+    void helperIsReadyAfterTheFirstPaintAndKept();
     void openThenSaveShareTheDialog();
 };
 
@@ -316,6 +318,46 @@ void tst_OpenStyle::metafileOpensThroughTheHelper()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(window.design().background.size(), QSize(222, 41));
     QVERIFY(nothingSelected(*styleList(window)));
+}
+
+// The running metafile helpers that this process started.
+QList<qint64> helperProcesses()
+{
+    QList<qint64> found;
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // pid (name) state ppid ...: the name is cut to 15 characters.
+        const QString line = QString::fromLatin1(stat.readAll());
+        const qsizetype open = line.indexOf(QLatin1Char('('));
+        const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+        const QString name = line.mid(open + 1, close - open - 1);
+        const QStringList after = line.mid(close + 2).split(QLatin1Char(' '));
+        if (name == QStringLiteral("quorvelle-metafile").left(15) && after.value(1) == parent) {
+            found.append(entry.toLongLong());
+        }
+    }
+    return found;
+}
+
+void tst_OpenStyle::helperIsReadyAfterTheFirstPaintAndKept()
+{
+    Started started;
+    auto& [app, dialogs, window] = started;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(helperProcesses().size(), 1);
+    const QList<qint64> ready = helperProcesses();
+
+    for (const char* file : {"/wmf/formula1.wmf", "/emf/test-007.emf"}) {
+        dialogs.chooseFile(testsupport::testPictures() + QLatin1String(file), 3);
+        window.openPicture();
+        QVERIFY2(dialogs.messages().isEmpty(), file);
+    }
+    QCOMPARE(window.design().background.size(), QSize(55, 54));
+    QCOMPARE(helperProcesses(), ready); // the one made ready drew both
 }
 
 void tst_OpenStyle::openThenSaveShareTheDialog()

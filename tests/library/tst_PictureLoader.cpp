@@ -4,6 +4,7 @@
 
 #include "library/picture/MetafileClient.h"
 #include "library/picture/MetafileDecoder.h"
+#include "library/picture/MetafileHelper.h"
 #include "library/picture/MetafileStream.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLoader.h"
@@ -16,12 +17,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <functional>
 
 using testsupport::ManifestEntry;
 
@@ -96,6 +100,79 @@ QSize placeableSize(const QString& notes)
                  int(std::lround((match.captured(4).toDouble() - match.captured(2).toDouble()) / inch * 96)));
 }
 
+// "rclFrame L,T,R,B (0.01 mm)" from the notes: the frame, both edges
+// inclusive, shown at 96 DPI.
+QSize frameSize(const QString& notes)
+{
+    static const QRegularExpression frame(QStringLiteral("rclFrame (-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)"));
+    const QRegularExpressionMatch match = frame.match(notes);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const auto pixels = [&](int from, int to) {
+        return int(
+            std::lround((match.captured(to).toDouble() - match.captured(from).toDouble() + 1) / 2540.0 * 96));
+    };
+    return QSize(pixels(1, 3), pixels(2, 4));
+}
+
+// How many records of a metafile draw something (shapes, text, bitmaps,
+// regions), walked by their size fields up to the end record; -1 when the
+// walk leaves the file.
+int drawingRecords(const QByteArray& bytes)
+{
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    int drawing = 0;
+    if (picture::pictureFamily(bytes) == picture::PictureFamily::Emf) {
+        static const QList<quint32> draws = {2,  3,  4,  5,  6,  7,  8,  42, 43, 44, 45,  46, 47,
+                                             54, 55, 56, 62, 63, 64, 71, 72, 74, 76, 77,  80, 81,
+                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 96, 108, 118};
+        for (qsizetype at = 0; at + 8 <= bytes.size();) {
+            const quint32 size = u32(at + 4);
+            if (size < 8 || at + size > bytes.size()) {
+                return -1;
+            }
+            drawing += draws.contains(u32(at)) ? 1 : 0;
+            at += size;
+        }
+        return drawing;
+    }
+    static const QList<quint16> draws = {0x0213, 0x0324, 0x0325, 0x0538, 0x041B, 0x061C, 0x0418,
+                                         0x0817, 0x081A, 0x0830, 0x0521, 0x0A32, 0x041F, 0x061D,
+                                         0x0922, 0x0B23, 0x0940, 0x0B41, 0x0F43, 0x0D33, 0x0228,
+                                         0x0429, 0x012B, 0x0419, 0x0548};
+    qsizetype at = u32(0) == 0x9AC6CDD7u ? 22 : 0;
+    at += qsizetype(u16(at + 2)) * 2;
+    while (at + 6 <= bytes.size()) {
+        const qint64 words = u32(at);
+        if (words < 3 || at + words * 2 > bytes.size()) {
+            return -1;
+        }
+        const quint16 function = u16(at + 4);
+        if (function == 0) {
+            break; // the end record; some writers leave bytes after it
+        }
+        drawing += draws.contains(function) ? 1 : 0;
+        at += words * 2;
+    }
+    return drawing;
+}
+
+// The share of pixels that differ from the picture's commonest colour.
+double inkShare(const QImage& image)
+{
+    QHash<QRgb, qint64> counts;
+    qint64 most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            most = std::max(most, ++counts[image.pixel(x, y)]);
+        }
+    }
+    const qint64 all = qint64(image.width()) * image.height();
+    return all == 0 ? 0 : 1.0 - double(most) / double(all);
+}
+
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
     const QString path = dir.filePath(name);
@@ -113,6 +190,22 @@ QByteArray sharedPicture(const QString& relative)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A stand-in helper made of the script (none: a helper that is missing) is
+// given a sound file: the answer is a refusal, and it comes in time.
+void refusedInTime(const QByteArray& script,
+                   const std::function<picture::LoadedPicture(const QString&)>& decode)
+{
+    QTemporaryDir dir;
+    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
+                                            : writeScript(dir, QStringLiteral("helper"), script);
+    QElapsedTimer clock;
+    clock.start();
+    const picture::LoadedPicture loaded = decode(helper);
+    QVERIFY(!loaded.ok());
+    QVERIFY(!loaded.error.isEmpty());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+}
+
 } // namespace
 
 class tst_PictureLoader : public QObject
@@ -121,6 +214,8 @@ class tst_PictureLoader : public QObject
 private slots:
     void sharedPictures_data();
     void sharedPictures();
+    void metafilesDrawWhatTheyHold_data();
+    void metafilesDrawWhatTheyHold();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void fuzzerFindings_data();
@@ -130,6 +225,11 @@ private slots:
     void exifOrientationGivesTheShownSize();
     void metafileHelperFailures_data();
     void metafileHelperFailures();
+    void keptHelperFailures_data();
+    void keptHelperFailures();
+    void keptHelperDrawsAsTheOneShotHelper_data();
+    void keptHelperDrawsAsTheOneShotHelper();
+    void keptHelperOutlivesFailures();
     void pictureStreamChecksEveryField_data();
     void pictureStreamChecksEveryField();
 };
@@ -169,6 +269,11 @@ void tst_PictureLoader::sharedPictures()
                         qAbs(loaded.image.height() - fromHeader.height()) <= 1,
                     qPrintable(QStringLiteral("%1x%2").arg(loaded.image.width()).arg(loaded.image.height())));
             }
+        } else if (path.startsWith(QLatin1String("emf/"))) {
+            // Shown at its physical size: the frame at 96 DPI.
+            const QSize fromFrame = frameSize(notes);
+            QVERIFY2(fromFrame.isValid(), "the notes give no frame");
+            QCOMPARE(loaded.image.size(), fromFrame);
         } else {
             QCOMPARE(loaded.image.size(), size);
         }
@@ -179,6 +284,34 @@ void tst_PictureLoader::sharedPictures()
         // Either answer will do, as long as it is a whole answer.
         QVERIFY(!loaded.ok() || (loaded.image.width() > 0 && loaded.image.height() > 0));
     }
+}
+
+// A picture that comes out (nearly) empty while its file holds drawing
+// records was mapped or played wrongly: a drawing whose coordinates all fell
+// on one point covered under 1% of its picture.
+void tst_PictureLoader::metafilesDrawWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const ManifestEntry& entry : testsupport::readManifest()) {
+        if (entry.expected == QLatin1String("good") &&
+            (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
+            QTest::newRow(qPrintable(entry.path)) << entry.path;
+        }
+    }
+}
+
+void tst_PictureLoader::metafilesDrawWhatTheyHold()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = sharedPicture(path);
+    const int records = drawingRecords(bytes);
+    QVERIFY2(records > 0, "the file holds no drawing records");
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    const double share = inkShare(loaded.image);
+    QVERIFY2(share >= 0.01, qPrintable(QStringLiteral("%1 drawing records, %2% of the picture drawn")
+                                           .arg(records)
+                                           .arg(share * 100, 0, 'f', 2)));
 }
 
 void tst_PictureLoader::damagedFilesAreRefused_data()
@@ -325,16 +458,106 @@ void tst_PictureLoader::metafileHelperFailures_data()
 void tst_PictureLoader::metafileHelperFailures()
 {
     QFETCH(QByteArray, script);
-    QTemporaryDir dir;
-    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
-                                            : writeScript(dir, QStringLiteral("helper"), script);
+    refusedInTime(script, [](const QString& helper) {
+        return picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
+    });
+}
+
+// The kept helper gets one request after another; these stand-ins read the
+// first request's header and then misbehave.
+void tst_PictureLoader::keptHelperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    const QByteArray readHeader("head -c 8 >/dev/null; ");
+    QTest::newRow("crashes") << readHeader + "kill -SEGV $$";
+    QTest::newRow("hangs") << QByteArray("exec sleep 60");
+    QTest::newRow("answers nonsense") << readHeader + "echo nonsense-nonsense-nonsense; sleep 60";
+    QTest::newRow("claims a huge picture")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\377\\377\\0\\0\\377\\377\\0\\0'; sleep 60";
+    QTest::newRow("claims a drawn picture of no width")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\0\\0\\0\\0\\12\\0\\0\\0'; sleep 60";
+    QTest::newRow("exits") << readHeader + "exit 0";
+    QTest::newRow("is missing") << QByteArray();
+}
+
+void tst_PictureLoader::keptHelperFailures()
+{
+    QFETCH(QByteArray, script);
+    refusedInTime(script, [](const QString& helper) {
+        picture::MetafileHelper kept(helper);
+        return kept.decode(sharedPicture(QStringLiteral("wmf/ant.wmf")));
+    });
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("WMF and EMF, text and none") << QStringList{
+        QStringLiteral("wmf/ant.wmf"), QStringLiteral("emf/test-000.emf"), QStringLiteral("wmf/Eg.wmf"),
+        QStringLiteral("emf/test-039.emf"), QStringLiteral("wmf/ant.wmf")};
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper()
+{
+    QFETCH(QStringList, paths);
+    picture::MetafileHelper kept;
+    kept.start();
+    qint64 process = 0;
+    for (const QString& path : paths) {
+        const QByteArray bytes = sharedPicture(path);
+        const picture::LoadedPicture once = picture::decodeMetafileInHelper(bytes);
+        const picture::LoadedPicture again = kept.decode(bytes);
+        QVERIFY2(again.ok(), qPrintable(path + QStringLiteral(": ") + again.error));
+        QCOMPARE(again.image, once.image);
+        if (process != 0) {
+            QCOMPARE(kept.processId(), process); // the same helper drew them all
+        }
+        process = kept.processId();
+        QVERIFY(process != 0);
+    }
+}
+
+// A helper that was killed, stopped (as a hung one would be) or that refused
+// a damaged file costs that one picture at most; the next one is drawn.
+void tst_PictureLoader::keptHelperOutlivesFailures()
+{
+    const QByteArray good = sharedPicture(QStringLiteral("wmf/ant.wmf"));
+    const QByteArray damaged = sharedPicture(QStringLiteral("emf/test-000.emf")).left(4000);
+    picture::MetafileHelper kept;
+    QVERIFY(kept.decode(good).ok());
+    const qint64 first = kept.processId();
+
+    QVERIFY(!kept.decode(damaged).ok());
+    QCOMPARE(kept.processId(), first); // refusing a file is not a failure of the helper
+    QVERIFY(kept.decode(good).ok());
+
+    QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
+    QTRY_COMPARE(kept.processId(), qint64(0));
+    const picture::LoadedPicture afterKill = kept.decode(good);
+    QVERIFY2(afterKill.ok(), qPrintable(afterKill.error));
+    const qint64 second = kept.processId();
+    QVERIFY(second != 0 && second != first);
+
+    // A file on which the converter tears down the fonts of a helper that
+    // has drawn text before: that one picture is lost, not the next.
+    const QByteArray text = sharedPicture(QStringLiteral("wmf/Eg.wmf"));
+    QVERIFY(kept.decode(text).ok());
+    QFile teardown(QStringLiteral(QUORVELLE_REGRESSIONS "/lib-emf-text-fontconfig-teardown.emf"));
+    QVERIFY(teardown.open(QIODevice::ReadOnly));
+    const picture::LoadedPicture torn = kept.decode(teardown.readAll());
+    QCOMPARE(torn.ok(), torn.error.isEmpty());
+    const picture::LoadedPicture textAgain = kept.decode(text);
+    QVERIFY2(textAgain.ok(), qPrintable(textAgain.error));
+
+    const qint64 stopped = kept.processId();
+    QCOMPARE(::kill(pid_t(stopped), SIGSTOP), 0);
     QElapsedTimer clock;
     clock.start();
-    const picture::LoadedPicture loaded =
-        picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
-    QVERIFY(!loaded.ok());
-    QVERIFY(!loaded.error.isEmpty());
-    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+    QVERIFY(!kept.decode(good).ok());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a stopped helper");
+    const picture::LoadedPicture afterHang = kept.decode(good);
+    QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
+    QVERIFY(kept.processId() != stopped);
 }
 
 void tst_PictureLoader::pictureStreamChecksEveryField_data()
