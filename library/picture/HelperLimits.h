@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/picture/PictureLimits.h"
+
 #include <QProcessEnvironment>
 
 // The bounds the metafile helper runs in, set in the child between fork and
@@ -10,7 +12,7 @@
 // written.
 namespace picture {
 
-inline constexpr int helperCpuSecondsPerPicture = 5;
+inline constexpr int helperCpuSecondsPerPicture = 5 * limits::timeScale;
 
 // The one-shot helper: its processor time is that of its one picture.
 void limitOneShotHelper();
