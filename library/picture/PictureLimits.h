@@ -9,9 +9,9 @@ namespace picture::limits {
 inline constexpr int maxSide = 16384;                          // pixels, either side
 inline constexpr qint64 maxDecodedBytes = 256LL * 1024 * 1024; // the decoded image
 inline constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;     // the file as read
-// A sanitizer build draws a metafile up to twenty times slower (0.13 s against
-// 2.2 s for the slowest test picture); its time bounds
-// grow to match, so that they cut off the same runaway work.
+// A sanitizer build draws a metafile many times slower (2.2 s against 0.13 s
+// for one test picture); its time bounds grow, so that they still cut off
+// runaway work only.
 #ifdef QUORVELLE_SANITIZE
 inline constexpr int timeScale = 5;
 #else
