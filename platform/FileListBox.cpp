@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QEvent>
 #include <algorithm>
 
 namespace platform {
@@ -34,6 +35,35 @@ void FileListBox::setPath(const QString& folder)
     addItems(names);
     m_reloading = false;
     m_selectedIndex = -1;
+    keepWholeRows();
+}
+
+void FileListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    keepWholeRows();
+}
+
+void FileListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        keepWholeRows();
+    }
+}
+
+void FileListBox::keepWholeRows()
+{
+    // All rows are as high as the first (uniform item sizes); an empty list
+    // has none to measure and keeps its height until it is filled.
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    const int shown = viewport()->height();
+    if (row <= 0 || shown < row) {
+        return;
+    }
+    if (const int cut = shown % row; cut != 0) {
+        resize(width(), height() - cut); // runs resizeEvent once more, with no cut
+    }
 }
 
 QString FileListBox::list(int index) const

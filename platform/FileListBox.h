@@ -9,7 +9,7 @@ namespace platform {
 // "*."), hidden ones left out, sorted ignoring case. At most one entry is
 // selected. selectionChanged() is raised whenever the selected entry changes,
 // whether the user or the program changes it, and never when the selected
-// entry is selected again.
+// entry is selected again. Its height is a whole number of rows.
 class FileListBox : public QListWidget
 {
     Q_OBJECT
@@ -31,8 +31,15 @@ public:
 signals:
     void selectionChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void noteSelection();
+    // Shortens the box to show whole rows only, never half a row at the
+    // bottom (it never grows past the height it was given).
+    void keepWholeRows();
 
     QString m_path;
     int m_selectedIndex = -1;

@@ -11,11 +11,13 @@
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
+#include "platform/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
 {
@@ -166,12 +169,32 @@ void MainWindow::showDesignState()
 
 void MainWindow::redraw()
 {
-    m_button = m_renderer.render(m_design);
-    m_preview->setPicture(m_button);
+    const QSize size = m_design.background.size();
     const render::Placement placement =
-        render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
-    m_preview->setLeftTwips(placement.left);
-    m_preview->setTopTwips(placement.top);
+        render::previewPlacement(platform::twipsFromPixels(static_cast<float>(size.width())),
+                                 platform::twipsFromPixels(static_cast<float>(size.height())));
+    // Where the whole button would stand in the frame, and the part of it the
+    // frame shows: all of any button that fits. Of a larger picture (one about
+    // to be refused) only that part is drawn, so that opening it costs no
+    // copies of the whole; Save and Copy then render the whole themselves.
+    const QPoint corner(static_cast<int>(std::lround(platform::pixelsFromTwips(placement.left))),
+                        static_cast<int>(std::lround(platform::pixelsFromTwips(placement.top))));
+    const QRect shown = QRect(-corner, m_previewFrame->size()) & QRect(QPoint(0, 0), size);
+    if (shown.size() == size || shown.isEmpty()) {
+        m_button = m_renderer.render(m_design);
+        m_preview->setPicture(m_button);
+    } else {
+        m_button = QImage();
+        m_preview->setPicture(m_renderer.render(m_design, 1.0, shown));
+    }
+    describePreview();
+    m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
+    m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
+}
+
+QImage MainWindow::finishedButton()
+{
+    return m_button.isNull() ? m_renderer.render(m_design) : m_button;
 }
 
 void MainWindow::nextPage()

@@ -81,18 +81,29 @@ protected:
 
 private:
     void createLayout();
+    // Accessible names and descriptions (accessibility.cpp).
+    void nameControls();
+    // The preview's description follows the caption.
+    void describePreview();
     void connectControls();
     void pageChanged();
     // The line-count and alignment buttons and the caption boxes as the
     // design says.
     void showDesignState();
+    // "That picture is too large!", then the first style of the texture set;
+    // false when the fallback cannot be done (no such set, or too few styles).
+    bool fallBackFromTooLarge();
+    // The whole button, as Save writes it and Copy copies it.
+    QImage finishedButton();
     // Renders the design into the preview and centers the preview.
     void redraw();
 
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
-    QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
+    // The design as last rendered whole: what the preview shows, Save writes
+    // and Copy copies. Null while the preview shows part of a large picture.
+    QImage m_button;
     platform::CommonDialog m_dialog;
     picture::PictureLoader m_pictures; // for styles and Open; warmed up after the first paint
     bool m_warmedUp = false;

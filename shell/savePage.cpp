@@ -91,7 +91,7 @@ void MainWindow::saveButton()
         return;
     }
     const QString bitmap = scratch.filePath(QStringLiteral("temp.bmp"));
-    if (const QString why = platform::writeBitmap(m_button, bitmap); !why.isEmpty()) {
+    if (const QString why = platform::writeBitmap(finishedButton(), bitmap); !why.isEmpty()) {
         refuse(QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why));
         return;
     }
@@ -120,14 +120,15 @@ void MainWindow::copyButton()
     // PNG first, so that pasting keeps transparency and consumers that take the
     // first picture offered do not pick a bitmap; then the image itself, from
     // which Qt offers the bitmap formats (image/bmp and the platform's own).
+    const QImage button = finishedButton();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    m_button.save(&buffer, "PNG");
+    button.save(&buffer, "PNG");
 
     auto* data = new QMimeData; // the clipboard takes ownership
     data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(m_button);
+    data->setImageData(button);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 

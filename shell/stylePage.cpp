@@ -5,11 +5,13 @@
 // picture from disk as the background.
 
 #include "library/picture/PictureLoader.h"
+#include "output/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
 #include "platform/Twips.h"
+#include "platform/WorkAside.h"
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
@@ -56,6 +58,26 @@ void MainWindow::chooseStyle()
     redraw();
 }
 
+bool MainWindow::fallBackFromTooLarge()
+{
+    platform::showMessage(this, QStringLiteral("That picture is too large!"));
+    const QString folder = m_applicationFolder + QStringLiteral("/Template/") + fallbackSet;
+    // A missing folder cannot become the list's folder, and a set of fewer
+    // than two styles has no second entry to select: either ends the fallback
+    // here, the background that stands still standing.
+    if (!QFileInfo(folder).isDir()) {
+        return false;
+    }
+    m_styleList->setPath(folder);
+    if (m_styleList->listCount() < 2) {
+        return false;
+    }
+    m_styleList->setSelected(1, true); // each raises chooseStyle
+    m_styleList->setSelected(0, true);
+    redraw();
+    return true;
+}
+
 void MainWindow::openPicture()
 {
     // Title and filter only: filter index and file name are what the shared
@@ -69,32 +91,31 @@ void MainWindow::openPicture()
         }
         m_pages->setFocus();
 
-        // An unreadable file changes nothing and says nothing.
-        const picture::LoadedPicture loaded = m_pictures.load(m_dialog.fileName);
-        if (!loaded.ok()) {
-            return;
-        }
-        m_design.background = loaded.image;
-        redraw();
-
-        // Too large: shown first, then replaced by the fallback set's first
-        // style once the message is dismissed.
-        if (tooLarge(m_design.background)) {
-            platform::showMessage(this, QStringLiteral("That picture is too large!"));
-            const QString folder = m_applicationFolder + QStringLiteral("/Template/") + fallbackSet;
-            // A missing folder cannot become the list's folder, and a set of
-            // fewer than two styles has no second entry to select: either
-            // ends the fallback here, the refused picture still standing.
-            if (!QFileInfo(folder).isDir()) {
+        // Decoded aside, so that the window goes on painting and answering
+        // while a large picture loads; the user's input waits meanwhile,
+        // under the busy cursor, as it does while a button is saved. The
+        // helper kept ready belongs to this thread, so a metafile opened here
+        // gets a helper of its own, on the worker's thread.
+        const picture::LoadedPicture loaded = [path = m_dialog.fileName] {
+            const output::BusyCursor busy;
+            return platform::runAside([&path] { return picture::loadPicture(path); });
+        }();
+        if (loaded.tooLarge) {
+            // Beyond what the loader reads at all: too large for the preview
+            // like any other, though it cannot be shown first.
+            if (!fallBackFromTooLarge()) {
                 return;
             }
-            m_styleList->setPath(folder);
-            if (m_styleList->listCount() < 2) {
-                return;
-            }
-            m_styleList->setSelected(1, true); // each raises chooseStyle
-            m_styleList->setSelected(0, true);
+        } else if (!loaded.ok()) {
+            return; // an unreadable file changes nothing and says nothing
+        } else {
+            m_design.background = loaded.image;
             redraw();
+            // Too large: shown first, then replaced by the fallback set's first
+            // style once the message is dismissed.
+            if (tooLarge(m_design.background) && !fallBackFromTooLarge()) {
+                return;
+            }
         }
 
         // No style stays selected under a picture from disk; clearing the

@@ -10,8 +10,9 @@ namespace picture {
 
 struct BmpCheck
 {
-    QString problem;     // empty when the file is sound
-    QByteArray repaired; // the file to decode instead, when not empty
+    QString problem;       // empty when the file is sound
+    QByteArray repaired;   // the file to decode instead, when not empty
+    bool tooLarge = false; // beyond the limits, its pixel data all there
 };
 
 // The headers, and whether the file holds all the pixel data they announce

@@ -4,9 +4,11 @@
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 #include "library/picture/RasterDecoder.h"
+#include "platform/PseudoFileSystem.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <functional>
 
@@ -14,11 +16,43 @@ namespace picture {
 
 namespace {
 
+// A file over the size bound is never decoded, but one that starts as a
+// picture of ours (a metafile, or a raster header that gives a size) is a
+// picture too large, not a damaged file.
+bool startsAsPicture(const QByteArray& head)
+{
+    if (pictureFamily(head) != PictureFamily::Raster) {
+        return true;
+    }
+    const char* const format = rasterReaderFormat(head);
+    if (format == nullptr) {
+        return false;
+    }
+    QBuffer buffer;
+    buffer.setData(head);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    return size.width() > 0 && size.height() != 0;
+}
+
 LoadedPicture loadFile(const QString& path, const std::function<LoadedPicture(const QByteArray&)>& data)
 {
+    // A pipe or a device would block the read, or never end it, and so may a
+    // "file" of /proc and the like (/proc/kmsg): none is read.
+    if (!QFileInfo(path).isFile() || platform::onPseudoFileSystem(path)) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture file"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return LoadedPicture::refused(file.errorString());
+    }
+    if (file.size() > limits::maxFileBytes) {
+        constexpr qint64 headBytes = 64 * 1024;
+        return startsAsPicture(file.read(headBytes))
+                   ? LoadedPicture::beyondBounds(QStringLiteral("The file is too large to be read"))
+                   : LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }
     // One read, bounded: the checks and the decoder see the same bytes.
     const QByteArray bytes = file.read(limits::maxFileBytes + 1);

@@ -9,10 +9,11 @@ namespace picture {
 
 // Reads a picture file, its format found from the content (style files carry
 // no extension): BMP in all its variants, RLE-compressed BMP, ICO (its largest
-// image), JPEG (EXIF orientation applied), WMF and EMF. Never throws; damaged
-// and oversized files come back as an error. Metafiles are decoded by the
-// helper program beside the running executable (see MetafileClient.h), here
-// one started for the one picture.
+// image), JPEG (EXIF orientation applied), PNG (the library's styles), WMF
+// and EMF; any other format is refused. Never throws; damaged files come back
+// as an error, sound ones beyond the limits as too large. Metafiles are
+// decoded by the helper program beside the running executable (see
+// MetafileClient.h), here one started for the one picture.
 LoadedPicture loadPicture(const QString& path);
 
 // The same for bytes already read.

@@ -3,6 +3,7 @@
 #include "library/picture/BmpChecks.h"
 #include "library/picture/BmpVariants.h"
 #include "library/picture/IconChoice.h"
+#include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 
 #include <QBuffer>
@@ -11,19 +12,6 @@
 namespace picture {
 
 namespace {
-
-bool isBmp(const QByteArray& bytes)
-{
-    return bytes.startsWith("BM");
-}
-bool isJpeg(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xFF\xD8");
-}
-bool isIconDirectory(const QByteArray& bytes)
-{
-    return bytes.startsWith(QByteArrayLiteral("\0\0\1\0")) || bytes.startsWith(QByteArrayLiteral("\0\0\2\0"));
-}
 
 // libjpeg fills a cut-off scan with grey and reports it only as a warning.
 // Every complete JPEG ends its last scan with the end-of-image marker; an
@@ -62,10 +50,18 @@ int largestImage(QImageReader& reader)
 
 LoadedPicture decodeRaster(const QByteArray& file)
 {
+    const char* const format = rasterReaderFormat(file);
+    if (format == nullptr) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture this program reads"));
+    }
+    const QByteArrayView kind(format);
     QByteArray bytes = file;
     int paletteSize = -1;
-    if (isBmp(bytes)) {
+    if (kind == "bmp") {
         BmpCheck check = checkBmp(bytes);
+        if (check.tooLarge) {
+            return LoadedPicture::beyondBounds(check.problem);
+        }
         if (!check.problem.isEmpty()) {
             return LoadedPicture::refused(check.problem);
         }
@@ -78,11 +74,11 @@ LoadedPicture decodeRaster(const QByteArray& file)
         }
         bytes = std::move(variant.bytes);
         paletteSize = variant.paletteSize;
-    } else if (isIconDirectory(bytes)) {
+    } else if (kind == "ico") {
         if (QByteArray single = chosenIconImage(bytes); !single.isEmpty()) {
             bytes = std::move(single);
         }
-    } else if (isJpeg(bytes)) {
+    } else if (kind == "jpeg") {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
             return LoadedPicture::refused(problem);
         }
@@ -91,8 +87,10 @@ LoadedPicture decodeRaster(const QByteArray& file)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Only the reader for the format found: Qt would otherwise try every
+    // plugin it has on a file that fails the first.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(static_cast<int>(limits::maxDecodedBytes / (1024 * 1024)));
     if (!reader.canRead()) {
@@ -108,7 +106,8 @@ LoadedPicture decodeRaster(const QByteArray& file)
     const QSize claimed = reader.size();
     if (claimed.width() > 0) {
         if (!limits::sizeAllowed(claimed.width(), qAbs(claimed.height()))) {
-            return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+            return LoadedPicture::beyondBounds(
+                QStringLiteral("The picture is larger than this program reads"));
         }
     }
 
@@ -117,7 +116,7 @@ LoadedPicture decodeRaster(const QByteArray& file)
         return LoadedPicture::refused(reader.errorString());
     }
     if (!limits::sizeAllowed(image.width(), image.height())) {
-        return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+        return LoadedPicture::beyondBounds(QStringLiteral("The picture is larger than this program reads"));
     }
     if (const QString problem = paletteProblem(image, paletteSize); !problem.isEmpty()) {
         return LoadedPicture::refused(problem);

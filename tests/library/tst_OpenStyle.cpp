@@ -7,12 +7,15 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
+#include "platform/Twips.h"
+#include "render/renderButton.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -104,6 +107,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void refusedPictureIsShownUntilTheMessageIsDismissed();
+    void largePictureIsPreviewedInPart();
     void fallbackThatCannotBeDone_data();
     void fallbackThatCannotBeDone();
     void cancelOnlyRedraws();
@@ -125,6 +129,9 @@ void tst_OpenStyle::sizeLimit_data()
     QTest::newRow("293 x 62, one too wide") << 293 << 62 << false;
     QTest::newRow("292 x 63, one too high") << 292 << 63 << false;
     QTest::newRow("600 x 400") << 600 << 400 << false;
+    // Beyond what the loader reads at all, yet a sound picture: refused in
+    // the same words, though never shown.
+    QTest::newRow("16385 x 1, past the loader's bounds") << 16385 << 1 << false;
 }
 
 void tst_OpenStyle::sizeLimit()
@@ -188,6 +195,39 @@ void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
     QCOMPARE(colorWhileUp, opened);
     QVERIFY(captionDrawnWhileUp); // redrawn before the message
     QCOMPARE(background(window), firstTexture);
+}
+
+void tst_OpenStyle::largePictureIsPreviewedInPart()
+{
+    // No texture set: the refused picture stays, and is what Copy copies.
+    Started started(0);
+    auto& [app, dialogs, window] = started;
+    QImage picture(1200, 700, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 40));
+        }
+    }
+    const QString path = app.path() + QStringLiteral("/large.bmp");
+    QVERIFY(picture.save(path, "BMP"));
+    dialogs.chooseFile(path);
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    window.openPicture();
+    QCOMPARE(window.design().background.size(), picture.size());
+
+    // The preview holds no more than the frame shows, and shows it where the
+    // whole button, centered on the fixed point, would show it.
+    const QWidget* frame = preview(window)->parentWidget();
+    const QRect shown = preview(window)->geometry();
+    QVERIFY(frame->rect().contains(shown));
+    const render::ButtonDesign design = window.design();
+    const QImage whole = render::renderButton(design);
+    const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
+                             qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
+    QCOMPARE(preview(window)->picture(), whole.copy(shown.translated(-wholeCorner)));
+
+    window.copyButton();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), whole);
 }
 
 void tst_OpenStyle::fallbackThatCannotBeDone_data()

@@ -25,7 +25,11 @@
 #include <QtEndian>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::ManifestEntry;
 
@@ -184,6 +188,28 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return path;
 }
 
+// A sound JPEG whose frame header announces another size: Qt reports that
+// size without decoding, so no test has to encode a picture of 8200 x 8200.
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray bytes = encoded(gradient(16, 16), "JPEG");
+    const qsizetype frame = bytes.indexOf(QByteArrayLiteral("\xFF\xC0"));
+    if (frame >= 0) {
+        qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
+        qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
+    }
+    return bytes;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
 QByteArray sharedPicture(const QString& relative)
 {
     QFile file(testsupport::testPictures() + QLatin1Char('/') + relative);
@@ -222,6 +248,13 @@ private slots:
     void fuzzerFindings();
     void soundFilesOfOurOwnLoad_data();
     void soundFilesOfOurOwnLoad();
+    void otherFormatsAreRefused_data();
+    void otherFormatsAreRefused();
+    void picturesBeyondTheBoundsAreTooLarge_data();
+    void picturesBeyondTheBoundsAreTooLarge();
+    void filesOverTheSizeBound_data();
+    void filesOverTheSizeBound();
+    void specialFilesAreNotRead();
     void exifOrientationGivesTheShownSize();
     void metafileHelperFailures_data();
     void metafileHelperFailures();
@@ -332,9 +365,6 @@ void tst_PictureLoader::damagedFilesAreRefused_data()
     QTest::newRow("JPEG cut in its scan") << goodJpeg.left(goodJpeg.size() / 2);
     QTest::newRow("PNG cut") << goodPng.left(goodPng.size() / 2);
     QTest::newRow("BMP claims 20000 x 20000") << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0'));
-    QTest::newRow("BMP claims 16385 x 1") << bmp(16385, 1, 8, 0, greyPalette(2), QByteArray(16388, '\0'));
-    QTest::newRow("BMP claims 9000 x 9000 (over 256 MB)")
-        << bmp(9000, 9000, 1, 0, greyPalette(2), QByteArray(1125 * 9000 + 9000 * 3, '\0'));
     QTest::newRow("RLE8 run past the line") << rle8(QByteArray::fromHex("0601"
                                                                         "0000"
                                                                         "0402"
@@ -419,6 +449,8 @@ void tst_PictureLoader::soundFilesOfOurOwnLoad_data()
                                            << QSize(4, 2);
     QTest::newRow("16384 x 1 BMP") << bmp(16384, 1, 8, 0, greyPalette(2), QByteArray(16384, '\0'))
                                    << QSize(16384, 1);
+    QTest::newRow("PNG, as the library's styles") << encoded(gradient(40, 30), "PNG") << QSize(40, 30);
+    QTest::newRow("ICO") << encoded(gradient(32, 32), "ICO") << QSize(32, 32);
 }
 
 void tst_PictureLoader::soundFilesOfOurOwnLoad()
@@ -428,6 +460,124 @@ void tst_PictureLoader::soundFilesOfOurOwnLoad()
     const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QCOMPARE(loaded.image.size(), size);
+}
+
+void tst_PictureLoader::otherFormatsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage picture = gradient(40, 30);
+    QTest::newRow("TIFF") << encoded(picture, "TIFF");
+    QTest::newRow("WebP") << encoded(picture, "WEBP");
+    QTest::newRow("PPM") << encoded(picture, "PPM");
+    QTest::newRow("XPM") << encoded(picture, "XPM");
+    QTest::newRow("cursor, an icon's sibling") << [&] {
+        QByteArray b = encoded(gradient(32, 32), "ICO");
+        qToLittleEndian<quint16>(2, b.data() + 2);
+        return b;
+    }();
+    QTest::newRow("GIF") << QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff21f90401000000002c00000000"
+        "010001000002024401003b");
+    QTest::newRow("SVG") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                                       "<rect width='40' height='30' fill='red'/></svg>");
+}
+
+void tst_PictureLoader::otherFormatsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    // Qt itself reads each of these: refusing them is the loader's choice.
+    QVERIFY2(!QImage::fromData(bytes).isNull(), "the fixture is not a picture Qt reads");
+    QVERIFY(!picture::loadPictureData(bytes).ok());
+
+    // Whatever the file is called.
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("picture.bmp"), QStringLiteral("picture.jpg"),
+                                QStringLiteral("picture.ico"), QStringLiteral("Style")}) {
+        const picture::LoadedPicture loaded = picture::loadPicture(writeFile(dir, name, bytes));
+        QVERIFY2(!loaded.ok(), qPrintable(name));
+        QVERIFY(!loaded.tooLarge);
+    }
+}
+
+void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("JPEG of 8200 x 8200") << jpegClaiming(8200, 8200) << true;
+    QTest::newRow("JPEG of 16385 x 10") << jpegClaiming(16385, 10) << true;
+    QTest::newRow("BMP of 16385 x 1, all its pixels")
+        << bmp(16385, 1, 8, 0, greyPalette(2), QByteArray(16388, '\0')) << true;
+    QTest::newRow("BMP of 9000 x 9000 (over 256 MB), all its pixels")
+        << bmp(9000, 9000, 1, 0, greyPalette(2), QByteArray(1128 * 9000, '\0')) << true;
+    // A header alone is no picture: damaged, not too large.
+    QTest::newRow("BMP claims 20000 x 20000, pixels missing")
+        << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0')) << false;
+    QTest::newRow("JPEG of 8200 x 8200 cut short") << jpegClaiming(8200, 8200).chopped(40) << false;
+    QTest::newRow("JPEG of 8192 x 8192 claimed, so decoded") << jpegClaiming(8192, 8192) << false;
+}
+
+void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, tooLarge);
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QCOMPARE(loaded.tooLarge, tooLarge);
+    if (loaded.ok()) {
+        QCOMPARE(loaded.image.size(), QSize(8192, 8192));
+    } else {
+        QVERIFY(!loaded.error.isEmpty());
+    }
+}
+
+void tst_PictureLoader::filesOverTheSizeBound_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("JPEG") << encoded(gradient(40, 30), "JPEG") << true;
+    QTest::newRow("BMP") << encoded(gradient(40, 30), "BMP") << true;
+    QTest::newRow("WMF") << sharedPicture(QStringLiteral("wmf/ant.wmf")) << true;
+    QTest::newRow("text") << QByteArray("not a picture at all\n") << false;
+    QTest::newRow("TIFF") << encoded(gradient(40, 30), "TIFF") << false;
+}
+
+void tst_PictureLoader::filesOverTheSizeBound()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, tooLarge);
+    QVERIFY(!head.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    QVERIFY(file.resize(64LL * 1024 * 1024 + 1)); // one byte over, the rest a hole
+    file.close();
+    const picture::LoadedPicture loaded = picture::loadPicture(path);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.tooLarge, tooLarge);
+}
+
+void tst_PictureLoader::specialFilesAreNotRead()
+{
+    // A pipe would hold the reader until someone writes; /proc/kmsg would
+    // wait for the kernel. Neither may be read at all.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("picture.bmp"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [&] { return picture::loadPicture(fifo); });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            close(writer);
+        }
+        QFAIL("the loader waited on a pipe");
+    }
+    QVERIFY(!load.get().ok());
+    for (const char* path : {"/proc/self/status", "/sys/kernel/notes", "/dev/zero"}) {
+        const picture::LoadedPicture loaded = picture::loadPicture(QString::fromLatin1(path));
+        QVERIFY2(!loaded.ok() && !loaded.tooLarge, path);
+    }
 }
 
 void tst_PictureLoader::exifOrientationGivesTheShownSize()

@@ -31,6 +31,8 @@ private slots:
     void listsByPattern_data();
     void listsByPattern();
     void missingFolderListsNothing();
+    void showsWholeRowsOnly_data();
+    void showsWholeRowsOnly();
     void selectionEvents();
     void userClickRaisesOnce();
     void comboKeepsOrder_data();
@@ -82,6 +84,45 @@ void tst_Lists::missingFolderListsNothing()
     QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
     list.setSelected(0, true);
     QCOMPARE(raised.count(), 0);
+}
+
+void tst_Lists::showsWholeRowsOnly_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("height"); // as placed
+    QTest::newRow("the window's font, the style list's height") << 8.25 << 84;
+    QTest::newRow("a larger font") << 12.0 << 84;
+    QTest::newRow("a taller box") << 8.25 << 200;
+}
+
+void tst_Lists::showsWholeRowsOnly()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, height);
+    QTemporaryDir dir;
+    for (int i = 0; i < 30; ++i) {
+        touch(dir.filePath(QStringLiteral("Style%1").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+    QWidget window;
+    window.resize(400, 400);
+    platform::FileListBox list(&window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    list.setFont(font);
+    list.setGeometry(10, 10, 269, height);
+    list.setPath(dir.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const int row = list.visualItemRect(list.item(0)).height();
+    QVERIFY(row > 0);
+    QCOMPARE(list.viewport()->height() % row, 0);
+    QVERIFY(list.height() <= height && list.height() > height - row);
+    // The lowest row that shows at all shows whole.
+    const QModelIndex lowest = list.indexAt(QPoint(2, list.viewport()->height() - 1));
+    QVERIFY(lowest.isValid());
+    QVERIFY(list.visualRect(lowest).bottom() <= list.viewport()->height() - 1);
+    QVERIFY(list.visualRect(lowest.siblingAtRow(lowest.row() + 1)).top() >= list.viewport()->height());
 }
 
 void tst_Lists::selectionEvents()
