@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // Driving a real program in a real X server from outside, as a user would:
-// its process, its window, the screen.
+// its process, where its window stands, the screen (see X11Tools.h for
+// running the X tools and finding the window).
 namespace testsupport {
 
 // A process that is ended, whatever happens, when the object goes.
@@ -18,15 +19,6 @@ class OwnedProcess : public QProcess
 public:
     ~OwnedProcess() override;
 };
-
-// Runs a tool to completion and gives its standard output; empty when it
-// does not finish in time.
-QString runTool(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
-                int timeoutMs = 15000);
-
-// The first visible window titled exactly title, waited for; empty when none
-// appeared.
-QString waitForWindow(const QProcessEnvironment& environment, const QString& title);
 
 // The top-left corner of an X window on the screen.
 QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window);

@@ -14,6 +14,7 @@
 #include "tests/support/RealProgram.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
+#include "tests/support/X11Tools.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
@@ -282,7 +283,7 @@ private:
         if (!process.waitForStarted(5000)) {
             return {};
         }
-        const QString window = testsupport::waitForWindow(m_environment, QStringLiteral("Quorvelle"));
+        const QString window = testsupport::visibleWindow(m_environment, QStringLiteral("^Quorvelle$"));
         QTest::qWait(300);
         return window;
     }
