@@ -73,10 +73,13 @@ public slots:
     void saveButton();
     void copyButton();
 
-    // The preview's menu: the button at double size, and what the preview
-    // lays it on.
+    // The preview's menu: the button at double size and in every state, and
+    // what the preview lays it on.
     void copyDoubleSize();
     void saveDoubleSize();
+    // Normal, hover, pressed and disabled, one file each: home.png,
+    // home-hover.png, home-pressed.png, home-disabled.png.
+    void saveAllStates();
     void setBackdrop(render::Backdrop backdrop);
 
     // The guide, the web site and e-mail on the Start page; the converter

@@ -13,6 +13,7 @@
 #include "output/ScratchFolder.h"
 #include "platform/BitmapWriter.h"
 #include "platform/MessageBox.h"
+#include "render/ButtonState.h"
 #include "render/renderButton.h"
 #include "shell/MainWindow.h"
 
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -169,6 +172,60 @@ void MainWindow::saveDoubleSize()
     const QString last = m_dialog.fileName;
     saveThroughConverter(doubleSize(m_design),
                          output::doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
+}
+
+void MainWindow::saveAllStates()
+{
+    using platform::MessageAnswer;
+    using platform::MessageStyle;
+    using platform::showMessage;
+    const QString notSaved = QStringLiteral("Not Saved");
+    const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
+
+    // The chosen name is the normal state's; the others go beside it with the
+    // state's name before the extension, as the command line names them.
+    m_dialog.dialogTitle = QStringLiteral("Save All States");
+    m_dialog.filter = output::saveFilter();
+    m_dialog.filterIndex = 2;
+    if (!m_dialog.showSave(this)) {
+        return; // canceled: nothing written, nothing said
+    }
+    const QString target = m_dialog.fileName;
+    if (!output::hasSupportedExtension(target)) {
+        refuse(QStringLiteral("That file format is not supported!"));
+        return;
+    }
+    std::vector<std::pair<QString, render::ButtonState>> files;
+    QStringList existing;
+    for (const render::ButtonState state : render::buttonStates()) {
+        const QString path =
+            state == render::ButtonState::Normal
+                ? target
+                : output::withNameSuffix(target, QLatin1Char('-') + render::buttonStateName(state));
+        files.emplace_back(path, state);
+        if (!output::existingFileName(path).isEmpty()) {
+            existing << QFileInfo(path).fileName();
+        }
+    }
+    if (!existing.isEmpty()) {
+        const QString question =
+            existing.size() == 1
+                ? QStringLiteral("The file %1 already exists, do you want to overwrite it?")
+                : QStringLiteral("These files already exist, do you want to overwrite them?\n%1");
+        if (showMessage(this, question.arg(existing.join(QLatin1Char('\n'))), MessageStyle::YesNo,
+                        QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {
+            showMessage(this, QStringLiteral("The buttons were NOT saved!"), MessageStyle::Plain, notSaved);
+            return;
+        }
+    }
+    for (const auto& [path, state] : files) {
+        if (const QString why = convert(render::renderButtonState(m_design, state), path); !why.isEmpty()) {
+            refuse(why);
+            return;
+        }
+    }
+    showMessage(this, QStringLiteral("The buttons have been saved!"), MessageStyle::Plain,
+                QStringLiteral("Saved"));
 }
 
 void MainWindow::openConverterSite()
