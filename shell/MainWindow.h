@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class ButtonPreview;
 class QGroupBox;
@@ -115,6 +116,10 @@ private:
     void showContrast();
     void showPreviewMenu(const QPoint& at);
     void createPreviewMenu();
+    // The Save dialog, titled title, from what the shared dialog holds; the
+    // chosen path, or none when canceled or of a format not supported (said
+    // so).
+    std::optional<QString> chooseSaveTarget(const QString& title);
     // The Save dialog proposing proposedName, then the checks and the
     // converter of the Save page, for one image.
     void saveThroughConverter(const QImage& image, const QString& proposedName);

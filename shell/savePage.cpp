@@ -86,6 +86,22 @@ void MainWindow::saveButton()
     saveThroughConverter(finishedButton(), m_dialog.fileName);
 }
 
+std::optional<QString> MainWindow::chooseSaveTarget(const QString& title)
+{
+    m_dialog.dialogTitle = title;
+    m_dialog.filter = output::saveFilter();
+    m_dialog.filterIndex = 2;
+    if (!m_dialog.showSave(this)) {
+        return std::nullopt; // canceled: nothing written, nothing said
+    }
+    if (!output::hasSupportedExtension(m_dialog.fileName)) {
+        platform::showMessage(this, QStringLiteral("That file format is not supported!"),
+                              platform::MessageStyle::Warning, QStringLiteral("Not Saved"));
+        return std::nullopt;
+    }
+    return m_dialog.fileName;
+}
+
 void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
 {
     using platform::MessageAnswer;
@@ -94,20 +110,13 @@ void MainWindow::saveThroughConverter(const QImage& image, const QString& propos
     const QString notSaved = QStringLiteral("Not Saved");
     const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
 
-    m_dialog.dialogTitle = QStringLiteral("Save Button");
-    m_dialog.filter = output::saveFilter();
-    m_dialog.filterIndex = 2;
     m_dialog.fileName = proposedName;
-    if (!m_dialog.showSave(this)) {
-        return; // canceled: nothing written, nothing said
-    }
-    const QString target = m_dialog.fileName;
-    const QString found = output::existingFileName(target).toUpper();
-
-    if (!output::hasSupportedExtension(target)) {
-        refuse(QStringLiteral("That file format is not supported!"));
+    const std::optional<QString> chosen = chooseSaveTarget(QStringLiteral("Save Button"));
+    if (!chosen) {
         return;
     }
+    const QString& target = *chosen;
+    const QString found = output::existingFileName(target).toUpper();
     if (const QString why = output::readOnlyReason(target); !why.isEmpty()) {
         refuse(why); // before the overwrite question: there is nothing to overwrite
         return;
@@ -184,17 +193,11 @@ void MainWindow::saveAllStates()
 
     // The chosen name is the normal state's; the others go beside it with the
     // state's name before the extension, as the command line names them.
-    m_dialog.dialogTitle = QStringLiteral("Save All States");
-    m_dialog.filter = output::saveFilter();
-    m_dialog.filterIndex = 2;
-    if (!m_dialog.showSave(this)) {
-        return; // canceled: nothing written, nothing said
-    }
-    const QString target = m_dialog.fileName;
-    if (!output::hasSupportedExtension(target)) {
-        refuse(QStringLiteral("That file format is not supported!"));
+    const std::optional<QString> chosen = chooseSaveTarget(QStringLiteral("Save All States"));
+    if (!chosen) {
         return;
     }
+    const QString& target = *chosen;
     std::vector<std::pair<QString, render::ButtonState>> files;
     QStringList existing;
     for (const render::ButtonState state : render::buttonStates()) {
@@ -202,6 +205,10 @@ void MainWindow::saveAllStates()
             state == render::ButtonState::Normal
                 ? target
                 : output::withNameSuffix(target, QLatin1Char('-') + render::buttonStateName(state));
+        if (const QString why = output::readOnlyReason(path); !why.isEmpty()) {
+            refuse(why);
+            return;
+        }
         files.emplace_back(path, state);
         if (!output::existingFileName(path).isEmpty()) {
             existing << QFileInfo(path).fileName();
