@@ -1,5 +1,6 @@
 #include "platform/BitmapWriter.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QSaveFile>
 
@@ -38,8 +39,13 @@ void writeArgbBitmap(QDataStream& out, const QImage& argb)
     // Bottom-up rows, the form every reader takes.
     for (int y = argb.height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const quint32*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            out << row[x];
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Memory already holds each word little-endian: one copy a row.
+            out.writeRawData(reinterpret_cast<const char*>(row), argb.width() * 4);
+        } else {
+            for (int x = 0; x < argb.width(); ++x) {
+                out << row[x];
+            }
         }
     }
 }
@@ -63,23 +69,41 @@ bool hasTransparency(const QImage& image)
     return false;
 }
 
+QByteArray bitmapBytes(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (hasTransparency(image)) {
+        QDataStream out(&buffer);
+        out.setByteOrder(QDataStream::LittleEndian);
+        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
+        if (out.status() != QDataStream::Ok) {
+            return {};
+        }
+    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
+        return {};
+    }
+    return bytes;
+}
+
 QString writeBitmap(const QImage& image, const QString& path)
 {
     if (image.isNull()) {
         return QStringLiteral("there is no picture to write");
     }
+    const QByteArray bytes = bitmapBytes(image);
+    if (bytes.isEmpty()) {
+        return QStringLiteral("the bitmap could not be encoded");
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    if (hasTransparency(image)) {
-        QDataStream out(&file);
-        out.setByteOrder(QDataStream::LittleEndian);
-        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
-        if (out.status() != QDataStream::Ok) {
-            file.cancelWriting();
-        }
-    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
     }
     if (!file.commit()) {

@@ -9,6 +9,10 @@ namespace platform {
 // channel whose pixels are all opaque does not count.
 bool hasTransparency(const QImage& image);
 
+// The image as a Windows bitmap file in memory, in the form writeBitmap
+// writes; empty when there is no image or it cannot be encoded.
+QByteArray bitmapBytes(const QImage& image);
+
 // Writes image as a Windows bitmap, replacing path only once the whole file is
 // written. An image with transparency becomes a 32-bit bitmap with a version-5
 // header and an alpha mask (straight, not premultiplied, alpha); any other

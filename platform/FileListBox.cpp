@@ -1,9 +1,6 @@
 #include "platform/FileListBox.h"
 
-#include <QCollator>
-#include <QDir>
 #include <QEvent>
-#include <algorithm>
 
 namespace platform {
 
@@ -14,22 +11,9 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::noteSelection);
 }
 
-void FileListBox::setPath(const QString& folder)
+void FileListBox::setPath(const QString& folder, const QStringList& names)
 {
     m_path = folder;
-    QStringList names;
-    const QDir dir(folder);
-    // QDir leaves hidden entries out unless asked; dot-names hold a dot anyway.
-    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        if (!name.contains(QLatin1Char('.'))) {
-            names.append(name);
-        }
-    }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-
     m_reloading = true;
     clear();
     addItems(names);

@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "art/Artwork.h"
+#include "library/TemplateLibrary.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/PageControl.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -92,20 +92,17 @@ void MainWindow::start()
     // Every folder of the library root is a button set; plain files, "." and
     // ".." and hidden entries are not.
     m_setList->clear();
-    const QString libraryRoot = m_applicationFolder + QStringLiteral("/Template/");
-    QDirIterator listing(libraryRoot, QDir::AllEntries | QDir::NoDotAndDotDot);
-    while (listing.hasNext()) {
-        const QString name = listing.nextFileInfo().fileName();
-        if (QFileInfo(libraryRoot + name).isDir()) {
-            m_setList->addEntry(name);
-        }
+    const QString libraryRoot = library::libraryRoot(m_applicationFolder);
+    for (const QString& set : library::buttonSets(libraryRoot)) {
+        m_setList->addEntry(set);
     }
 
     // The alphabetically first set and its first style, which chooseStyle
     // loads and draws. Without any set the style list stays empty and the
     // default picture stands.
     if (m_setList->listCount() > 0) {
-        m_styleList->setPath(libraryRoot + m_setList->list(0));
+        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->list(0);
+        m_styleList->setPath(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }
 

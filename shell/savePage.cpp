@@ -71,6 +71,10 @@ void MainWindow::saveButton()
         refuse(QStringLiteral("That file format is not supported!"));
         return;
     }
+    if (const QString why = output::readOnlyReason(target); !why.isEmpty()) {
+        refuse(why); // before the overwrite question: there is nothing to overwrite
+        return;
+    }
     if (!found.isEmpty() && m_dialog.fileTitle.toUpper() == found) {
         if (showMessage(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
                         MessageStyle::YesNo, QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {

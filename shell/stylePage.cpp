@@ -4,13 +4,14 @@
 // The Style page: the button sets, the styles of one set, and "Open" for any
 // picture from disk as the background.
 
+#include "library/BackgroundLimit.h"
+#include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 #include "output/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
@@ -23,21 +24,12 @@ const QString openFilter =
                    "EMF Files (*.emf)|*.emf|JPG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle");
 const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
-// The preview area's limits, in twips; a picture of exactly this size fits.
-constexpr float maxWidthTwips = 4380;
-constexpr float maxHeightTwips = 930;
-
-bool tooLarge(const QImage& picture)
-{
-    return platform::twipsFromPixels(static_cast<float>(picture.width())) > maxWidthTwips ||
-           platform::twipsFromPixels(static_cast<float>(picture.height())) > maxHeightTwips;
-}
-
 } // namespace
 
 void MainWindow::chooseSet()
 {
-    m_styleList->setPath(m_applicationFolder + QStringLiteral("/Template/") + m_setList->text());
+    const QString set = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->text();
+    m_styleList->setPath(set, library::styles(set));
     // Raises chooseStyle, which loads the first style and redraws; an empty
     // set selects nothing and keeps the background.
     m_styleList->setSelected(0, true);
@@ -63,14 +55,14 @@ void MainWindow::chooseStyle()
 bool MainWindow::fallBackFromTooLarge()
 {
     platform::showMessage(this, QStringLiteral("That picture is too large!"));
-    const QString folder = m_applicationFolder + QStringLiteral("/Template/") + fallbackSet;
+    const QString folder = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + fallbackSet;
     // A missing folder cannot become the list's folder, and a set of fewer
     // than two styles has no second entry to select: either ends the fallback
     // here, the background that stands still standing.
     if (!QFileInfo(folder).isDir()) {
         return false;
     }
-    m_styleList->setPath(folder);
+    m_styleList->setPath(folder, library::styles(folder));
     if (m_styleList->listCount() < 2) {
         return false;
     }
@@ -113,7 +105,7 @@ void MainWindow::openPicture()
             redraw();
             // Too large: shown first, then replaced by the fallback set's first
             // style once the message is dismissed.
-            if (tooLarge(m_design.background) && !fallBackFromTooLarge()) {
+            if (!library::fitsAsBackground(m_design.background.size()) && !fallBackFromTooLarge()) {
                 return;
             }
         }

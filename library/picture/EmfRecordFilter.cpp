@@ -75,12 +75,14 @@ Mapping fixedMapping(int mode, QPoint devicePixels, QPoint deviceMillimetres)
         unitsPerMillimetre = 1440 / 25.4;
         break;
     default:
-        return {mode, {1, 1}, {1, 1}};
+        return {mode, {1, 1}, {1, 1}, {}, {}};
     }
     return {mode,
             {qRound(deviceMillimetres.x() * unitsPerMillimetre),
              qRound(deviceMillimetres.y() * unitsPerMillimetre)},
-            {devicePixels.x(), -devicePixels.y()}};
+            {devicePixels.x(), -devicePixels.y()},
+            {},
+            {}};
 }
 
 QByteArray pointRecord(Record type, QPoint extent)

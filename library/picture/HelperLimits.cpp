@@ -14,8 +14,10 @@ constexpr rlim_t servedHelperCpuSeconds = 3600; // then it is replaced
 
 void limitHelper(rlim_t cpuSoft, rlim_t cpuHard)
 {
+#ifndef QUORVELLE_SANITIZE
     const rlimit memory{helperAddressSpace, helperAddressSpace};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     const rlimit cpu{cpuSoft, cpuHard};
     setrlimit(RLIMIT_CPU, &cpu);
     const rlimit none{0, 0};
@@ -24,6 +26,20 @@ void limitHelper(rlim_t cpuSoft, rlim_t cpuHard)
 }
 
 } // namespace
+
+QProcessEnvironment helperEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#ifdef QUORVELLE_SANITIZE
+    // AddressSanitizer reserves terabytes of address space for its shadow.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") +
+                           QStringLiteral("hard_rss_limit_mb=%1").arg(helperAddressSpace / (1024 * 1024)));
+#endif
+    return environment;
+}
 
 void limitOneShotHelper()
 {

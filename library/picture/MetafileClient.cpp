@@ -24,9 +24,7 @@ LoadedPicture decodeMetafileInHelper(const QByteArray& bytes, const QString& hel
     QProcess process;
     process.setProgram(helper);
     process.setArguments({});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(helperEnvironment());
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setChildProcessModifier(limitOneShotHelper);

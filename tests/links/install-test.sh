@@ -125,6 +125,29 @@ if [[ -L $launcher ]]; then
         pass "the run left nothing under HOME" || fail "the run wrote under HOME: $(find "$HOME" -mindepth 1)"
 fi
 
+# The command-line renderer: its launcher, run from elsewhere, finds the
+# installed library; its manual page and bash completion are where man and
+# bash-completion look.
+render_launcher="$prefix/$bin_dir/quorvelle-render"
+if [[ -L $render_launcher && $(readlink "$render_launcher") != /* ]]; then
+    pass "quorvelle-render launcher is a relative link"
+    home_before=$(find "$HOME" -mindepth 1 | sort)
+    if (cd "$elsewhere" && "$render_launcher" --line Installed -o button.png) && [[ -s $elsewhere/button.png ]] &&
+        (cd "$elsewhere" && "$render_launcher" list | grep -qx "Quorvelle Texture Styles/.*"); then
+        pass "installed quorvelle-render writes a button from the installed library"
+    else
+        fail "installed quorvelle-render did not write a button"
+    fi
+    [[ $(find "$HOME" -mindepth 1 | sort) == "$home_before" ]] &&
+        pass "quorvelle-render left nothing under HOME" || fail "quorvelle-render wrote under HOME"
+else
+    fail "no relative launcher at $bin_dir/quorvelle-render"
+fi
+[[ -f $prefix/$data_dir/man/man1/quorvelle-render.1.gz ]] && pass "manual page of quorvelle-render installed" ||
+    fail "no $data_dir/man/man1/quorvelle-render.1.gz"
+[[ -f $prefix/$data_dir/bash-completion/completions/quorvelle-render ]] && pass "bash completion installed" ||
+    fail "no $data_dir/bash-completion/completions/quorvelle-render"
+
 if ((failures)); then
     echo "$failures check(s) failed"
     exit 1

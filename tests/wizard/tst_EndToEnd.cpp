@@ -5,7 +5,9 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/SessionBus.h"
 #include "tests/support/WindowParts.h"
+#include "tests/support/X11Tools.h"
 #include "tests/support/XvfbServer.h"
 #include "tests/wizard/Wizard.h"
 
@@ -41,21 +43,6 @@ public:
     }
 };
 
-// Runs a tool to completion and gives its standard output.
-QString run(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
-            int timeoutMs = 15000)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
 int absolute(const QString& windowInfo, const QString& axis)
 {
     const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
@@ -73,7 +60,7 @@ private slots:
 
 void tst_EndToEnd::captionOnScreenAsComposed()
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "dbus-daemon"}) {
         if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty()) {
             QSKIP(qPrintable(
                 QStringLiteral("%1 is not installed (scripts/setup --with-test-tools)").arg(tool)));
@@ -124,22 +111,21 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), home.path());
+    // A bus of its own, so that libdbus starts none and notes none under HOME.
+    const testsupport::SessionBus bus;
+    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon gave no address");
+    bus.addTo(environment);
 
     OwnedProcess program;
     program.setProcessEnvironment(environment);
     program.start(app.path() + QStringLiteral("/quorvelle"), {});
     QVERIFY(program.waitForStarted(5000));
-    const QString window =
-        run(environment, QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Quorvelle$")})
-            .section('\n', 0, 0)
-            .trimmed();
+    const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     QTest::qWait(300);
 
     const auto xdotool = [&](QStringList arguments) {
-        run(environment, QStringLiteral("xdotool"), arguments);
+        testsupport::runTool(environment, QStringLiteral("xdotool"), arguments);
         QTest::qWait(250);
     };
     const auto clickAt = [&](QPoint at) {
@@ -156,7 +142,8 @@ void tst_EndToEnd::captionOnScreenAsComposed()
 
     // The screen's preview against the retained image, looked at until the
     // program has caught up with the input (a few seconds at most).
-    const QString info = run(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QString info =
+        testsupport::runTool(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
     const QString shot = home.path() + QStringLiteral("/screen.png");
     QImage screen;
@@ -167,7 +154,8 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         if (look > 0) {
             QTest::qWait(250);
         }
-        run(environment, QStringLiteral("/usr/bin/import"),
+        testsupport::runTool(
+            environment, QStringLiteral("/usr/bin/import"),
             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
         screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
@@ -193,8 +181,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QCOMPARE(differing, 0);
 
     // Fixed size: the minimum and the maximum size hints are the window's size.
-    const QString sizeHints = run(environment, QStringLiteral("xprop"),
-                                  {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    const QString sizeHints =
+        testsupport::runTool(environment, QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
     QVERIFY2(sizeHints.contains(QStringLiteral("minimum size: 317 by 425")), qPrintable(sizeHints));
     QVERIFY2(sizeHints.contains(QStringLiteral("maximum size: 317 by 425")), qPrintable(sizeHints));
 
@@ -202,8 +191,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     // functions (16) nor the decorations (64); minimize is there (8, 32). Qt
     // always lists the resize function; the equal size hints above are what
     // keep a window manager from resizing.
-    const QString motif = run(environment, QStringLiteral("xprop"),
-                              {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QString motif =
+        testsupport::runTool(environment, QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
     const QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
     QVERIFY2(fields.size() >= 3, qPrintable(motif));
     bool flagsOk = false;

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
+# quorvelle-render against ImageMagick, side by side in one run: 1000 buttons
+# from a CSV to PNG, three caption lines each on the library style
+# "Aqua Gel/Blue", against a shell loop of /usr/bin/convert composing the same
+# kind of button (the style's picture plus three annotated lines, placed by
+# gravity and offsets) one process per button.
+#
+# Measured, wall time, each program pinned to its CPUs:
+#   - quorvelle-render, one thread on one CPU (median of REPEAT runs);
+#   - the ImageMagick loop on one CPU (one run);
+#   - quorvelle-render, 4 threads on 4 CPUs (median of REPEAT runs);
+#   - peak resident memory of quorvelle-render for 100 and for 10000 rows.
+# The CPUs are the idlest of the moment: on a machine shared with other work
+# the figures still vary from run to run, so compare runs side by side.
+# Targets: quorvelle-render at most 1/20 of the loop's time and at most
+# 1 ms per button on one CPU; 4 threads at least 3 times one thread's
+# throughput; peak memory that does not grow with the number of rows.
+#
+# Usage: bench/batch-vs-imagemagick.sh [path/to/quorvelle-render]
+#        (default: build/app/quorvelle-render; REPEAT=5, ROWS=1000)
+# Needs /usr/bin/convert (imagemagick), fc-match and python3.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+render=$(realpath "${1:-$here/build/app/quorvelle-render}")
+rows=${ROWS:-1000}
+repeat=${REPEAT:-5}
+convert=/usr/bin/convert
+[[ -x $render ]] || { echo "batch-vs-imagemagick: no quorvelle-render at $render" >&2; exit 1; }
+[[ -x $convert ]] || { echo "batch-vs-imagemagick: $convert is missing (imagemagick)" >&2; exit 1; }
+for tool in fc-match python3; do
+    command -v "$tool" >/dev/null || { echo "batch-vs-imagemagick: $tool is missing" >&2; exit 1; }
+done
+
+style="$(dirname "$render")/Template/Aqua Gel/Blue"
+[[ -f $style ]] || { echo "batch-vs-imagemagick: no style at $style" >&2; exit 1; }
+font=$(fc-match -f '%{file}' 'Arial:bold')
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+make_csv() { # rows file
+    python3 - "$1" "$2" <<'PY'
+import sys
+rows, path = int(sys.argv[1]), sys.argv[2]
+with open(path, "w") as out:
+    for row in range(rows):
+        out.write(f"button{row:05d},Item {row},Second line,Third {row % 97}\n")
+PY
+}
+make_csv "$rows" rows.csv
+make_csv 100 rows-100.csv
+make_csv 10000 rows-10000.csv
+
+# The ImageMagick loop: one convert per button, the caption lines placed
+# around the centre line as the renderer places them.
+cat >im-loop.sh <<SH
+#!/usr/bin/env bash
+set -eu
+mkdir -p im
+while IFS=, read -r name line1 line2 line3; do
+    "$convert" "$style" -font "$font" -density 96 -pointsize 8.25 -fill black -gravity center \\
+        -annotate +0-12 "\$line1" -annotate +0+0 "\$line2" -annotate +0+12 "\$line3" "im/\$name.png"
+done < rows.csv
+SH
+chmod +x im-loop.sh
+
+python3 - "$render" "$rows" "$repeat" <<'PY'
+import os, shutil, statistics, subprocess, sys, time
+
+render, rows, repeat = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+cpus = sorted(os.sched_getaffinity(0))
+if len(cpus) < 4:
+    sys.exit("batch-vs-imagemagick: needs at least 4 CPUs for the scaling figure")
+
+def measure(command, on_cpus, out_dir):
+    """Wall seconds and peak resident KiB of one run pinned to on_cpus."""
+    shutil.rmtree(out_dir, ignore_errors=True)
+    os.mkdir(out_dir)
+    start = time.perf_counter()
+    process = subprocess.Popen(command, preexec_fn=lambda: os.sched_setaffinity(0, on_cpus),
+                               stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"batch-vs-imagemagick: {' '.join(command)} failed")
+    return elapsed, usage.ru_maxrss
+
+def quorvelle(csv, jobs, on_cpus):
+    return measure([render, "--batch", csv, "--out-dir", "out", "--set", "Aqua Gel", "--style", "Blue",
+                    "--jobs", str(jobs)], on_cpus, "out")
+
+def median_run(jobs, on_cpus):
+    return statistics.median(quorvelle("rows.csv", jobs, on_cpus)[0] for _ in range(repeat))
+
+def idlest(count):
+    """The CPUs that were idle most over half a second: the machine may be shared."""
+    def idle_times():
+        times = {}
+        with open("/proc/stat") as stat:
+            for line in stat:
+                fields = line.split()
+                if fields[0].startswith("cpu") and fields[0] != "cpu":
+                    times[int(fields[0][3:])] = int(fields[4]) + int(fields[5])
+        return times
+    before = idle_times()
+    time.sleep(0.5)
+    after = idle_times()
+    return set(sorted((cpu for cpu in cpus if cpu in after), key=lambda cpu: before[cpu] - after[cpu])[:count])
+
+one_cpu, four_cpus = idlest(1), idlest(4)
+quorvelle("rows.csv", 1, one_cpu)  # warm the file system cache and the font cache
+single = median_run(1, one_cpu)
+produced = len(os.listdir("out"))
+if produced != rows:
+    sys.exit(f"batch-vs-imagemagick: quorvelle-render wrote {produced} files, not {rows}")
+startup = statistics.median(measure([render, "--line", "x", "-o", "out/one.png"], one_cpu, "out")[0]
+                            for _ in range(repeat))
+imagemagick, _ = measure(["./im-loop.sh"], one_cpu, "im")
+if len(os.listdir("im")) != rows:
+    sys.exit("batch-vs-imagemagick: the ImageMagick loop did not write every button")
+four = median_run(4, four_cpus)
+_, rss_100 = quorvelle("rows-100.csv", 1, one_cpu)
+_, rss_10000 = quorvelle("rows-10000.csv", 1, one_cpu)
+
+def verdict(ok):
+    return "met" if ok else "NOT met"
+
+per_button = single / rows * 1000
+per_button_work = (single - startup) / rows * 1000
+print(f"{rows} buttons, three lines each on Aqua Gel/Blue, PNG; median of {repeat} runs where repeated")
+print(f"  quorvelle-render, 1 thread, 1 CPU:   {single:8.3f} s  ({per_button:.3f} ms a button; "
+      f"{per_button_work:.3f} ms without the {startup * 1000:.0f} ms start-up)")
+print(f"  ImageMagick convert loop, 1 CPU:     {imagemagick:8.3f} s  ({imagemagick / rows * 1000:.2f} ms a button)")
+print(f"  quorvelle-render, 4 threads, 4 CPUs: {four:8.3f} s")
+print(f"  peak memory, 100 rows:   {rss_100 / 1024:6.1f} MiB")
+print(f"  peak memory, 10000 rows: {rss_10000 / 1024:6.1f} MiB")
+print(f"target time <= 1/20 of ImageMagick's: 1/{imagemagick / single:.1f}  {verdict(single * 20 <= imagemagick)}")
+print(f"target <= 1 ms a button on one CPU:  {per_button:.3f} ms  {verdict(per_button <= 1.0)}")
+print(f"target 4 threads >= 3x one thread:    {single / four:.2f}x  {verdict(single / four >= 3.0)}")
+growth = rss_10000 / rss_100
+print(f"target memory flat from 100 to 10000 rows: x{growth:.2f}  {verdict(growth <= 1.1)}")
+PY

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cli/ButtonFiles.h"
+
+#include "cli/OutputNames.h"
+#include "converter/AtomicReplace.h"
+#include "converter/Encoding.h"
+#include "converter/Failure.h"
+#include "platform/BitmapWriter.h"
+
+#include <QFile>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
+{
+    QStringList paths;
+    for (const render::ButtonState state : outputs.states) {
+        for (const int scale : outputs.scales) {
+            paths.append(outputPath(base, extension, state, scale));
+        }
+    }
+    return paths;
+}
+
+std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
+                                        const QString& extension, const OutputSet& outputs)
+{
+    struct Encoded
+    {
+        QString path;
+        std::string bytes;
+    };
+    std::vector<Encoded> files;
+    for (const render::ButtonState state : outputs.states) {
+        for (const int scale : outputs.scales) {
+            const QString path = outputPath(base, extension, state, scale);
+            // The wizard's bitmap, as the converter would read it from disk.
+            const QByteArray bitmap = platform::bitmapBytes(render::renderButtonState(design, state, scale));
+            if (bitmap.isEmpty()) {
+                return Refusal{path, QStringLiteral("the button could not be drawn")};
+            }
+            try {
+                files.push_back(
+                    {path, conv32::encodeBitmap(std::string_view(bitmap.constData(), bitmap.size()),
+                                                outputs.format)});
+            } catch (const conv32::Failure& failure) {
+                return Refusal{path, QString::fromStdString(failure.what())};
+            }
+        }
+    }
+    for (const Encoded& file : files) {
+        try {
+            conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes);
+        } catch (const conv32::Failure& failure) {
+            return Refusal{file.path, QString::fromStdString(failure.what())};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace cli

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "cli/Refusal.h"
+#include "converter/TargetFormat.h"
+#include "render/ButtonDesign.h"
+#include "render/ButtonState.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace cli {
+
+// The files one button becomes: which states and scales, in which format.
+struct OutputSet
+{
+    QList<render::ButtonState> states{render::ButtonState::Normal};
+    QList<int> scales{1};
+    conv32::TargetFormat format;
+};
+
+// The paths the files of a button at base + extension go to, in the order
+// they are written.
+QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs);
+
+// Renders the button in every state and scale, encodes each image exactly as
+// the converter encodes the wizard's bitmap, and only once all are encoded
+// writes each file atomically: a target is either untouched or complete.
+// Safe to call from several threads at once for different designs.
+std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
+                                        const QString& extension, const OutputSet& outputs);
+
+} // namespace cli

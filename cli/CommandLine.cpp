@@ -1,0 +1,323 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cli/CommandLine.h"
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+using Command = Invocation::Command;
+
+constexpr int largestScale = 3;
+constexpr int mostJobs = 1024;
+
+const QString supportedExtensions = QStringLiteral("use .png, .bmp, .tif, .jpg, .pcx or .tga");
+
+// The options that take a value and the choice each sets.
+const QHash<QString, QString>& choiceOptions()
+{
+    static const QHash<QString, QString> options{
+        {QStringLiteral("--set"), QStringLiteral("set")},
+        {QStringLiteral("--style"), QStringLiteral("style")},
+        {QStringLiteral("--background"), QStringLiteral("background")},
+        {QStringLiteral("--align"), QStringLiteral("align")},
+        {QStringLiteral("--font"), QStringLiteral("font")},
+        {QStringLiteral("--size"), QStringLiteral("size")},
+        {QStringLiteral("--color"), QStringLiteral("color")},
+    };
+    return options;
+}
+
+const QStringList switchNames{QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
+                              QStringLiteral("strikeout")};
+
+const QStringList otherValueOptions{
+    QStringLiteral("--line"),    QStringLiteral("--output"), QStringLiteral("-o"),
+    QStringLiteral("--states"),  QStringLiteral("--scale"),  QStringLiteral("--batch"),
+    QStringLiteral("--out-dir"), QStringLiteral("--format"), QStringLiteral("--jobs")};
+
+bool takesValue(const QString& option)
+{
+    return choiceOptions().contains(option) || otherValueOptions.contains(option);
+}
+
+std::optional<QList<render::ButtonState>> statesFromText(const QString& text)
+{
+    QList<render::ButtonState> states;
+    for (const QString& name : text.split(QLatin1Char(','))) {
+        const auto state = render::buttonStateFromName(name.trimmed().toLower());
+        if (!state) {
+            return std::nullopt;
+        }
+        if (!states.contains(*state)) {
+            states.append(*state);
+        }
+    }
+    return states;
+}
+
+std::optional<QList<int>> scalesFromText(const QString& text)
+{
+    QList<int> scales;
+    for (const QString& word : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int scale = word.trimmed().toInt(&ok);
+        if (!ok || scale < 1 || scale > largestScale) {
+            return std::nullopt;
+        }
+        if (!scales.contains(scale)) {
+            scales.append(scale);
+        }
+    }
+    return scales;
+}
+
+// Reads the options one by one; the checks that need all of them come after.
+class Parser
+{
+public:
+    std::variant<Invocation, UsageError> parse(QStringList arguments);
+
+private:
+    QString option(const QString& name, const QString& value);
+    QString finish();
+
+    Invocation m_run;
+    bool m_linesGiven = false;
+    bool m_batchGiven = false;
+    bool m_outDirGiven = false;
+    bool m_formatGiven = false;
+    QString m_format = QStringLiteral("png");
+    QStringList m_positional;
+};
+
+QString Parser::option(const QString& name, const QString& value)
+{
+    if (const auto choice = choiceOptions().find(name); choice != choiceOptions().end()) {
+        return applyChoice(m_run.choices, *choice, value);
+    }
+    if (name == QLatin1String("--line")) {
+        if (!m_linesGiven) {
+            m_run.choices.lines.clear();
+            m_linesGiven = true;
+        }
+        if (m_run.choices.lines.size() == render::ButtonDesign::maxLines) {
+            return QStringLiteral("at most three caption lines (--line) can be given");
+        }
+        m_run.choices.lines.append(value);
+    } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
+        m_run.output = value;
+    } else if (name == QLatin1String("--states")) {
+        const auto states = statesFromText(value);
+        if (!states) {
+            return QStringLiteral("bad --states '%1' (a list of normal, hover, pressed, disabled)")
+                .arg(value);
+        }
+        m_run.outputs.states = *states;
+    } else if (name == QLatin1String("--scale")) {
+        const auto scales = scalesFromText(value);
+        if (!scales) {
+            return QStringLiteral("bad --scale '%1' (1, 2 or 3, or a list such as 1,2)").arg(value);
+        }
+        m_run.outputs.scales = *scales;
+    } else if (name == QLatin1String("--batch")) {
+        m_run.batch = value;
+        m_batchGiven = true;
+    } else if (name == QLatin1String("--out-dir")) {
+        m_run.outDir = value;
+        m_outDirGiven = true;
+    } else if (name == QLatin1String("--format")) {
+        m_format = value;
+        m_formatGiven = true;
+    } else if (name == QLatin1String("--jobs")) {
+        bool ok = false;
+        m_run.jobs = value.toInt(&ok);
+        if (!ok || m_run.jobs < 1 || m_run.jobs > mostJobs) {
+            return QStringLiteral("bad --jobs '%1' (a number from 1 to %2)").arg(value).arg(mostJobs);
+        }
+    }
+    return {};
+}
+
+std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
+{
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("list")) {
+        m_run.command = Command::List;
+        arguments.removeFirst();
+    } else if (!arguments.isEmpty() && arguments.first() == QLatin1String("info")) {
+        m_run.command = Command::Info;
+        arguments.removeFirst();
+    }
+    bool optionsEnded = false;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments.at(at);
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            m_positional.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            m_run.command = Command::Help;
+            return m_run;
+        }
+        if (argument == QLatin1String("--version")) {
+            m_run.command = Command::Version;
+            return m_run;
+        }
+        QString name = argument;
+        std::optional<QString> value;
+        if (const qsizetype equals = argument.indexOf(QLatin1Char('='));
+            argument.startsWith(QLatin1String("--")) && equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        const QString word = name.mid(2);
+        if (switchNames.contains(word) ||
+            (word.startsWith(QLatin1String("no-")) && switchNames.contains(word.mid(3)))) {
+            if (value) {
+                return UsageError{QStringLiteral("%1 takes no value").arg(name)};
+            }
+            const bool on = !word.startsWith(QLatin1String("no-"));
+            applyChoice(m_run.choices, on ? word : word.mid(3),
+                        on ? QStringLiteral("yes") : QStringLiteral("no"));
+            continue;
+        }
+        if (!takesValue(name)) {
+            return UsageError{QStringLiteral("unknown option '%1' (see --help)").arg(name)};
+        }
+        if (!value) {
+            if (at + 1 >= arguments.size()) {
+                return UsageError{QStringLiteral("%1 needs a value").arg(name)};
+            }
+            value = arguments.at(++at);
+        }
+        if (const QString why = option(name, *value); !why.isEmpty()) {
+            return UsageError{why};
+        }
+    }
+    if (const QString why = finish(); !why.isEmpty()) {
+        return UsageError{why};
+    }
+    return m_run;
+}
+
+QString Parser::finish()
+{
+    if (m_run.command == Command::List) {
+        return m_positional.isEmpty() ? QString() : QStringLiteral("list takes no arguments");
+    }
+    if (m_run.command == Command::Info) {
+        if (m_positional.size() != 1) {
+            return QStringLiteral("info needs exactly one picture file");
+        }
+        m_run.infoFile = m_positional.first();
+        return {};
+    }
+    if (!m_positional.isEmpty()) {
+        return QStringLiteral("unexpected argument '%1' (see --help)").arg(m_positional.first());
+    }
+    if (!m_run.choices.background.isEmpty() &&
+        (!m_run.choices.set.isEmpty() || !m_run.choices.style.isEmpty())) {
+        return QStringLiteral("--background takes the place of --set and --style; give one or the other");
+    }
+    if (m_batchGiven) {
+        m_run.command = Command::Batch;
+        if (!m_run.output.isEmpty()) {
+            return QStringLiteral(
+                "--output names one button; a batch names its files by --out-dir and the rows");
+        }
+        const QString extension =
+            QLatin1Char('.') + (m_format.startsWith(QLatin1Char('.')) ? m_format.mid(1) : m_format).toLower();
+        const auto format = conv32::formatForTarget(extension.toStdString());
+        if (!format || extension.size() != 4) {
+            return QStringLiteral("bad --format '%1' (png, bmp, tif, jpg, pcx or tga)").arg(m_format);
+        }
+        m_run.outputs.format = *format;
+        m_run.extension = extension;
+        return {};
+    }
+    if (m_outDirGiven || m_formatGiven) {
+        return QStringLiteral(
+            "--out-dir and --format belong to --batch; one button takes its name and format from --output");
+    }
+    if (m_run.output.isEmpty()) {
+        return QStringLiteral("no output file: give -o FILE (or --batch CSV)");
+    }
+    const auto format = conv32::formatForTarget(QFile::encodeName(m_run.output).toStdString());
+    if (!format) {
+        return QStringLiteral("%1: That file format is not supported! (%2)")
+            .arg(m_run.output, supportedExtensions);
+    }
+    m_run.outputs.format = *format;
+    m_run.extension = m_run.output.right(4);
+    return {};
+}
+
+} // namespace
+
+std::variant<Invocation, UsageError> parseCommandLine(const QStringList& arguments)
+{
+    return Parser().parse(arguments);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: quorvelle-render [OPTION]... -o FILE\n"
+        "       quorvelle-render [OPTION]... --batch CSV [--out-dir DIR] [--format EXT]\n"
+        "       quorvelle-render list\n"
+        "       quorvelle-render info FILE\n"
+        "\n"
+        "Writes graphic buttons as the Quorvelle wizard saves them: a background from the\n"
+        "template library or a picture file, with up to three caption lines. Every option\n"
+        "starts as the wizard starts: the first set and style, Arial 8.25 pt bold, black,\n"
+        "one line \"Line 1\", centred.\n"
+        "\n"
+        "Background:\n"
+        "  --set NAME          button set of the template library (default: the first)\n"
+        "  --style NAME        style of that set (default: its first)\n"
+        "  --background FILE   a picture file instead (BMP, RLE, ICO, WMF, EMF, JPG, PNG),\n"
+        "                      at most 292 x 62 pixels\n"
+        "Caption:\n"
+        "  --line TEXT         a caption line; give it up to three times\n"
+        "  --align WHERE       left, center or right (default center)\n"
+        "  --font FAMILY       font family (default Arial)\n"
+        "  --size POINTS       font size in points (default 8.25)\n"
+        "  --bold, --no-bold   bold (the default) or not\n"
+        "  --italic, --underline, --strikeout   font effects (and --no-italic, ...)\n"
+        "  --color COLOR       '#rrggbb', '#rgb' or a colour name (default black)\n"
+        "Output:\n"
+        "  -o, --output FILE   the button's file; .png, .bmp, .tif, .jpg, .pcx or .tga\n"
+        "                      names the format\n"
+        "  --states LIST       some of normal,hover,pressed,disabled (default normal);\n"
+        "                      home.png, home-hover.png, home-pressed.png, ...\n"
+        "  --scale LIST        1, 2 or 3, or a list such as 1,2 (default 1);\n"
+        "                      home.png, home@2x.png, ...\n"
+        "Batch:\n"
+        "  --batch CSV         one button per row: name,line1,line2,line3; a first row\n"
+        "                      starting with 'name' names the columns, which may also be\n"
+        "                      set, style, background, align, font, size, bold, italic,\n"
+        "                      underline, strikeout and color, overriding the options\n"
+        "  --out-dir DIR       where the batch's files go (default .)\n"
+        "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png)\n"
+        "  --jobs N            buttons drawn at once (default: one per core)\n"
+        "Information:\n"
+        "  list                the button sets and styles, one SET/STYLE a line\n"
+        "  info FILE           a picture's size and kind as the loader reads it\n"
+        "  -h, --help          this help\n"
+        "  --version           the version\n"
+        "\n"
+        "Exit status: 0 when every file was written, 1 when an input was refused or an\n"
+        "output could not be written (other rows of a batch are still written), 2 when\n"
+        "the command line is wrong. A file is replaced only once its new content is\n"
+        "complete.\n");
+}
+
+} // namespace cli

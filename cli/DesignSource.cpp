@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cli/DesignSource.h"
+
+#include "library/BackgroundLimit.h"
+#include "library/TemplateLibrary.h"
+#include "library/picture/PictureLoader.h"
+
+namespace cli {
+
+namespace {
+
+const QString tooLarge = QStringLiteral("That picture is too large!");
+
+// A font of its own for each design: copies of one QFont share the cache of
+// the font engine they last used, which two threads drawing at once would
+// both write.
+QFont separateFont(const QFont& chosen)
+{
+    QFont font(chosen.family());
+    font.setPointSizeF(chosen.pointSizeF());
+    font.setBold(chosen.bold());
+    font.setItalic(chosen.italic());
+    font.setUnderline(chosen.underline());
+    font.setStrikeOut(chosen.strikeOut());
+    return font;
+}
+
+} // namespace
+
+DesignSource::DesignSource(QString applicationFolder) : m_libraryRoot(library::libraryRoot(applicationFolder))
+{
+}
+
+std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices& choices) const
+{
+    if (!choices.background.isEmpty()) {
+        return choices.background;
+    }
+    const QStringList& sets = this->sets();
+    if (sets.isEmpty()) {
+        return Refusal{m_libraryRoot, QStringLiteral("the template library holds no button set")};
+    }
+    const QString set = choices.set.isEmpty() ? sets.first() : choices.set;
+    const QString setFolder = m_libraryRoot + QLatin1Char('/') + set;
+    if (!sets.contains(set)) {
+        return Refusal{setFolder, QStringLiteral("no such button set (see 'quorvelle-render list')")};
+    }
+    const QStringList& styles = this->styles(setFolder);
+    if (styles.isEmpty()) {
+        return Refusal{setFolder, QStringLiteral("the button set holds no style")};
+    }
+    const QString style = choices.style.isEmpty() ? styles.first() : choices.style;
+    const QString styleFile = setFolder + QLatin1Char('/') + style;
+    if (!styles.contains(style)) {
+        return Refusal{
+            styleFile,
+            QStringLiteral("no such style in the set '%1' (see 'quorvelle-render list')").arg(set)};
+    }
+    return styleFile;
+}
+
+const QStringList& DesignSource::sets() const
+{
+    if (!m_sets) {
+        m_sets = library::buttonSets(m_libraryRoot);
+    }
+    return *m_sets;
+}
+
+const QStringList& DesignSource::styles(const QString& setFolder) const
+{
+    auto found = m_styles.find(setFolder);
+    if (found == m_styles.end()) {
+        found = m_styles.insert(setFolder, library::styles(setFolder));
+    }
+    return *found;
+}
+
+const picture::LoadedPicture& DesignSource::loaded(const QString& path)
+{
+    auto found = m_pictures.find(path);
+    if (found == m_pictures.end()) {
+        found = m_pictures.insert(path, picture::loadPicture(path));
+    }
+    return *found;
+}
+
+std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonChoices& choices)
+{
+    const auto file = backgroundFile(choices);
+    if (const auto* refusal = std::get_if<Refusal>(&file)) {
+        return *refusal;
+    }
+    const QString& path = std::get<QString>(file);
+    const picture::LoadedPicture& picture = loaded(path);
+    if (picture.tooLarge) {
+        // Beyond what the loader reads at all: the wizard says the same.
+        return Refusal{path, QStringLiteral("%1 (%2)").arg(tooLarge, picture.error)};
+    }
+    if (!picture.ok()) {
+        return Refusal{path,
+                       picture.error.isEmpty() ? QStringLiteral("not a readable picture") : picture.error};
+    }
+    // Only a picture from disk is held to the wizard's limit; the library's
+    // own styles are taken as they are, as the wizard takes them.
+    const QSize size = picture.image.size();
+    if (!choices.background.isEmpty() && !library::fitsAsBackground(size)) {
+        return Refusal{path, QStringLiteral("%1 (%2 x %3 pixels; a background is at most %4 x %5)")
+                                 .arg(tooLarge)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(library::largestBackground.width())
+                                 .arg(library::largestBackground.height())};
+    }
+    render::ButtonDesign design;
+    design.background = picture.image;
+    for (int line = 0; line < render::ButtonDesign::maxLines; ++line) {
+        design.lines.at(line) = line < choices.lines.size() ? choices.lines.at(line) : QString();
+    }
+    design.lineCount = static_cast<int>(std::max<qsizetype>(1, choices.lines.size()));
+    design.alignment = choices.alignment;
+    design.font = separateFont(choices.font);
+    design.color = choices.color;
+    return design;
+}
+
+} // namespace cli

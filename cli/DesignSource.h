@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "cli/ButtonChoices.h"
+#include "cli/Refusal.h"
+#include "library/picture/LoadedPicture.h"
+#include "render/ButtonDesign.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace cli {
+
+// Turns choices into designs: finds the style in the template library or
+// opens the picture from disk, through the wizard's own loader and with its
+// limits. Each file is read, and each folder listed, once however many
+// buttons use it. One thread.
+class DesignSource
+{
+public:
+    explicit DesignSource(QString applicationFolder);
+
+    std::variant<render::ButtonDesign, Refusal> design(const ButtonChoices& choices);
+
+    // The picture file a design would be drawn on, or why there is none.
+    std::variant<QString, Refusal> backgroundFile(const ButtonChoices& choices) const;
+
+private:
+    const picture::LoadedPicture& loaded(const QString& path);
+    const QStringList& sets() const;
+    const QStringList& styles(const QString& setFolder) const;
+
+    QString m_libraryRoot;
+    QHash<QString, picture::LoadedPicture> m_pictures;
+    // The library as listed once: a batch asks for it on every row.
+    mutable std::optional<QStringList> m_sets;
+    mutable QHash<QString, QStringList> m_styles;
+};
+
+} // namespace cli

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace cli {
+
+// Turns a termination signal (SIGHUP, SIGINT, SIGQUIT, SIGTERM) into a
+// request that the work stop between two buttons, so that no thread is ever
+// ended midway through replacing a file. Made in main() before any other
+// thread starts: the signals stay blocked in every thread, and one thread of
+// its own waits for them.
+class Interruption
+{
+public:
+    Interruption();
+    ~Interruption();
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+
+    bool requested() const { return m_signal.load() != 0; }
+
+    // Once the work has stopped: ends the process by the signal received, as
+    // if it had not been held back; returns when there was none.
+    void endIfRequested();
+
+private:
+    sigset_t m_signals{};
+    sigset_t m_previous{};
+    std::atomic<int> m_signal{0};
+    std::atomic<bool> m_finished{false};
+    std::jthread m_waiter;
+};
+
+} // namespace cli

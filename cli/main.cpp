@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// quorvelle-render: the wizard's buttons from the command line. See --help and
+// the manual page quorvelle-render(1).
+
+#include "Version.h"
+#include "cli/Batch.h"
+#include "cli/CommandLine.h"
+#include "cli/DesignSource.h"
+#include "cli/Diagnostics.h"
+#include "cli/Information.h"
+#include "cli/Interruption.h"
+#include "platform/ApplicationFolder.h"
+
+#include <Magick++.h>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+
+namespace {
+
+constexpr int exitUsage = 2;
+
+// The encoder reports through these only where no exception carries the
+// reason; as in the converter, the exception says it or nothing does.
+void ignoreWarning(const MagickLib::ExceptionType, const char*, const char*) {}
+void ignoreError(const MagickLib::ExceptionType, const char*, const char*) {}
+
+void startEncoder(const char* program)
+{
+    Magick::InitializeMagick(program);
+    MagickLib::SetWarningHandler(ignoreWarning);
+    MagickLib::SetErrorHandler(ignoreError);
+    // Buttons are encoded side by side on our own threads; the library's own
+    // would only compete with them.
+    MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
+}
+
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "quorvelle-render: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Every button allocates and frees the same few large blocks (the
+    // encoder's compression state, the pixel caches): kept in the heap instead
+    // of mapped afresh from the kernel for each, they cost no page faults.
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    // Fonts and pictures need a QGuiApplication, never a display: the
+    // program runs the same in a terminal, a build or a CI job.
+    // Before any thread starts, so that every thread holds the signals back.
+    cli::Interruption interruption;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt reads options of its own from the arguments (-style, -platform, ...):
+    // it sees only the program's name, and the arguments are ours alone.
+    QStringList arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments.append(QString::fromLocal8Bit(argv[at]));
+    }
+    // Qt's own notes (a runtime folder it would like) are no concern of the
+    // user: every failure that matters is said by the program itself.
+    qInstallMessageHandler(quietQt);
+    int qtArgc = 1;
+    const QGuiApplication application(qtArgc, argv);
+
+    cli::Diagnostics diagnostics;
+    const auto parsed = cli::parseCommandLine(arguments);
+    if (const auto* usage = std::get_if<cli::UsageError>(&parsed)) {
+        diagnostics.say(usage->reason);
+        return exitUsage;
+    }
+    const cli::Invocation& run = std::get<cli::Invocation>(parsed);
+    using Command = cli::Invocation::Command;
+    switch (run.command) {
+    case Command::Help:
+        std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case Command::Version:
+        std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
+                    quorvelle::versionPatch);
+        return 0;
+    case Command::List:
+        return cli::listLibrary(platform::applicationFolder(), diagnostics);
+    case Command::Info:
+        return cli::describePicture(run.infoFile, diagnostics);
+    case Command::Render:
+    case Command::Batch:
+        break;
+    }
+    startEncoder(argv[0]);
+    cli::DesignSource source(platform::applicationFolder());
+    const int status = run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
+                                                     : cli::runSingle(run, source, diagnostics);
+    std::fflush(stdout);
+    interruption.endIfRequested();
+    return status;
+}

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "render/ButtonState.h"
+
+#include "render/renderButton.h"
+
+#include <QPainter>
+#include <array>
+
+namespace render {
+
+namespace {
+
+constexpr std::array states{ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed,
+                            ButtonState::Disabled};
+constexpr std::array<const char*, 4> stateNames{"normal", "hover", "pressed", "disabled"};
+
+// Small steps, so that the caption keeps the contrast it was chosen with:
+// fractions of the way to white or black.
+constexpr float hoverLightening = 0.18f;
+constexpr float hoverLighteningUnderLightCaption = 0.06f; // more would wash a light caption out
+constexpr float pressedDarkening = 0.16f;
+constexpr float disabledLightening = 0.25f;
+constexpr qreal disabledCaptionOpacity = 0.5;
+
+int towards(int channel, int target, float fraction)
+{
+    return qRound(static_cast<float>(channel) + (static_cast<float>(target - channel) * fraction));
+}
+
+QRgb lighter(QRgb pixel, float fraction)
+{
+    return qRgba(towards(qRed(pixel), 255, fraction), towards(qGreen(pixel), 255, fraction),
+                 towards(qBlue(pixel), 255, fraction), qAlpha(pixel));
+}
+
+QRgb darker(QRgb pixel, float fraction)
+{
+    return qRgba(towards(qRed(pixel), 0, fraction), towards(qGreen(pixel), 0, fraction),
+                 towards(qBlue(pixel), 0, fraction), qAlpha(pixel));
+}
+
+QRgb grey(QRgb pixel)
+{
+    const int level = qGray(pixel);
+    return qRgba(level, level, level, qAlpha(pixel));
+}
+
+// Every pixel's colour changed, its straight alpha kept.
+template <typename Shade> QImage shaded(const QImage& picture, Shade shade)
+{
+    if (picture.isNull()) {
+        return {};
+    }
+    QImage result =
+        picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            row[x] = shade(row[x]);
+        }
+    }
+    return result;
+}
+
+template <typename Shade> ButtonDesign withBackgroundShaded(ButtonDesign design, Shade shade)
+{
+    design.background = shaded(design.background, shade);
+    design.background2x = shaded(design.background2x, shade);
+    return design;
+}
+
+QImage transparentLike(const QImage& picture)
+{
+    if (picture.isNull()) {
+        return {};
+    }
+    QImage clear(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    return clear;
+}
+
+// The caption alone, laid out exactly as on the button, on a clear picture.
+QImage captionLayer(ButtonDesign design, qreal scale)
+{
+    design.background = transparentLike(design.background);
+    design.background2x = transparentLike(design.background2x);
+    return renderButton(design, scale);
+}
+
+// The caption drawn over a background of its own: offset in the button's
+// pixels at scale 1.
+QImage composed(const ButtonDesign& background, const ButtonDesign& caption, qreal scale, qreal offset,
+                qreal opacity)
+{
+    ButtonDesign bare = background;
+    bare.lines.fill(QString());
+    QImage button = renderButton(bare, scale);
+    if (button.isNull()) {
+        return button;
+    }
+    QPainter painter(&button);
+    painter.setOpacity(opacity);
+    painter.drawImage(QPointF(offset, offset), captionLayer(caption, scale));
+    painter.end();
+    return button;
+}
+
+} // namespace
+
+std::span<const ButtonState> buttonStates()
+{
+    return states;
+}
+
+QString buttonStateName(ButtonState state)
+{
+    return QString::fromLatin1(stateNames.at(static_cast<std::size_t>(state)));
+}
+
+std::optional<ButtonState> buttonStateFromName(const QString& name)
+{
+    for (const ButtonState state : states) {
+        if (name == buttonStateName(state)) {
+            return state;
+        }
+    }
+    return std::nullopt;
+}
+
+QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
+{
+    switch (state) {
+    case ButtonState::Normal:
+        break;
+    case ButtonState::Hover: {
+        const float fraction =
+            qGray(design.color.rgb()) > 127 ? hoverLighteningUnderLightCaption : hoverLightening;
+        return renderButton(
+            withBackgroundShaded(design, [fraction](QRgb pixel) { return lighter(pixel, fraction); }), scale);
+    }
+    case ButtonState::Pressed:
+        return composed(
+            withBackgroundShaded(design, [](QRgb pixel) { return darker(pixel, pressedDarkening); }), design,
+            scale, 1.0, 1.0);
+    case ButtonState::Disabled: {
+        ButtonDesign greyCaption = design;
+        greyCaption.color = QColor::fromRgba(grey(design.color.rgba()));
+        return composed(
+            withBackgroundShaded(design, [](QRgb pixel) { return lighter(grey(pixel), disabledLightening); }),
+            greyCaption, scale, 0.0, disabledCaptionOpacity);
+    }
+    }
+    return renderButton(design, scale);
+}
+
+} // namespace render

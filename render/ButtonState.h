@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "render/ButtonDesign.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace render {
+
+// The looks of one button on a page: as designed, under the pointer, held
+// down, and unavailable.
+enum class ButtonState { Normal, Hover, Pressed, Disabled };
+
+// Every state, in the order above.
+std::span<const ButtonState> buttonStates();
+
+// "normal", "hover", "pressed", "disabled": the names files and options use.
+QString buttonStateName(ButtonState state);
+std::optional<ButtonState> buttonStateFromName(const QString& name);
+
+// The button in one state. Normal is exactly renderButton's image. The others
+// change only the background's shade and the caption's place or strength, so
+// a caption that reads on the normal button reads on all four:
+// - Hover: the background a little lighter (less so under a light caption);
+//   the caption as designed.
+// - Pressed: the background a little darker; the caption one pixel down and
+//   to the right, as if pushed in.
+// - Disabled: the background without colour and a little lighter; the
+//   caption grey and half faded.
+// Transparency of the background is kept in every state.
+QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale = 1.0);
+
+} // namespace render

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "library/picture/PictureLoader.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace clitest {
+
+// One finished run of the built quorvelle-render.
+struct RenderRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    QStringList errorLines() const
+    {
+        return QString::fromLocal8Bit(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+inline QString renderProgram()
+{
+    return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/quorvelle-render");
+}
+
+// Runs it with exactly these arguments in the given folder, without a shell.
+inline RenderRun runRender(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(renderProgram(), arguments);
+    RenderRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+inline QString testPicture(const QString& relative)
+{
+    return qEnvironmentVariable("QUORVELLE_TESTDATA") + QLatin1Char('/') + relative;
+}
+
+// A batch file of count rows "b0,Row 0", "b1,Row 1", ...
+inline QByteArray numberedRows(int count)
+{
+    QByteArray csv;
+    for (int row = 0; row < count; ++row) {
+        csv += QStringLiteral("b%1,Row %1\n").arg(row).toUtf8();
+    }
+    return csv;
+}
+
+// A style of the built template library, as the loader reads it.
+inline QImage libraryStyle(const QString& set, const QString& style)
+{
+    return picture::loadPicture(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style)
+        .image;
+}
+
+} // namespace clitest

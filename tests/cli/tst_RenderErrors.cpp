@@ -1,0 +1,353 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "RenderProgram.h"
+#include "tests/support/FileCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+using clitest::runRender;
+using clitest::testPicture;
+
+namespace {
+
+const QByteArray oldContent = "the file that was there before";
+
+// Every file in the folder, names and contents.
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        files.insert(name, testsupport::contents(folder + QLatin1Char('/') + name));
+    }
+    return files;
+}
+
+} // namespace
+
+class tst_RenderErrors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each refusal: its exit status, one line on standard error naming the
+    // file and the reason, and the target left as it was.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("named"); // the file (or word) the line names
+        QTest::addColumn<QString>("reason");
+
+        const QString target = QStringLiteral("old.png");
+        QTest::newRow("missing style")
+            << QStringList{"--set", "Glass", "--style", "Amber", "-o", target} << 1 << "Template/Glass/Amber"
+            << "no such style";
+        QTest::newRow("unknown set") << QStringList{"--set", "Marble", "-o", target} << 1 << "Template/Marble"
+                                     << "no such button set";
+        QTest::newRow("unreadable background")
+            << QStringList{"--background", testPicture("bmp/bad/badbitcount.bmp"), "-o", target} << 1
+            << "badbitcount.bmp"
+            << "";
+        QTest::newRow("missing background")
+            << QStringList{"--background", "nowhere.bmp", "-o", target} << 1 << "nowhere.bmp"
+            << "";
+        QTest::newRow("background too large")
+            << QStringList{"--background", testPicture("bmp/pal8.bmp"), "-o", target} << 1 << "pal8.bmp"
+            << "That picture is too large! (127 x 64 pixels";
+        QTest::newRow("bad colour") << QStringList{"--color", "#12345", "-o", target} << 2 << "#12345"
+                                    << "bad color";
+        QTest::newRow("colour with alpha")
+            << QStringList{"--color", "#80ff0000", "-o", target} << 2 << "#80ff0000"
+            << "bad color";
+        QTest::newRow("four lines") << QStringList{"--line", "a",      "--line", "b",  "--line",
+                                                   "c",      "--line", "d",      "-o", target}
+                                    << 2 << "--line"
+                                    << "at most three";
+        QTest::newRow("unknown extension") << QStringList{"-o", "old.jpeg"} << 2 << "old.jpeg"
+                                           << "That file format is not supported!";
+        QTest::newRow("no extension") << QStringList{"-o", "old"} << 2 << "old"
+                                      << "not supported";
+        QTest::newRow("bad alignment") << QStringList{"--align", "middle", "-o", target} << 2 << "middle"
+                                       << "left, center or right";
+        QTest::newRow("bad size") << QStringList{"--size", "0", "-o", target} << 2 << "size"
+                                  << "points";
+        QTest::newRow("bad state") << QStringList{"--states", "normal,active", "-o", target} << 2
+                                   << "normal,active"
+                                   << "--states";
+        QTest::newRow("scale 4") << QStringList{"--scale", "4", "-o", target} << 2 << "--scale"
+                                 << "1, 2 or 3";
+        QTest::newRow("unknown option") << QStringList{"--colour", "red", "-o", target} << 2 << "--colour"
+                                        << "unknown option";
+        QTest::newRow("value missing") << QStringList{"-o", target, "--line"} << 2 << "--line"
+                                       << "needs a value";
+        QTest::newRow("background and set")
+            << QStringList{"--background", testPicture("ico/python.ico"), "--set", "Glass", "-o", target} << 2
+            << "--background"
+            << "--set";
+        QTest::newRow("no output") << QStringList{"--line", "Home"} << 2 << "-o"
+                                   << "no output";
+        QTest::newRow("stray argument") << QStringList{"Home", "-o", target} << 2 << "Home"
+                                        << "unexpected";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, named);
+        QFETCH(QString, reason);
+
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("old.png"), oldContent));
+        const auto run = runRender(arguments, folder.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QByteArray());
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith("quorvelle-render: "), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(named), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
+        // Nothing written, the old target as it was, no temporary left.
+        QCOMPARE(folderContents(folder.path()), (QMap<QString, QByteArray>{{"old.png", oldContent}}));
+    }
+
+    void backgroundLimitIsTheWizards_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("292 x 62 fits") << QSize(292, 62) << 0;
+        QTest::newRow("293 wide") << QSize(293, 62) << 1;
+        QTest::newRow("63 high") << QSize(292, 63) << 1;
+    }
+
+    void backgroundLimitIsTheWizards()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, exitCode);
+        const QTemporaryDir folder;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath("picture.bmp"), "BMP"));
+        const auto run = runRender({"--background", "picture.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QFileInfo::exists(folder.filePath("b.png")), exitCode == 0);
+    }
+
+    // A picture beyond what the loader reads at all is too large, as in the
+    // wizard, not unreadable.
+    void pictureBeyondTheLoadersBounds()
+    {
+        const QTemporaryDir folder;
+        QImage small(10, 10, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(folder.filePath("huge.bmp"), "BMP"));
+        QFile huge(folder.filePath("huge.bmp"));
+        QVERIFY(huge.resize(65 * 1024 * 1024)); // sparse: no disk taken
+        const auto run = runRender({"--background", "huge.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains("huge.bmp: That picture is too large!"),
+                 qPrintable(run.errorLines().first()));
+    }
+
+    // Folders that cannot take the file, even for root.
+    void unwritableFolders_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/home.png"
+                                        << "target folder not found";
+        QTest::newRow("a file for a folder") << "plain/home.png"
+                                             << "Not a directory";
+        QTest::newRow("read-only file system") << "/proc/home.png"
+                                               << "";
+    }
+
+    void unwritableFolders()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("plain"), oldContent));
+        const auto run = runRender({"--line", "Home", "-o", target}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(target + ": ") && lines.first().contains(reason),
+                 qPrintable(lines.first()));
+        QCOMPARE(folderContents(folder.path()).keys(), QStringList{"plain"});
+    }
+
+    // A failure in one state's file leaves every file of the button as it
+    // was: all are encoded before any is written.
+    void existingStateFilesAreKeptWhenTheButtonIsRefused()
+    {
+        const QTemporaryDir folder;
+        for (const char* name : {"home.png", "home-hover.png"}) {
+            QVERIFY(testsupport::writeFile(folder.filePath(name), oldContent));
+        }
+        const auto run =
+            runRender({"--set", "Glass", "--style", "Amber", "--states", "normal,hover", "-o", "home.png"},
+                      folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(folderContents(folder.path()),
+                 (QMap<QString, QByteArray>{{"home.png", oldContent}, {"home-hover.png", oldContent}}));
+    }
+
+    // Bad rows are named by the line they start on, in file order; every
+    // other row is written, and the status says something failed.
+    void malformedBatchRows()
+    {
+        const QTemporaryDir folder;
+        const QByteArray csv = "home,Home\n"
+                               "\"broken,Quote\n"           // line 2: never closed
+                               "about,About\n"              // line 3
+                               "contact,\"Con\"tact\n"      // line 4: text after a closing quote
+                               "a/b,Slash\n"                // line 5: a folder in the name
+                               "\"multi\nline\",Two\n"      // line 6, holds a line break in the name
+                               "extra,One,Two,Three,Four\n" // line 8: a fifth cell
+                               ",Nameless\n"                // line 9
+                               "home,Again\n"               // line 10: home.png is line 1's
+                               "products,Products\n";       // line 11
+        QVERIFY(testsupport::writeFile(folder.filePath("buttons.csv"), csv));
+        QVERIFY(QDir(folder.path()).mkdir("out"));
+        const auto run = runRender({"--batch", "buttons.csv", "--out-dir", "out"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errorLines();
+        QStringList named;
+        for (const QString& line : lines) {
+            named.append(line.section(QLatin1Char(':'), 1, 2).trimmed());
+        }
+        QCOMPARE(named, (QStringList{"buttons.csv:2", "buttons.csv:4", "buttons.csv:5", "buttons.csv:6",
+                                     "buttons.csv:8", "buttons.csv:9", "buttons.csv:10"}));
+        QVERIFY2(lines.at(6).contains("already written by line 1"), qPrintable(lines.at(6)));
+        QCOMPARE(QDir(folder.filePath("out")).entryList(QDir::Files),
+                 (QStringList{"about.png", "home.png", "products.png"}));
+    }
+
+    void batchRowWithABadSetting()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), "name,line1,color,set\n"
+                                                                 "ok,Fine,#ffffff,Glass\n"
+                                                                 "red,Red,#ff00,Glass\n"
+                                                                 "gone,Gone,,Marble\n"));
+        const auto run = runRender({"--batch", "b.csv"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains("b.csv:3: bad color '#ff00'"), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains("b.csv:4: ") && lines.at(1).contains("Template/Marble"),
+                 qPrintable(lines.at(1)));
+        QVERIFY(QFileInfo::exists(folder.filePath("ok.png")));
+        QVERIFY(!QFileInfo::exists(folder.filePath("red.png")));
+    }
+
+    void batchHeaderWithAnUnknownColumnWritesNothing()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), "name,line1,colour\nhome,Home,red\n"));
+        const auto run = runRender({"--batch", "b.csv"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: b.csv:1: unknown column 'colour'"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"b.csv"});
+    }
+
+    void batchIntoAMissingFolder()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), "home,Home\n"));
+        const auto run = runRender({"--batch", "b.csv", "--out-dir", "nowhere"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: nowhere: target folder not found"});
+    }
+
+    // A termination signal stops the batch between buttons: the process ends
+    // by it, and every file in the folder is a whole picture, old or new,
+    // with no temporary file beside them.
+    void interruptedBatchLeavesOnlyWholeFiles()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(3000)));
+        // Existing targets, so that files are replaced rather than created.
+        for (int row = 0; row < 3000; row += 7) {
+            QVERIFY(testsupport::writeFile(folder.filePath(QStringLiteral("b%1.png").arg(row)), oldContent));
+        }
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.start(clitest::renderProgram(),
+                     {"--batch", "b.csv", "--states", "normal,hover", "--jobs", "4"});
+        QVERIFY(render.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.filePath("b1-hover.png")), 30000);
+        ::kill(static_cast<pid_t>(render.processId()), SIGTERM);
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitStatus(), QProcess::CrashExit); // ended by the signal, not by finishing
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(files.size() < 1 + 6000);
+        for (const QString& name : files) {
+            if (name == "b.csv") {
+                continue;
+            }
+            QVERIFY2(name.endsWith(".png") && !name.startsWith('.'), qPrintable(name));
+            const QByteArray bytes = testsupport::contents(folder.filePath(name));
+            QVERIFY2(bytes == oldContent || !QImage::fromData(bytes, "PNG").isNull(), qPrintable(name));
+        }
+    }
+
+    void informationCommands()
+    {
+        const QTemporaryDir folder;
+        auto run = runRender({"info", testPicture("ico/python.ico")}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 testPicture("ico/python.ico").toLocal8Bit() + ": 48 x 48 pixels, ICO, with transparency\n");
+        run = runRender({"info", testPicture("bmp/pal8.bmp")}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("127 x 64 pixels, BMP, too large for a background"), run.out.constData());
+        run = runRender({"info", testPicture("bmp/bad/badbitcount.bmp")}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY(run.errorLines().first().contains("badbitcount.bmp: "));
+        run = runRender({"info"}, folder.path());
+        QCOMPARE(run.exitCode, 2);
+
+        run = runRender({"list"}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList listed = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(listed.contains("Aqua Gel/Blue"));
+        QVERIFY(listed.contains("Quorvelle Texture Styles/Carrara Marble"));
+        QCOMPARE(listed.first(), "Aqua Gel/Aqua");
+        QCOMPARE(runRender({"list", "extra"}, folder.path()).exitCode, 2);
+    }
+
+    void helpAndVersion()
+    {
+        const QTemporaryDir folder;
+        for (const char* option : {"--help", "-h", "--version"}) {
+            const auto run = runRender({option}, folder.path());
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY(!run.out.isEmpty());
+            QCOMPARE(run.err, QByteArray());
+        }
+        QVERIFY(runRender({"--version"}, folder.path()).out.startsWith("quorvelle-render 5."));
+    }
+
+    // Qt's own options are not Qt's here: "-platform" is an unknown option.
+    void qtOptionsAreNotTaken()
+    {
+        const QTemporaryDir folder;
+        const auto run = runRender({"-platform", "xcb", "-o", "a.png"}, folder.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFileInfo::exists(folder.filePath("a.png")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RenderErrors)
+#include "tst_RenderErrors.moc"

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "RenderProgram.h"
+#include "library/picture/PictureLoader.h"
+#include "platform/BitmapWriter.h"
+#include "render/renderButton.h"
+#include "tests/support/FileCheck.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using clitest::libraryStyle;
+using clitest::runRender;
+using clitest::testPicture;
+using render::ButtonDesign;
+
+Q_DECLARE_METATYPE(render::ButtonDesign)
+
+namespace {
+
+const QStringList formats{"png", "bmp", "tif", "jpg", "pcx", "tga"};
+
+// The converter's file for the bitmap of the design, as the wizard's save
+// makes it: the bitmap written to disk, then conv32 run on it.
+QByteArray convertedByConv32(const ButtonDesign& design, const QString& folder, const QString& format)
+{
+    const QString bitmap = folder + "/temp.bmp";
+    const QString target = folder + "/conv32." + format;
+    if (!platform::writeBitmap(render::renderButton(design), bitmap).isEmpty()) {
+        return {};
+    }
+    QProcess converter;
+    converter.start(testsupport::builtConverter(), {bitmap, target});
+    if (!converter.waitForFinished(60000) || converter.exitCode() != 0) {
+        return {};
+    }
+    return testsupport::contents(target);
+}
+
+} // namespace
+
+class tst_RenderIdentity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // In every format the program's file is the converter's, byte for byte.
+    void sameBytesAsTheConverter_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<ButtonDesign>("design");
+
+        ButtonDesign start;
+        start.background = libraryStyle("Aqua Gel", "Aqua");
+        QTest::newRow("start, transparent corners") << QStringList{} << start;
+
+        ButtonDesign opaque = start;
+        opaque.background = libraryStyle("Quorvelle Texture Styles", "Oak");
+        opaque.lines = {"Two", "lines", ""};
+        opaque.lineCount = 2;
+        opaque.alignment = render::Alignment::Right;
+        opaque.color = QColor("#ffe0a0");
+        opaque.font = QFont("Liberation Serif");
+        opaque.font.setPointSizeF(10);
+        opaque.font.setItalic(true);
+        opaque.font.setUnderline(true);
+        QTest::newRow("opaque texture, font and colour")
+            << QStringList{"--set",      "Quorvelle Texture Styles",
+                           "--style",    "Oak",
+                           "--line",     "Two",
+                           "--line",     "lines",
+                           "--align",    "right",
+                           "--color",    "#ffe0a0",
+                           "--font",     "Liberation Serif",
+                           "--size",     "10",
+                           "--no-bold",  "--italic",
+                           "--underline"}
+            << opaque;
+
+        ButtonDesign icon = start;
+        icon.background = picture::loadPicture(testPicture("ico/python.ico")).image;
+        icon.lines = {"A", "B", "C"};
+        icon.lineCount = 3;
+        icon.alignment = render::Alignment::Left;
+        QTest::newRow("icon from disk, three lines left")
+            << QStringList{"--background", testPicture("ico/python.ico"),
+                           "--line",       "A",
+                           "--line",       "B",
+                           "--line",       "C",
+                           "--align",      "left"}
+            << icon;
+    }
+
+    void sameBytesAsTheConverter()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(ButtonDesign, design);
+        QVERIFY(!design.background.isNull());
+        for (const QString& format : formats) {
+            const QTemporaryDir folder;
+            const auto run = runRender(arguments + QStringList{"-o", "render." + format}, folder.path());
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+            const QByteArray expected = convertedByConv32(design, folder.path(), format);
+            QVERIFY2(!expected.isEmpty(), qPrintable(format));
+            QVERIFY2(testsupport::contents(folder.filePath("render." + format)) == expected,
+                     qPrintable(format));
+        }
+    }
+};
+
+QTEST_MAIN(tst_RenderIdentity)
+#include "tst_RenderIdentity.moc"
