@@ -13,6 +13,7 @@
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "shell/ButtonPreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,7 @@ MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(a
 {
     m_design.background = art::defaultPreviewPicture();
     createLayout();
+    createPreviewMenu();
     connectControls();
     showDesignState();
     redraw();
@@ -71,6 +73,7 @@ void MainWindow::connectControls()
     connect(m_changeFontButton, &QPushButton::clicked, this, &MainWindow::changeFont);
 
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::saveButton);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyButton);
 
     connect(m_usersGuideButton, &QPushButton::clicked, this, &MainWindow::openUsersGuide);
@@ -178,12 +181,13 @@ void MainWindow::redraw()
     const QRect shown = QRect(-corner, m_previewFrame->size()) & QRect(QPoint(0, 0), size);
     if (shown.size() == size || shown.isEmpty()) {
         m_button = m_renderer.render(m_design);
-        m_preview->setPicture(m_button);
+        m_preview->showDesign(m_design, m_button);
     } else {
         m_button = QImage();
-        m_preview->setPicture(m_renderer.render(m_design, 1.0, shown));
+        m_preview->showDesign(m_design, m_renderer.render(m_design, 1.0, shown), shown);
     }
     describePreview();
+    showContrast();
     m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
     m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
 }

@@ -5,15 +5,20 @@
 #include "library/picture/PictureLoader.h"
 #include "platform/CommonDialog.h"
 #include "platform/ThreadOwned.h"
+#include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
+#include "render/CaptionContrast.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class ButtonPreview;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace platform {
@@ -70,6 +75,15 @@ public slots:
     void saveButton();
     void copyButton();
 
+    // The preview's menu: the button at double size and in every state, and
+    // what the preview lays it on.
+    void copyDoubleSize();
+    void saveDoubleSize();
+    // Normal, hover, pressed and disabled, one file each: home.png,
+    // home-hover.png, home-pressed.png, home-disabled.png.
+    void saveAllStates();
+    void setBackdrop(render::Backdrop backdrop);
+
     // The guide, the web site and e-mail on the Start page; the converter
     // credit (label, name and logo) on the Save page.
     void openUsersGuide();
@@ -98,10 +112,25 @@ private:
     QImage finishedButton();
     // Renders the design into the preview and centers the preview.
     void redraw();
+    // The warning sign in the preview frame's title row, shown while a
+    // caption line is hard to read.
+    void showContrast();
+    void showPreviewMenu(const QPoint& at);
+    void createPreviewMenu();
+    // The Save dialog, titled title, from what the shared dialog holds; the
+    // chosen path, or none when canceled or of a format not supported (said
+    // so).
+    std::optional<QString> chooseSaveTarget(const QString& title);
+    // The Save dialog proposing proposedName, then the checks and the
+    // converter of the Save page, for one image.
+    void saveThroughConverter(const QImage& image, const QString& proposedName);
+    // image written to target by the converter; an empty string, or why not.
+    QString convert(const QImage& image, const QString& target);
 
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
+    render::ContrastChecker m_contrast;
     // The design as last rendered whole: what the preview shows, Save writes
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;
@@ -114,7 +143,9 @@ private:
 
     platform::PageControl* m_pages = nullptr;
     QGroupBox* m_previewFrame = nullptr;
-    platform::PictureBox* m_preview = nullptr;
+    ButtonPreview* m_preview = nullptr;
+    QLabel* m_contrastWarning = nullptr;
+    QMenu* m_previewMenu = nullptr;
     // Per page, the way on (none on Save) and the way back (hidden on Start).
     std::array<QPushButton*, 5> m_nextButtons{};
     std::array<QPushButton*, 5> m_previousButtons{};

@@ -10,6 +10,7 @@
 #include "platform/FileListBox.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
+#include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
 #include <QAbstractItemView>

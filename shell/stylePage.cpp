@@ -5,6 +5,7 @@
 // picture from disk as the background.
 
 #include "library/BackgroundLimit.h"
+#include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 #include "output/BusyCursor.h"
@@ -47,6 +48,9 @@ void MainWindow::chooseStyle()
             m_pictures.call([&path](picture::PictureLoader& loader) { return loader.load(path); });
         if (loaded.ok()) {
             m_design.background = loaded.image;
+            // Its drawing at twice the size, for HiDPI screens and the
+            // double-size button; without one the renderer enlarges.
+            m_design.background2x = library::loadDoubleSizeDrawing(path, loaded.image.size());
         }
     }
     redraw();
@@ -102,6 +106,7 @@ void MainWindow::openPicture()
             return; // an unreadable file changes nothing and says nothing
         } else {
             m_design.background = loaded.image;
+            m_design.background2x = QImage(); // a picture from disk is enlarged when needed
             redraw();
             // Too large: shown first, then replaced by the fallback set's first
             // style once the message is dismissed.

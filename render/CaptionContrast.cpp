@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "render/CaptionContrast.h"
+
+#include "platform/TextDevice.h"
+#include "render/ButtonPainting.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+double linearChannel(double value)
+{
+    // The sRGB transfer function's own threshold (WCAG 2.0 printed 0.03928;
+    // no 8-bit value lies between the two).
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+// Every 8-bit channel value made linear once: a button has thousands of
+// pixels and each line is judged on every redraw.
+const std::array<double, 256>& linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values.at(i) = linearChannel(double(i) / 255.0);
+        }
+        return values;
+    }();
+    return table;
+}
+
+double luminanceOf(QRgb pixel)
+{
+    const std::array<double, 256>& linear = linearChannels();
+    return 0.2126 * linear.at(qRed(pixel)) + 0.7152 * linear.at(qGreen(pixel)) +
+           0.0722 * linear.at(qBlue(pixel));
+}
+
+// Where one line's glyphs fall on the button: the rows its font can reach
+// (a little more for glyphs that overhang), and that line drawn alone in
+// opaque white on a transparent band of them, placed and set up as the
+// renderer does, so the alpha of each pixel is how much of it the glyphs cover.
+struct Ink
+{
+    int top = 0;
+    QImage coverage;
+};
+
+Ink inkOfLine(const ButtonDesign& design, int line)
+{
+    ButtonDesign white = design;
+    white.color = Qt::white;
+    const QString& text = design.lines.at(static_cast<std::size_t>(line));
+    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    const QPointF baseline = captionBaseline(design, metrics, line, metrics.horizontalAdvance(text));
+    const int overhang = 2;
+    const int top = std::max(0, static_cast<int>(std::floor(baseline.y() - metrics.ascent())) - overhang);
+    const int bottom = std::min(design.background.height(),
+                                static_cast<int>(std::ceil(baseline.y() + metrics.descent())) + overhang);
+    if (bottom <= top || text.isEmpty()) {
+        return {};
+    }
+    QImage band(design.background.width(), bottom - top, QImage::Format_ARGB32_Premultiplied);
+    band.fill(Qt::transparent);
+    prepareCanvas(band, 1.0);
+    QPainter painter(&band);
+    setUpCaptionPainter(painter, white);
+    painter.translate(0, -top);
+    painter.drawText(baseline, text);
+    painter.end();
+    return {top, band};
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& color)
+{
+    return luminanceOf(color.rgb());
+}
+
+double contrastRatio(double luminance, double otherLuminance)
+{
+    const auto [darker, lighter] = std::minmax(luminance, otherLuminance);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+std::optional<double> ContrastChecker::Surface::meanLuminance(int top, const QImage& coverage) const
+{
+    double weighted = 0;
+    double total = 0;
+    const int width = pixels.width();
+    const int rows = coverage.isNull() ? pixels.height() : std::min(coverage.height(), pixels.height() - top);
+    for (int row = 0; row < rows; ++row) {
+        const auto* paint = reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row));
+        // Alpha is the same premultiplied or not.
+        const auto* ink =
+            coverage.isNull() ? nullptr : reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
+        for (int x = 0; x < width; ++x) {
+            const int covered = ink ? qAlpha(ink[x]) : 255;
+            const int opacity = qAlpha(paint[x]);
+            if (covered == 0 || opacity == 0) {
+                continue;
+            }
+            const double weight = covered * opacity / (255.0 * 255.0);
+            weighted += weight * luminanceOf(paint[x]);
+            total += weight;
+        }
+    }
+    if (total <= 0) {
+        return std::nullopt;
+    }
+    return weighted / total;
+}
+
+void ContrastChecker::prepareSurface(const QImage& background)
+{
+    if (m_surface.key != background.cacheKey() || m_surface.pixels.isNull()) {
+        m_surface.key = background.cacheKey();
+        m_surface.pixels = background.convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
+std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonDesign& design)
+{
+    std::vector<LineBackground> found;
+    if (design.background.isNull()) {
+        return found;
+    }
+    prepareSurface(design.background);
+    const int lines = std::clamp(design.lineCount, 1, ButtonDesign::maxLines);
+    for (int line = 0; line < lines; ++line) {
+        std::optional<MeasuredLine>& kept = m_lines.at(static_cast<std::size_t>(line));
+        const QString& text = design.lines.at(static_cast<std::size_t>(line));
+        const bool same = kept && kept->surfaceKey == m_surface.key && kept->text == text &&
+                          kept->font == design.font && kept->lineCount == lines &&
+                          kept->alignment == design.alignment;
+        if (!same) {
+            const Ink ink = inkOfLine(design, line);
+            const std::optional<double> luminance =
+                ink.coverage.isNull() ? std::nullopt : m_surface.meanLuminance(ink.top, ink.coverage);
+            kept = MeasuredLine{m_surface.key, text, design.font, lines, design.alignment, luminance};
+            ++m_linesMeasured;
+        }
+        if (kept->luminance) {
+            found.push_back({line, *kept->luminance});
+        }
+    }
+    return found;
+}
+
+std::optional<double> ContrastChecker::wholeBackground(const ButtonDesign& design)
+{
+    if (design.background.isNull()) {
+        return std::nullopt;
+    }
+    prepareSurface(design.background);
+    return m_surface.meanLuminance(0, QImage());
+}
+
+std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design)
+{
+    return ContrastChecker().backgroundsUnderLines(design);
+}
+
+double readableContrastFor(const QFont& font)
+{
+    const double points = font.pointSizeF();
+    const bool large = points >= 18.0 || (points >= 14.0 && font.weight() >= QFont::Bold);
+    return large ? readableContrastLarge : readableContrast;
+}
+
+std::vector<LineContrast> captionContrast(const ButtonDesign& design)
+{
+    return ContrastChecker().captionContrast(design);
+}
+
+std::vector<LineContrast> ContrastChecker::captionContrast(const ButtonDesign& design)
+{
+    const double caption = relativeLuminance(design.color);
+    const double readable = readableContrastFor(design.font);
+    std::vector<LineContrast> contrasts;
+    for (const LineBackground& under : backgroundsUnderLines(design)) {
+        contrasts.push_back({under.line, contrastRatio(caption, under.luminance), readable});
+    }
+    return contrasts;
+}
+
+std::optional<double> hardestToRead(const std::vector<LineContrast>& lines)
+{
+    std::optional<double> lowest;
+    for (const LineContrast& line : lines) {
+        if (line.hardToRead() && (!lowest || line.ratio < *lowest)) {
+            lowest = line.ratio;
+        }
+    }
+    return lowest;
+}
+
+QString hardToReadWarning(double ratio)
+{
+    const double cut = std::floor(ratio * 10.0) / 10.0;
+    return QStringLiteral("Caption hard to read on this style (%1:1)").arg(cut, 0, 'f', 1);
+}
+
+QColor readableCaptionColor(const ButtonDesign& design)
+{
+    ContrastChecker checker;
+    std::vector<double> luminances;
+    for (const LineBackground& under : checker.backgroundsUnderLines(design)) {
+        luminances.push_back(under.luminance);
+    }
+    if (luminances.empty()) {
+        if (const auto whole = checker.wholeBackground(design)) {
+            luminances.push_back(*whole);
+        }
+    }
+    const auto worst = [&](const QColor& caption) {
+        double lowest = 21.0;
+        for (const double luminance : luminances) {
+            lowest = std::min(lowest, contrastRatio(relativeLuminance(caption), luminance));
+        }
+        return lowest;
+    };
+    return worst(Qt::white) > worst(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+} // namespace render
