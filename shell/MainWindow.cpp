@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -125,7 +124,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
     // the metafile helper and the image plugins.
     if (!m_warmedUp) {
         m_warmedUp = true;
-        QTimer::singleShot(0, this, [this] { m_pictures.warmUp(); });
+        m_pictures.post([](picture::PictureLoader& loader) { loader.warmUp(); });
     }
 }
 

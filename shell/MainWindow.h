@@ -4,6 +4,7 @@
 
 #include "library/picture/PictureLoader.h"
 #include "platform/CommonDialog.h"
+#include "platform/ThreadOwned.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
 
@@ -105,7 +106,10 @@ private:
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;
     platform::CommonDialog m_dialog;
-    picture::PictureLoader m_pictures; // for styles and Open; warmed up after the first paint
+    // For styles and Open, warmed up after the first paint. On a thread of
+    // its own, as the metafile helper it keeps ready is bound to the thread
+    // that started it and Open must not hold up the window.
+    platform::ThreadOwned<picture::PictureLoader> m_pictures;
     bool m_warmedUp = false;
 
     platform::PageControl* m_pages = nullptr;

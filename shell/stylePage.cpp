@@ -12,7 +12,6 @@
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/WorkAside.h"
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
@@ -41,8 +40,11 @@ void MainWindow::chooseStyle()
     const int selected = m_styleList->listIndex();
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
+        // Waited for without an event loop: a style is a small picture, and
+        // no other handler may run in the middle of choosing it.
+        const QString path = m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected);
         const picture::LoadedPicture loaded =
-            m_pictures.load(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
+            m_pictures.call([&path](picture::PictureLoader& loader) { return loader.load(path); });
         if (loaded.ok()) {
             m_design.background = loaded.image;
         }
@@ -85,12 +87,10 @@ void MainWindow::openPicture()
 
         // Decoded aside, so that the window goes on painting and answering
         // while a large picture loads; the user's input waits meanwhile,
-        // under the busy cursor, as it does while a button is saved. The
-        // helper kept ready belongs to this thread, so a metafile opened here
-        // gets a helper of its own, on the worker's thread.
-        const picture::LoadedPicture loaded = [path = m_dialog.fileName] {
+        // under the busy cursor, as it does while a button is saved.
+        const picture::LoadedPicture loaded = [this, path = m_dialog.fileName] {
             const output::BusyCursor busy;
-            return platform::runAside([&path] { return picture::loadPicture(path); });
+            return m_pictures.run([&path](picture::PictureLoader& loader) { return loader.load(path); });
         }();
         if (loaded.tooLarge) {
             // Beyond what the loader reads at all: too large for the preview

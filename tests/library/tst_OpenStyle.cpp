@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 using namespace testsupport;
 
@@ -116,6 +117,7 @@ private slots:
     void dialogTitleFilterAndInheritedSettings();
     void metafileOpensThroughTheHelper();
     void helperIsReadyAfterTheFirstPaintAndKept();
+    void metafilesInARowGoToTheReadyHelperWhileTheWindowRuns();
     void openThenSaveShareTheDialog();
 };
 
@@ -398,6 +400,60 @@ void tst_OpenStyle::helperIsReadyAfterTheFirstPaintAndKept()
     }
     QCOMPARE(window.design().background.size(), QSize(55, 54));
     QCOMPARE(helperProcesses(), ready); // the one made ready drew both
+}
+
+// What a process has read so far, pipes included; -1 when it is gone.
+qint64 bytesRead(qint64 process)
+{
+    QFile io(QStringLiteral("/proc/%1/io").arg(process));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: ")) {
+            return line.mid(7).toLongLong();
+        }
+    }
+    return -1;
+}
+
+void tst_OpenStyle::metafilesInARowGoToTheReadyHelperWhileTheWindowRuns()
+{
+    Started started;
+    auto& [app, dialogs, window] = started;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(helperProcesses().size(), 1);
+    const QList<qint64> ready = helperProcesses();
+
+    // A timer of the window's thread, counted while an Open is under way:
+    // a window held up by the decoding would count none.
+    bool opening = false;
+    int ticksWhileOpening = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    connect(&ticker, &QTimer::timeout, [&] { ticksWhileOpening += opening ? 1 : 0; });
+    ticker.start(1);
+
+    // Two of the slowest to draw, each too large for the preview.
+    qsizetype shown = 0;
+    for (const char* file : {"/emf/test-039.emf", "/wmf/test_libuemf_ref.wmf"}) {
+        const QString path = testsupport::testPictures() + QLatin1String(file);
+        const qint64 before = bytesRead(ready.first());
+        dialogs.chooseFile(path, 3);
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
+        ticksWhileOpening = 0;
+        opening = true;
+        window.openPicture();
+        opening = false;
+
+        // Drawn whole, then found too large for the preview.
+        QCOMPARE(dialogs.messages().size(), ++shown);
+        QCOMPARE(dialogs.messages().constLast().text, QStringLiteral("That picture is too large!"));
+        QVERIFY2(ticksWhileOpening > 0, file);
+        // The helper made ready was given the picture, and no other started.
+        QVERIFY2(bytesRead(ready.first()) - before >= QFileInfo(path).size(), file);
+        QCOMPARE(helperProcesses(), ready);
+    }
 }
 
 void tst_OpenStyle::openThenSaveShareTheDialog()
