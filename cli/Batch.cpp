@@ -4,6 +4,7 @@
 
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
+#include "render/CaptionContrast.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,19 @@ struct Job
     QString base;
     QString where; // "buttons.csv:3"
     std::optional<Refusal> refusal;
+    std::optional<QString> warning;
 };
+
+// The wizard's own warning when a drawn line is hard to read on the
+// background; the button is written all the same.
+std::optional<QString> contrastWarning(const render::ButtonDesign& design)
+{
+    const std::optional<double> worst = render::hardestToRead(render::captionContrast(design));
+    if (!worst) {
+        return std::nullopt;
+    }
+    return render::hardToReadWarning(*worst);
+}
 
 // Runs every job that has a design on `threads` threads; each job is done by
 // exactly one of them and touches nothing of the others.
@@ -40,6 +53,9 @@ void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const 
             Job& job = jobs[at];
             if (job.design) {
                 job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs, writing);
+                if (!job.refusal) {
+                    job.warning = contrastWarning(*job.design);
+                }
             }
         }
     };
@@ -106,6 +122,8 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
                 anyRefused = true;
                 diagnostics.say(job.design ? Refusal{job.where, job.refusal->line()}.line()
                                            : job.refusal->line());
+            } else if (job.warning) {
+                diagnostics.say(job.where + QStringLiteral(": ") + *job.warning);
             }
         }
         done += static_cast<qint64>(jobs.size());
@@ -123,10 +141,13 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     }
     const QString base = run.output.left(run.output.size() - run.extension.size());
     std::mutex writing;
-    if (const auto refused = writeButtonFiles(std::get<render::ButtonDesign>(design), base, run.extension,
-                                              run.outputs, writing)) {
+    const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
+    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs, writing)) {
         diagnostics.say(refused->line());
         return 1;
+    }
+    if (const auto warning = contrastWarning(made)) {
+        diagnostics.say(*warning);
     }
     return 0;
 }

@@ -112,11 +112,16 @@ QString applyChoice(ButtonChoices& choices, const QString& name, const QString& 
         }
         choices.font.setPointSizeF(*size);
     } else if (name == QLatin1String("color")) {
+        if (value.trimmed().compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0) {
+            choices.autoColor = true;
+            return {};
+        }
         const auto color = colorFromText(value);
         if (!color) {
-            return refused(QStringLiteral("'#rrggbb', '#rgb' or a colour name"));
+            return refused(QStringLiteral("'#rrggbb', '#rgb', a colour name or auto"));
         }
         choices.color = *color;
+        choices.autoColor = false;
     } else if (isChoiceName(name)) {
         const auto on = switchFromText(value);
         if (!on) {

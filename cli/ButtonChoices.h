@@ -22,11 +22,14 @@ struct ButtonChoices
     render::Alignment alignment = render::Alignment::Center;
     QFont font = render::ButtonDesign::defaultCaptionFont();
     QColor color = Qt::black;
+    // "auto": black or white, whichever reads better on the background; the
+    // color is chosen once the background is known.
+    bool autoColor = false;
 };
 
 // The settings a choice can be given by name, from an option or a batch
 // column: "set", "style", "background", "align", "font", "size", "bold",
-// "italic", "underline", "strikeout", "color". Returns why a value is refused,
+// "italic", "underline", "strikeout", "color" (a color or "auto"). Returns why a value is refused,
 // or an empty string once it is applied. Switch values are yes/no, true/false,
 // on/off or 1/0.
 QString applyChoice(ButtonChoices& choices, const QString& name, const QString& value);

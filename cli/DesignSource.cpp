@@ -3,8 +3,10 @@
 #include "cli/DesignSource.h"
 
 #include "library/BackgroundLimit.h"
+#include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
+#include "render/CaptionContrast.h"
 
 namespace cli {
 
@@ -86,6 +88,15 @@ const picture::LoadedPicture& DesignSource::loaded(const QString& path)
     return *found;
 }
 
+const QImage& DesignSource::doubleSizeDrawing(const QString& stylePath, const QSize& styleSize)
+{
+    auto found = m_doubleSizeDrawings.find(stylePath);
+    if (found == m_doubleSizeDrawings.end()) {
+        found = m_doubleSizeDrawings.insert(stylePath, library::loadDoubleSizeDrawing(stylePath, styleSize));
+    }
+    return *found;
+}
+
 std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonChoices& choices)
 {
     const auto file = backgroundFile(choices);
@@ -115,13 +126,17 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     }
     render::ButtonDesign design;
     design.background = picture.image;
+    if (choices.background.isEmpty()) {
+        // As the wizard does: a picture from disk is enlarged when needed.
+        design.background2x = doubleSizeDrawing(path, size);
+    }
     for (int line = 0; line < render::ButtonDesign::maxLines; ++line) {
         design.lines.at(line) = line < choices.lines.size() ? choices.lines.at(line) : QString();
     }
     design.lineCount = static_cast<int>(std::max<qsizetype>(1, choices.lines.size()));
     design.alignment = choices.alignment;
     design.font = separateFont(choices.font);
-    design.color = choices.color;
+    design.color = choices.autoColor ? render::readableCaptionColor(design) : choices.color;
     return design;
 }
 

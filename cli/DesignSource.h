@@ -17,8 +17,8 @@ namespace cli {
 
 // Turns choices into designs: finds the style in the template library or
 // opens the picture from disk, through the wizard's own loader and with its
-// limits. Each file is read, and each folder listed, once however many
-// buttons use it. One thread.
+// limits, with a library style's own 2x drawing where it has one. Each file is read, and each folder listed,
+// once however many buttons use it. One thread.
 class DesignSource
 {
 public:
@@ -31,11 +31,13 @@ public:
 
 private:
     const picture::LoadedPicture& loaded(const QString& path);
+    const QImage& doubleSizeDrawing(const QString& stylePath, const QSize& styleSize);
     const QStringList& sets() const;
     const QStringList& styles(const QString& setFolder) const;
 
     QString m_libraryRoot;
     QHash<QString, picture::LoadedPicture> m_pictures;
+    QHash<QString, QImage> m_doubleSizeDrawings; // a null image for a style without one
     // The library as listed once: a batch asks for it on every row.
     mutable std::optional<QStringList> m_sets;
     mutable QHash<QString, QStringList> m_styles;

@@ -80,7 +80,11 @@ _quorvelle_render()
             _filedir
             return
             ;;
-        --line | --size | --color | --jobs)
+        --color)
+            COMPREPLY=($(compgen -W 'auto black white' -- "$cur"))
+            return
+            ;;
+        --line | --size | --jobs)
             return
             ;;
     esac

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/DoubleSizeDrawing.h"
 #include "library/picture/PictureLoader.h"
 
 #include <QByteArray>
@@ -63,11 +64,21 @@ inline QByteArray numberedRows(int count)
     return csv;
 }
 
+inline QString libraryStylePath(const QString& set, const QString& style)
+{
+    return qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style;
+}
+
 // A style of the built template library, as the loader reads it.
 inline QImage libraryStyle(const QString& set, const QString& style)
 {
-    return picture::loadPicture(qEnvironmentVariable("QUORVELLE_APP_DIR") + "/Template/" + set + "/" + style)
-        .image;
+    return picture::loadPicture(libraryStylePath(set, style)).image;
+}
+
+// That style's own 2x drawing.
+inline QImage libraryStyle2x(const QString& set, const QString& style)
+{
+    return library::loadDoubleSizeDrawing(libraryStylePath(set, style), libraryStyle(set, style).size());
 }
 
 } // namespace clitest

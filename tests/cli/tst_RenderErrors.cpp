@@ -235,7 +235,7 @@ private slots:
     {
         const QTemporaryDir folder;
         QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), "name,line1,color,set\n"
-                                                                 "ok,Fine,#ffffff,Glass\n"
+                                                                 "ok,Fine,#000000,Glass\n"
                                                                  "red,Red,#ff00,Glass\n"
                                                                  "gone,Gone,,Marble\n"));
         const auto run = runRender({"--batch", "b.csv"}, folder.path());

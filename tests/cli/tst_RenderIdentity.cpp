@@ -21,13 +21,16 @@ namespace {
 
 const QStringList formats{"png", "bmp", "tif", "jpg", "pcx", "tga"};
 
-// The converter's file for the bitmap of the design, as the wizard's save
-// makes it: the bitmap written to disk, then conv32 run on it.
-QByteArray convertedByConv32(const ButtonDesign& design, const QString& folder, const QString& format)
+// The converter's file for the bitmap of the design at the scale, as the
+// wizard's save makes it: the bitmap written to disk, then conv32 run on it.
+QByteArray convertedByConv32(const ButtonDesign& design, const QString& folder, const QString& format,
+                             qreal scale = 1.0)
 {
     const QString bitmap = folder + "/temp.bmp";
     const QString target = folder + "/conv32." + format;
-    if (!platform::writeBitmap(render::renderButton(design), bitmap).isEmpty()) {
+    QImage button = render::renderButton(design, scale);
+    button.setDevicePixelRatio(1.0);
+    if (!platform::writeBitmap(button, bitmap).isEmpty()) {
         return {};
     }
     QProcess converter;
@@ -106,6 +109,44 @@ private slots:
             QVERIFY2(testsupport::contents(folder.filePath("render." + format)) == expected,
                      qPrintable(format));
         }
+    }
+
+    // At scale 2 a library style is drawn on its own 2x drawing, not on
+    // itself enlarged.
+    void doubleSizeUsesTheStylesDrawing_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("flat") << "Flat Modern"
+                              << "Midnight";
+        QTest::newRow("texture, widest") << "Quorvelle Texture Styles"
+                                         << "Oak Wide";
+        QTest::newRow("transparent corners") << "Aqua Gel"
+                                             << "Aqua";
+    }
+
+    void doubleSizeUsesTheStylesDrawing()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, style);
+        ButtonDesign enlarged;
+        enlarged.background = libraryStyle(set, style);
+        enlarged.lines = {"Home", "", ""};
+        ButtonDesign drawn = enlarged;
+        drawn.background2x = library::loadDoubleSizeDrawing(qEnvironmentVariable("QUORVELLE_APP_DIR") +
+                                                                "/Template/" + set + "/" + style,
+                                                            enlarged.background.size());
+        QVERIFY(!drawn.background2x.isNull());
+
+        const QTemporaryDir folder;
+        const auto run =
+            runRender({"--set", set, "--style", style, "--line", "Home", "--scale", "2", "-o", "home.png"},
+                      folder.path());
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QByteArray written = testsupport::contents(folder.filePath("home@2x.png"));
+        QVERIFY(!written.isEmpty());
+        QVERIFY(written == convertedByConv32(drawn, folder.path(), "png", 2.0));
+        QVERIFY(written != convertedByConv32(enlarged, folder.path(), "png", 2.0));
     }
 };
 

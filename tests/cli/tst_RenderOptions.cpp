@@ -116,11 +116,14 @@ private slots:
         QTest::newRow("a metafile from disk")
             << QStringList{"--background", testPicture("emf/test-007.emf")} << picture << 0 << 1;
 
-        QTest::newRow("scale 2") << QStringList{"--scale", "2"} << start << 0 << 2;
-        QTest::newRow("scale 3") << QStringList{"--scale", "3"} << start << 0 << 3;
+        // The style's own 2x drawing at scale 2; scale 3 enlarges the 1x.
+        ButtonDesign drawn = start;
+        drawn.background2x = clitest::libraryStyle2x("Aqua Gel", "Aqua");
+        QTest::newRow("scale 2") << QStringList{"--scale", "2"} << drawn << 0 << 2;
+        QTest::newRow("scale 3") << QStringList{"--scale", "3"} << drawn << 0 << 3;
         QTest::newRow("pressed") << QStringList{"--states", "pressed"} << start << 2 << 1;
         QTest::newRow("disabled at 2x")
-            << QStringList{"--states", "disabled", "--scale", "2"} << start << 3 << 2;
+            << QStringList{"--states", "disabled", "--scale", "2"} << drawn << 3 << 2;
     }
 
     void optionsGiveTheirDesign()
@@ -202,7 +205,12 @@ private slots:
             if (first.isEmpty()) {
                 first = files;
                 firstErrors = errors;
-                QCOMPARE(run.errorLines().size(), 4);
+                // The refused rows; the others may warn of their contrast.
+                const QStringList lines = run.errorLines();
+                QCOMPARE(
+                    std::count_if(lines.begin(), lines.end(),
+                                  [](const QString& line) { return !line.contains("Caption hard to read"); }),
+                    4);
             } else {
                 QCOMPARE(files, first);
                 QCOMPARE(errors, firstErrors);

@@ -74,9 +74,12 @@ QStringList options(const Choices& choices)
     return arguments;
 }
 
-// Makes the choices in the window as a user would, then saves to target.
-// Returns what went wrong, or nothing.
-QString saveInWizard(const Choices& choices, const QString& target)
+enum class Size { Normal, Double };
+
+// Makes the choices in the window as a user would, then saves to target,
+// through Save or the preview's "Save at double size...". Returns what went
+// wrong, or nothing.
+QString saveInWizard(const Choices& choices, const QString& target, Size size = Size::Normal)
 {
     testsupport::ScriptedDialogs dialogs;
     MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
@@ -108,7 +111,11 @@ QString saveInWizard(const Choices& choices, const QString& target)
     }
     dialogs.chooseFile(target);
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    window.saveButton();
+    if (size == Size::Double) {
+        window.saveDoubleSize();
+    } else {
+        window.saveButton();
+    }
     if (!dialogs.unexpected().isEmpty()) {
         return dialogs.unexpected().join("; ");
     }
@@ -207,6 +214,37 @@ private slots:
         const QByteArray wizard = testsupport::contents(wizardTarget);
         QVERIFY(!wizard.isEmpty());
         QVERIFY(testsupport::contents(folder.filePath("render." + format)) == wizard);
+    }
+
+    // --scale 2 writes what the wizard's double-size save writes: a library
+    // style on its own 2x drawing, a picture from disk enlarged.
+    void doubleSizeAsTheWizard_data()
+    {
+        QTest::addColumn<Choices>("choices");
+        using render::Alignment;
+        QTest::newRow("Flat Modern/Midnight, white") << Choices{
+            "Flat Modern", "Midnight",        "",
+            {"Home"},      Alignment::Center, font("Arial", 8.25f, true, false, false, false, Qt::white)};
+        QTest::newRow("Brushed Metal, two lines left")
+            << Choices{"Brushed Metal", "", "", {"Our", "products"}, Alignment::Left, std::nullopt};
+        QTest::newRow("an icon from disk")
+            << Choices{"", "", testPicture("ico/python.ico"), {"Py"}, Alignment::Right, std::nullopt};
+    }
+
+    void doubleSizeAsTheWizard()
+    {
+        QFETCH(Choices, choices);
+        const QTemporaryDir folder;
+        const QString wizardTarget = folder.filePath("wizard@2x.png");
+        const QString why = saveInWizard(choices, wizardTarget, Size::Double);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        const auto run =
+            runRender(options(choices) + QStringList{"--scale", "2", "-o", "home.png"}, folder.path());
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QByteArray wizard = testsupport::contents(wizardTarget);
+        QVERIFY(!wizard.isEmpty());
+        QVERIFY(testsupport::contents(folder.filePath("home@2x.png")) == wizard);
     }
 
     // With no option but its one line, the program writes what the wizard
