@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "web/WebSet.h"
+
+#include "web/WebNames.h"
+#include "web/WebPage.h"
+#include "web/WebStyleSheet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace web {
+
+namespace {
+
+using render::ButtonState;
+
+QString captionText(const render::ButtonDesign& design, const QString& name)
+{
+    QStringList lines;
+    for (int line = 0; line < design.lineCount; ++line) {
+        if (const QString text = design.lines.at(line).simplified(); !text.isEmpty()) {
+            lines.append(text);
+        }
+    }
+    // A button needs a name a screen reader can say.
+    return lines.isEmpty() ? name.simplified() : lines.join(QLatin1Char(' '));
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+struct SetFile
+{
+    QString name;
+    QByteArray bytes;
+};
+
+} // namespace
+
+std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs)
+{
+    QList<WebButton> buttons;
+    QHash<QString, QString> nameOfFile;
+    QHash<QString, QString> nameOfClass;
+    for (const NamedDesign& named : designs) {
+        WebButton button;
+        button.name = named.name;
+        button.className = className(named.name);
+        button.fileBase = fileBaseName(named.name);
+        if (button.className.isEmpty() || button.fileBase.isEmpty()) {
+            return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+        }
+        const QString fileKey = button.fileBase.toCaseFolded();
+        if (const auto other = nameOfFile.constFind(fileKey); other != nameOfFile.constEnd()) {
+            return WebSetRefusal{
+                named.name,
+                QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
+        }
+        if (const auto other = nameOfClass.constFind(button.className); other != nameOfClass.constEnd()) {
+            return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
+        }
+        nameOfFile.insert(fileKey, named.name);
+        nameOfClass.insert(button.className, named.name);
+        button.caption = captionText(named.design, named.name);
+        button.size = named.design.background.size();
+        buttons.append(button);
+    }
+    return buttons;
+}
+
+QStringList setFileNames(const QList<WebButton>& buttons)
+{
+    QStringList names;
+    for (const WebButton& button : buttons) {
+        for (const ButtonState state : render::buttonStates()) {
+            for (const int scale : webScales) {
+                names.append(pictureFileName(button, state, scale));
+            }
+        }
+    }
+    return names + QStringList{styleSheetFileName, pageFileName};
+}
+
+std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder)
+{
+    const auto made = webButtons(designs);
+    if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
+        return *refused;
+    }
+    const QList<WebButton>& buttons = std::get<QList<WebButton>>(made);
+    if (!QFileInfo(folder).isDir()) {
+        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
+    }
+    const QDir target(folder);
+
+    QList<SetFile> files;
+    for (qsizetype at = 0; at < designs.size(); ++at) {
+        for (const ButtonState state : render::buttonStates()) {
+            for (const int scale : webScales) {
+                const QString name = pictureFileName(buttons.at(at), state, scale);
+                const QByteArray png =
+                    pngBytes(render::renderButtonState(designs.at(at).design, state, scale));
+                if (png.isEmpty()) {
+                    return WebSetRefusal{target.filePath(name),
+                                         QStringLiteral("the button could not be drawn")};
+                }
+                files.append({name, png});
+            }
+        }
+    }
+    files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
+    files.append({pageFileName, page(buttons).toUtf8()});
+
+    for (const SetFile& file : files) {
+        QSaveFile out(target.filePath(file.name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
+            return WebSetRefusal{out.fileName(), out.errorString()};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace web
