@@ -1,4 +1,5 @@
 #include "platform/ApplicationFolder.h"
+#include "platform/DisplayCheck.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/MainWindow.h"
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (!platform::prepareDisplay(argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));

@@ -143,8 +143,8 @@ if [[ -L $render_launcher && $(readlink "$render_launcher") != /* ]]; then
 else
     fail "no relative launcher at $bin_dir/quorvelle-render"
 fi
-[[ -f $prefix/$data_dir/man/man1/quorvelle-render.1 ]] && pass "manual page installed" ||
-    fail "no $data_dir/man/man1/quorvelle-render.1"
+[[ -f $prefix/$data_dir/man/man1/quorvelle-render.1.gz ]] && pass "manual page installed" ||
+    fail "no $data_dir/man/man1/quorvelle-render.1.gz"
 [[ -f $prefix/$data_dir/bash-completion/completions/quorvelle-render ]] && pass "bash completion installed" ||
     fail "no $data_dir/bash-completion/completions/quorvelle-render"
 

@@ -3,6 +3,7 @@
 
 #include "platform/PictureBox.h"
 #include "tests/output/SaveWorkshop.h"
+#include "tests/support/ClipboardReader.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/WindowParts.h"
 #include "tests/support/XvfbServer.h"
@@ -17,21 +18,9 @@ using outputtest::SaveWorkshop;
 
 namespace {
 
-// Runs xclip while this process's event loop keeps serving the clipboard.
 QByteArray xclipOutput(const QStringList& arguments)
 {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
-    if (!xclip.waitForStarted()) {
-        return {};
-    }
-    const bool ended = QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
-    if (!ended || xclip.exitCode() != 0) {
-        xclip.kill();
-        xclip.waitForFinished();
-        return {};
-    }
-    return xclip.readAllStandardOutput();
+    return clipboardReaderOutput(QStringLiteral("xclip"), QStringList{"-selection", "clipboard"} + arguments);
 }
 
 QStringList targets()
