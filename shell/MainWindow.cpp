@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
+#include "shell/ButtonPreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(a
 {
     m_design.background = art::defaultPreviewPicture();
     createLayout();
+    createPreviewMenu();
     connectControls();
     showDesignState();
     redraw();
@@ -68,6 +70,7 @@ void MainWindow::connectControls()
     connect(m_changeFontButton, &QPushButton::clicked, this, &MainWindow::changeFont);
 
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::saveButton);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, &MainWindow::showPreviewMenu);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyButton);
 
     connect(m_usersGuideButton, &QPushButton::clicked, this, &MainWindow::openUsersGuide);
@@ -155,7 +158,8 @@ void MainWindow::showDesignState()
 void MainWindow::redraw()
 {
     m_button = m_renderer.render(m_design);
-    m_preview->setPicture(m_button);
+    m_preview->showDesign(m_design, m_button);
+    showContrast();
     const render::Placement placement =
         render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
     m_preview->setLeftTwips(placement.left);

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "platform/CommonDialog.h"
+#include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
 
 #include <QWidget>
 #include <array>
 
+class ButtonPreview;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace platform {
@@ -68,6 +71,12 @@ public slots:
     void saveButton();
     void copyButton();
 
+    // The preview's menu: the button at double size, and what the preview
+    // lays it on.
+    void copyDoubleSize();
+    void saveDoubleSize();
+    void setBackdrop(render::Backdrop backdrop);
+
     // The guide, the web site and e-mail on the Start page; the converter
     // credit (label, name and logo) on the Save page.
     void openUsersGuide();
@@ -84,6 +93,16 @@ private:
     void showDesignState();
     // Renders the design into the preview and centers the preview.
     void redraw();
+    // The warning sign in the preview frame's title row, shown while a
+    // caption line is hard to read.
+    void showContrast();
+    void showPreviewMenu(const QPoint& at);
+    void createPreviewMenu();
+    // The Save dialog proposing proposedName, then the checks and the
+    // converter of the Save page, for one image.
+    void saveThroughConverter(const QImage& image, const QString& proposedName);
+    // image written to target by the converter; an empty string, or why not.
+    QString convert(const QImage& image, const QString& target);
 
     QString m_applicationFolder;
     render::ButtonDesign m_design;
@@ -93,7 +112,9 @@ private:
 
     platform::PageControl* m_pages = nullptr;
     QGroupBox* m_previewFrame = nullptr;
-    platform::PictureBox* m_preview = nullptr;
+    ButtonPreview* m_preview = nullptr;
+    QLabel* m_contrastWarning = nullptr;
+    QMenu* m_previewMenu = nullptr;
     // Per page, the way on (none on Save) and the way back (hidden on Start).
     std::array<QPushButton*, 5> m_nextButtons{};
     std::array<QPushButton*, 5> m_previousButtons{};

@@ -11,6 +11,7 @@
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
 #include <QCursor>
@@ -306,8 +307,23 @@ void MainWindow::createLayout()
     // The preview frame, on no page and always visible.
     m_previewFrame =
         named(frame(this, 60, 5100, 4635, 1215, QStringLiteral("Preview")), QStringLiteral("previewFrame"));
-    m_preview = named(place(new platform::PictureBox(m_previewFrame), 1560, 420, 1500, 450),
-                      QStringLiteral("preview"));
+    m_preview =
+        named(place(new ButtonPreview(m_previewFrame), 1560, 420, 1500, 450), QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("Button preview"));
+    // Reached by Tab after the page's controls, so that the Menu key opens its
+    // menu; right-click opens it too.
+    m_preview->setFocusPolicy(Qt::StrongFocus);
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The contrast warning sign at the right end of the frame's title row,
+    // over the frame's line as the title is; hidden until a line reads badly.
+    const int signSize = std::max(12, m_previewFrame->fontMetrics().height());
+    m_contrastWarning = named(new QLabel(m_previewFrame), QStringLiteral("contrastWarning"));
+    m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
+    m_contrastWarning->setAlignment(Qt::AlignCenter);
+    m_contrastWarning->setAutoFillBackground(true);
+    m_contrastWarning->setAccessibleName(QStringLiteral("Contrast warning"));
+    m_contrastWarning->hide();
 
     // Keyboard: on each page the working controls from top to bottom, then
     // the way back and the way on; "Start" holds the focus at start, so

@@ -8,10 +8,12 @@
 #include "links/WebPage.h"
 #include "output/BusyCursor.h"
 #include "output/ConverterRun.h"
+#include "output/FileNames.h"
 #include "output/SaveTarget.h"
 #include "output/ScratchFolder.h"
 #include "platform/BitmapWriter.h"
 #include "platform/MessageBox.h"
+#include "render/renderButton.h"
 #include "shell/MainWindow.h"
 
 #include <QBuffer>
@@ -48,9 +50,40 @@ QString converterFailure(const output::ConverterResult& result, const QString& c
     return QStringLiteral("The converter failed with exit status %1.").arg(result.exitCode);
 }
 
+// PNG first, so that pasting keeps transparency and consumers that take the
+// first picture offered do not pick a bitmap; then the image itself, from
+// which Qt offers the bitmap formats (image/bmp and the platform's own).
+void placeOnClipboard(const QImage& button)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    button.save(&buffer, "PNG");
+
+    auto* data = new QMimeData; // the clipboard takes ownership
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(button);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+// The button at twice its size, the caption laid out at that size, as plain
+// pixels: what leaves the program carries no device pixel ratio.
+QImage doubleSize(const render::ButtonDesign& design)
+{
+    QImage button = render::renderButton(design, 2.0);
+    button.setDevicePixelRatio(1.0);
+    return button;
+}
+
 } // namespace
 
 void MainWindow::saveButton()
+{
+    // Proposes the name the shared dialog last returned.
+    saveThroughConverter(m_button, m_dialog.fileName);
+}
+
+void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
 {
     using platform::MessageAnswer;
     using platform::MessageStyle;
@@ -61,6 +94,7 @@ void MainWindow::saveButton()
     m_dialog.dialogTitle = QStringLiteral("Save Button");
     m_dialog.filter = output::saveFilter();
     m_dialog.filterIndex = 2;
+    m_dialog.fileName = proposedName;
     if (!m_dialog.showSave(this)) {
         return; // canceled: nothing written, nothing said
     }
@@ -78,18 +112,25 @@ void MainWindow::saveButton()
             return;
         }
     }
+    if (const QString why = convert(image, target); !why.isEmpty()) {
+        refuse(why);
+        return;
+    }
+    showMessage(this, QStringLiteral("The button has been saved!"), MessageStyle::Plain,
+                QStringLiteral("Saved"));
+}
 
+QString MainWindow::convert(const QImage& image, const QString& target)
+{
     // Made after the dialog has closed, with a fresh name: the chosen target
     // can never be the temporary bitmap. Removed on every way out.
     const output::ScratchFolder scratch;
     if (!scratch.isValid()) {
-        refuse(QStringLiteral("No temporary folder could be made:\n%1").arg(scratch.errorString()));
-        return;
+        return QStringLiteral("No temporary folder could be made:\n%1").arg(scratch.errorString());
     }
     const QString bitmap = scratch.filePath(QStringLiteral("temp.bmp"));
-    if (const QString why = platform::writeBitmap(m_button, bitmap); !why.isEmpty()) {
-        refuse(QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why));
-        return;
+    if (const QString why = platform::writeBitmap(image, bitmap); !why.isEmpty()) {
+        return QStringLiteral("The temporary bitmap could not be written:\n%1").arg(why);
     }
 
     const QString converter = m_applicationFolder + QStringLiteral("/conv32");
@@ -99,32 +140,31 @@ void MainWindow::saveButton()
         result = output::runConverter(converter, bitmap, target, converterTimeout);
     }
     if (result.outcome != output::ConverterResult::Outcome::Succeeded) {
-        refuse(converterFailure(result, converter));
-        return;
+        return converterFailure(result, converter);
     }
     if (!QFileInfo(target).isFile()) {
-        refuse(QStringLiteral("The converter reported success but wrote no file:\n%1").arg(target));
-        return;
+        return QStringLiteral("The converter reported success but wrote no file:\n%1").arg(target);
     }
-    showMessage(this, QStringLiteral("The button has been saved!"), MessageStyle::Plain,
-                QStringLiteral("Saved"));
+    return {};
 }
 
 void MainWindow::copyButton()
 {
+    placeOnClipboard(m_button);
+}
 
-    // PNG first, so that pasting keeps transparency and consumers that take the
-    // first picture offered do not pick a bitmap; then the image itself, from
-    // which Qt offers the bitmap formats (image/bmp and the platform's own).
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    m_button.save(&buffer, "PNG");
+void MainWindow::copyDoubleSize()
+{
+    placeOnClipboard(doubleSize(m_design));
+}
 
-    auto* data = new QMimeData; // the clipboard takes ownership
-    data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(m_button);
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+void MainWindow::saveDoubleSize()
+{
+    // The name last used, marked as the double-size copy: home.png gives
+    // home@2x.png beside it.
+    const QString last = m_dialog.fileName;
+    saveThroughConverter(doubleSize(m_design),
+                         output::doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
 }
 
 void MainWindow::openConverterSite()

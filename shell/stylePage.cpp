@@ -4,6 +4,7 @@
 // The Style page: the button sets, the styles of one set, and "Open" for any
 // picture from disk as the background.
 
+#include "library/DoubleSizeDrawing.h"
 #include "library/picture/PictureLoader.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
@@ -47,10 +48,13 @@ void MainWindow::chooseStyle()
     const int selected = m_styleList->listIndex();
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
-        const picture::LoadedPicture loaded =
-            picture::loadPicture(m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected));
+        const QString style = m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected);
+        const picture::LoadedPicture loaded = picture::loadPicture(style);
         if (loaded.ok()) {
             m_design.background = loaded.image;
+            // Its drawing at twice the size, for HiDPI screens and the
+            // double-size button; without one the renderer enlarges.
+            m_design.background2x = library::loadDoubleSizeDrawing(style, loaded.image.size());
         }
     }
     redraw();
@@ -75,6 +79,7 @@ void MainWindow::openPicture()
             return;
         }
         m_design.background = loaded.image;
+        m_design.background2x = QImage(); // a picture from disk is enlarged when needed
         redraw();
 
         // Too large: shown first, then replaced by the fallback set's first

@@ -43,6 +43,17 @@ QRectF bodyRect(const QSize& size)
     return QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 2.0);
 }
 
+// A surface drawn at the painter's scale, laid pixel for pixel on the device:
+// the painter's transform would otherwise enlarge it once more.
+QBrush surfaceBrush(const QImage& surface, int scale)
+{
+    QBrush brush(surface);
+    if (scale != 1) {
+        brush.setTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
+    }
+    return brush;
+}
+
 void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
 {
     p.fillPath(body.translated(0, 1.0), QColor(0, 0, 0, alpha));
@@ -120,14 +131,14 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 220));
 }
 
-void paintMetal(QPainter& p, const QSize& size, const QColor& base, std::uint32_t seed)
+void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, std::uint32_t seed)
 {
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 60);
 
-    p.fillPath(body, QBrush(makeBrushedGrain(base, size.width(), size.height(), seed)));
+    p.fillPath(body, surfaceBrush(makeBrushedGrain(base, {size.width(), size.height(), scale}, seed), scale));
 
     // Broad soft reflections of a brushed surface: bright above, a dip below
     // the middle, a lift at the bottom edge.
@@ -213,13 +224,13 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, Texture texture, std::uint32_t seed)
+void paintTexture(QPainter& p, const QSize& size, int scale, Texture texture, std::uint32_t seed)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70);
-    p.fillPath(body, QBrush(makeTexture(texture, size.width(), size.height(), seed)));
+    p.fillPath(body, surfaceBrush(makeTexture(texture, {size.width(), size.height(), scale}, seed), scale));
 
     QLinearGradient light = vertical(r);
     light.setColorAt(0.0, QColor(255, 255, 255, 45));
@@ -238,13 +249,18 @@ void paintTexture(QPainter& p, const QSize& size, Texture texture, std::uint32_t
 
 } // namespace
 
-QImage paintStyle(const StyleSpec& style)
+QImage paintStyle(const StyleSpec& style, int scale)
 {
+    // Every shape is laid out at 1x and drawn through the painter's scale, so
+    // a 2x picture is the same button drawn at twice the resolution.
     const QSize size(style.width, style.height);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
+        if (scale != 1) {
+            p.scale(scale, scale);
+        }
         p.setRenderHint(QPainter::Antialiasing);
         const QColor base = QColor::fromRgb(style.colour);
         const std::uint32_t seed = seedFor(style.name);
@@ -256,7 +272,7 @@ QImage paintStyle(const StyleSpec& style)
             paintGlass(p, size, base);
             break;
         case Finish::Metal:
-            paintMetal(p, size, base, seed);
+            paintMetal(p, size, scale, base, seed);
             break;
         case Finish::Bevel:
             paintBevel(p, size, base);
@@ -268,7 +284,7 @@ QImage paintStyle(const StyleSpec& style)
             paintPill(p, size, base);
             break;
         case Finish::Texture:
-            paintTexture(p, size, style.texture, seed);
+            paintTexture(p, size, scale, style.texture, seed);
             break;
         }
     }

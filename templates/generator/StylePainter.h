@@ -6,7 +6,7 @@
 
 namespace templategen {
 
-// Draws one style at its size; transparent outside rounded shapes.
-QImage paintStyle(const StyleSpec& style);
+// Draws one style at its size times scale; transparent outside rounded shapes.
+QImage paintStyle(const StyleSpec& style, int scale = 1);
 
 } // namespace templategen

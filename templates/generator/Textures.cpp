@@ -44,15 +44,29 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-using PixelFunction = std::function<Rgb(int x, int y)>;
-
-QImage fill(int width, int height, const PixelFunction& pixel)
+// Where a pixel of a surface drawn at some scale lies on the 1x surface: x and
+// y are its centre in 1x pixel coordinates (exactly the pixel's own at scale 1),
+// cellX and cellY the 1x pixel it falls in, for patterns that come in whole
+// pixels (threads). Per-pixel grain uses grainX and grainY, the pixel itself,
+// so a larger drawing gets finer grain rather than bigger specks.
+struct Sample
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+    double x, y;
+    int cellX, cellY;
+    int grainX, grainY;
+};
+
+using PixelFunction = std::function<Rgb(const Sample&)>;
+
+QImage fill(const SurfaceSize& size, const PixelFunction& pixel)
+{
+    const int scale = size.scale;
+    QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = pack(pixel(x, y));
+        for (int x = 0; x < image.width(); ++x) {
+            const Sample at{(x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5, x / scale, y / scale, x, y};
+            line[x] = pack(pixel(at));
         }
     }
     return image;
@@ -60,9 +74,11 @@ QImage fill(int width, int height, const PixelFunction& pixel)
 
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
-QImage wood(int width, int height, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
+QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
 {
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         const double bend = 9.0 * noise.fractal(x / 70.0, y / 22.0, 4);
         const double ring = (y + bend + 0.08 * x) * ringsPerPixel;
         const double phase = ring - std::floor(ring);
@@ -74,12 +90,14 @@ QImage wood(int width, int height, const Noise& noise, Rgb light, Rgb dark, doub
     });
 }
 
-QImage marble(int width, int height, const Noise& noise)
+QImage marble(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb stone = rgb(0xf5f3ef);
     const Rgb cloud = rgb(0xdcd8d2);
     const Rgb vein = rgb(0x8a9098);
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         // Veins run on a slant and are pushed about by turbulence: a soft grey
         // halo round a thin dark core, plus faint hairlines.
         const double t = x * 0.014 + y * 0.035 + 1.8 * noise.fractal(x / 32.0, y / 32.0, 6);
@@ -96,13 +114,15 @@ QImage marble(int width, int height, const Noise& noise)
     });
 }
 
-QImage granite(int width, int height, const Noise& noise)
+QImage granite(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb grey = rgb(0xbcb6b0);
     const Rgb feldspar = rgb(0xcfab9c);
     const Rgb mica = rgb(0x5a5450);
     const Rgb quartz = rgb(0xeeece8);
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         // Crystals a few pixels across; dark mica sparse, so a caption reads.
         // Each layer is sampled on its own slant so no grid shows through.
         const double u = x * 0.8 + y * 0.6;
@@ -110,20 +130,22 @@ QImage granite(int width, int height, const Noise& noise)
         Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, noise.smooth(x / 3.6, y / 3.6)));
         c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
         c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
-        return scaled(c, 0.96 + 0.08 * noise.lattice(x, y));
+        return scaled(c, 0.96 + 0.08 * noise.lattice(at.grainX, at.grainY));
     });
 }
 
-QImage slate(int width, int height, const Noise& noise)
+QImage slate(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb dark = rgb(0x3c4650);
     const Rgb light = rgb(0x64707c);
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         const double layers = noise.fractal(x / 60.0, y / 5.0, 5);
         const double cleft = smoothstep(0.62, 0.7, noise.fractal(x / 90.0 + 30, y / 3.0, 2));
         Rgb c = lerp(dark, light, 0.2 + 0.8 * layers);
         c = lerp(c, rgb(0x8090a0), 0.25 * cleft);
-        return scaled(c, 0.95 + 0.1 * noise.lattice(x, y));
+        return scaled(c, 0.95 + 0.1 * noise.lattice(at.grainX, at.grainY));
     });
 }
 
@@ -135,30 +157,34 @@ double threadShade(double position, double width)
     return 0.82 + 0.18 * std::sin(across * std::numbers::pi);
 }
 
-QImage denim(int width, int height, const Noise& noise)
+QImage denim(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb warp = rgb(0x2e4f80);
     const Rgb worn = rgb(0x6484b4);
     const Rgb weft = rgb(0x8ea2c2);
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         // 3/1 twill: the indigo warp runs over three weft threads, shifted one
         // per row, which gives the fine diagonal of denim.
-        const bool warpOnTop = ((x + y) % 4) != 0;
+        const bool warpOnTop = ((at.cellX + at.cellY) % 4) != 0;
         const double fade = noise.fractal(x / 45.0, y / 18.0, 4);
         const double slub = noise.smooth(x * 0.9, y / 12.0);
         Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fade - 0.35) + 0.3 * slub) : lerp(weft, warp, 0.2 * slub);
-        return scaled(c, 0.93 + 0.14 * noise.lattice(x, y));
+        return scaled(c, 0.93 + 0.14 * noise.lattice(at.grainX, at.grainY));
     });
 }
 
-QImage linen(int width, int height, const Noise& noise)
+QImage linen(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb thread = rgb(0xddd0b4);
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         // Plain weave: over one, under one.
         const int cell = 2;
-        const int column = x / cell;
-        const int row = y / cell;
+        const int column = at.cellX / cell;
+        const int row = at.cellY / cell;
         const bool warpOnTop = ((column + row) % 2) == 0;
         const double slub =
             warpOnTop ? noise.smooth(column * 3.1, y / 14.0) : noise.smooth(x / 14.0, row * 3.1 + 50);
@@ -170,39 +196,41 @@ QImage linen(int width, int height, const Noise& noise)
 
 } // namespace
 
-QImage makeTexture(Texture texture, int width, int height, std::uint32_t seed)
+QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     switch (texture) {
     case Texture::Oak:
-        return wood(width, height, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
+        return wood(size, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
     case Texture::Walnut:
-        return wood(width, height, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
+        return wood(size, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
     case Texture::Marble:
-        return marble(width, height, noise);
+        return marble(size, noise);
     case Texture::Granite:
-        return granite(width, height, noise);
+        return granite(size, noise);
     case Texture::Slate:
-        return slate(width, height, noise);
+        return slate(size, noise);
     case Texture::Denim:
-        return denim(width, height, noise);
+        return denim(size, noise);
     case Texture::Linen:
-        return linen(width, height, noise);
+        return linen(size, noise);
     case Texture::None:
         break;
     }
-    return fill(width, height, [](int, int) { return Rgb{128, 128, 128}; });
+    return fill(size, [](const Sample&) { return Rgb{128, 128, 128}; });
 }
 
-QImage makeBrushedGrain(const QColor& base, int width, int height, std::uint32_t seed)
+QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     const Rgb colour{double(base.red()), double(base.green()), double(base.blue())};
-    return fill(width, height, [&](int x, int y) {
+    return fill(size, [&](const Sample& at) {
+        const double x = at.x;
+        const double y = at.y;
         // Long streaks along x; each row its own, with a faint fine sparkle.
         const double streak = noise.fractal(x / 80.0, y * 1.7, 3) - 0.5;
         const double hair = noise.smooth(x / 6.0, y * 2.3 + 300) - 0.5;
-        const double sparkle = noise.lattice(x, y) - 0.5;
+        const double sparkle = noise.lattice(at.grainX, at.grainY) - 0.5;
         return scaled(colour, 1.0 + 0.16 * streak + 0.08 * hair + 0.03 * sparkle);
     });
 }

@@ -7,11 +7,20 @@
 
 namespace templategen {
 
-// An opaque procedural surface of the given size; the same seed always gives
-// the same pixels.
-QImage makeTexture(Texture texture, int width, int height, std::uint32_t seed);
+// A surface of width x height pixels at 1x, drawn at the given scale: the
+// image is scale times as large in each direction and shows the same surface
+// in finer detail.
+struct SurfaceSize
+{
+    int width;
+    int height;
+    int scale = 1;
+};
+
+// An opaque procedural surface; the same seed always gives the same pixels.
+QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed);
 
 // Horizontal brushed-metal grain in grey levels around 1.0, for tinting.
-QImage makeBrushedGrain(const QColor& base, int width, int height, std::uint32_t seed);
+QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed);
 
 } // namespace templategen

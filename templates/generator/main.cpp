@@ -1,12 +1,29 @@
 // quorvelle-templategen: draws the template library into a folder, one
-// sub-folder per button set and one extensionless PNG file per style.
+// sub-folder per button set and one extensionless PNG file per style, with
+// the same style drawn at twice the size beside it for HiDPI screens.
 
 #include "StylePainter.h"
 #include "StyleTable.h"
+#include "library/DoubleSizeDrawing.h"
 
 #include <QDir>
 #include <QImageWriter>
 #include <cstdio>
+
+namespace {
+
+bool writePng(const QImage& image, const QString& path)
+{
+    // Style names have no extension, so the format is given explicitly.
+    QImageWriter writer(path, "png");
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,10 +39,8 @@ int main(int argc, char** argv)
             return 1;
         }
         const QString path = root.filePath(set + '/' + QString::fromUtf8(style.name));
-        // The name has no extension, so the format is given explicitly.
-        QImageWriter writer(path, "png");
-        if (!writer.write(templategen::paintStyle(style))) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        if (!writePng(templategen::paintStyle(style), path) ||
+            !writePng(templategen::paintStyle(style, 2), library::doubleSizeDrawingPath(path))) {
             return 1;
         }
     }

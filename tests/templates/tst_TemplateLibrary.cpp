@@ -1,12 +1,19 @@
 // The template library the build drew into the application folder: its sets
-// and styles, that every style is a readable PNG of a button's size, that
+// and styles as the Style page lists them, that every style is a readable PNG
+// of a button's size with a drawing at twice that size beside it, that
 // rounded shapes are see-through outside, and that drawing it is reproducible.
 
+#include "StyleTable.h"
+#include "library/DoubleSizeDrawing.h"
 #include "library/picture/PictureLoader.h"
+#include "platform/FileListBox.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ListEntries.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,13 +35,67 @@ QStringList sets(const QDir& root)
     return names;
 }
 
-// Every file of a set, dotted names included, so that a stray one is caught.
-QStringList styles(const QDir& root, const QString& set)
+void sortIgnoringCase(QStringList& names)
 {
-    QStringList names = QDir(root.filePath(set)).entryList(QDir::Files | QDir::Hidden);
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+// Every file of a set, dotted and hidden names included, so that a stray one
+// is caught.
+QStringList files(const QDir& root, const QString& set)
+{
+    QStringList names = QDir(root.filePath(set)).entryList(QDir::Files | QDir::Hidden);
+    sortIgnoringCase(names);
     return names;
+}
+
+// The styles of a set: its files that are not a style's 2x drawing.
+QStringList styles(const QDir& root, const QString& set)
+{
+    QStringList names = files(root, set);
+    names.removeIf([](const QString& name) { return name.endsWith(QStringLiteral("@2x.png")); });
+    return names;
+}
+
+// The library as the generator's table describes it: set to style names.
+QMap<QString, QStringList> tableOfStyles()
+{
+    QMap<QString, QStringList> table;
+    for (const templategen::StyleSpec& style : templategen::styleTable()) {
+        table[QString::fromUtf8(style.set)] << QString::fromUtf8(style.name);
+    }
+    for (QStringList& names : table) {
+        sortIgnoringCase(names);
+    }
+    return table;
+}
+
+// The largest difference of any premultiplied channel, alpha included: a
+// see-through edge counts by how much of it shows.
+int largestPremultipliedDifference(const QImage& first, const QImage& second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = a.constScanLine(y);
+        const auto* q = b.constScanLine(y);
+        for (qsizetype i = 0; i < a.bytesPerLine(); ++i) {
+            largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+        }
+    }
+    return largest;
+}
+
+// The picture laid on mid grey, so that see-through parts compare as seen.
+QImage onGrey(const QImage& image)
+{
+    QImage laid(image.size(), QImage::Format_RGB32);
+    laid.fill(QColor(128, 128, 128));
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, image);
+    return laid;
 }
 
 // Relative path to content, for comparing two libraries byte for byte.
@@ -155,6 +216,79 @@ private slots:
         }
     }
 
+    // The Style page lists exactly the sets and styles of the generator's
+    // table: the 2x drawings beside the styles add no entry to either list,
+    // and nothing else lies in the library.
+    void listsShowExactlyTheTable_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QStringList>("names");
+        const QMap<QString, QStringList> table = tableOfStyles();
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+        }
+    }
+
+    void listsShowExactlyTheTable()
+    {
+        QFETCH(QString, set);
+        QFETCH(QStringList, names);
+        const QDir root = libraryRoot();
+        QStringList folders = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        sortIgnoringCase(folders);
+        QCOMPARE(folders, tableOfStyles().keys());
+
+        platform::FileListBox styleList;
+        styleList.setPath(root.filePath(set));
+        QCOMPARE(testsupport::entries(styleList), names);
+
+        QStringList expectedFiles;
+        for (const QString& name : names) {
+            expectedFiles << name << library::doubleSizeDrawingPath(name);
+        }
+        sortIgnoringCase(expectedFiles);
+        QCOMPARE(files(root, set), expectedFiles);
+    }
+
+    void everyStyleHasADoubleSizeDrawing_data() { everyStyleIsAButton_data(); }
+
+    // Twice the size, the same button, and drawn at that size: not the 1x
+    // picture enlarged, which is what a picture without one gets.
+    void everyStyleHasADoubleSizeDrawing()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, style);
+        const QString path = libraryRoot().filePath(set + "/" + style);
+        const QString doublePath = library::findDoubleSizeDrawing(path);
+        QCOMPARE(doublePath, path + "@2x.png");
+        QFile file(doublePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+
+        const QImage single = picture::loadPicture(path).image;
+        QVERIFY(!single.isNull());
+        const QImage twice = library::loadDoubleSizeDrawing(path, single.size());
+        QCOMPARE(twice.size(), single.size() * 2);
+
+        const int w = twice.width();
+        const int h = twice.height();
+        const int wanted = expectedSets().value(set) == Outside::Transparent ? 0 : 255;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+            QCOMPARE(qAlpha(twice.pixel(corner)), wanted);
+        }
+
+        // Textures are sampled afresh at the finer pixels, so their grain
+        // differs a little; another colour or shape would differ by far more.
+        const QImage reduced = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double sameButton = testsupport::meanChannelDifference(onGrey(reduced), onGrey(single));
+        QVERIFY2(sameButton < 8, qPrintable(QString::number(sameButton)));
+
+        // Edges drawn at 2x stay one pixel wide; enlarged they smear over two.
+        const QImage enlarged = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int sharper = largestPremultipliedDifference(twice, enlarged);
+        QVERIFY2(sharper > 32, qPrintable(QString::number(sharper)));
+    }
+
     // Two first styles meet a black caption before the user picks anything:
     // the wizard opens on the first style of the alphabetically first set, and
     // a picture too large to open falls back to the texture set's first style.
@@ -223,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TemplateLibrary)
+QTEST_MAIN(tst_TemplateLibrary)
 #include "tst_TemplateLibrary.moc"

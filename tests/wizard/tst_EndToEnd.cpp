@@ -5,6 +5,7 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/RealProgram.h"
 #include "tests/support/WindowParts.h"
 #include "tests/support/XvfbServer.h"
 #include "tests/wizard/Wizard.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -23,46 +23,8 @@
 
 using namespace wizardtest;
 
-namespace {
-
-// A process that is ended, whatever happens, when the object goes.
-class OwnedProcess : public QProcess
-{
-public:
-    ~OwnedProcess() override
-    {
-        if (state() != QProcess::NotRunning) {
-            terminate();
-            if (!waitForFinished(3000)) {
-                kill();
-                waitForFinished(3000);
-            }
-        }
-    }
-};
-
-// Runs a tool to completion and gives its standard output.
-QString run(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
-            int timeoutMs = 15000)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
-int absolute(const QString& windowInfo, const QString& axis)
-{
-    const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
-    return line.match(windowInfo).captured(1).toInt();
-}
-
-} // namespace
+using testsupport::OwnedProcess;
+using testsupport::runTool;
 
 class tst_EndToEnd : public QObject
 {
@@ -129,17 +91,12 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     program.setProcessEnvironment(environment);
     program.start(app.path() + QStringLiteral("/quorvelle"), {});
     QVERIFY(program.waitForStarted(5000));
-    const QString window =
-        run(environment, QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Quorvelle$")})
-            .section('\n', 0, 0)
-            .trimmed();
+    const QString window = testsupport::waitForWindow(environment, QStringLiteral("Quorvelle"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     QTest::qWait(300);
 
     const auto xdotool = [&](QStringList arguments) {
-        run(environment, QStringLiteral("xdotool"), arguments);
+        runTool(environment, QStringLiteral("xdotool"), arguments);
         QTest::qWait(250);
     };
     const auto clickAt = [&](QPoint at) {
@@ -156,8 +113,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
 
     // The screen's preview against the retained image, looked at until the
     // program has caught up with the input (a few seconds at most).
-    const QString info = run(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
+    const QPoint origin = testsupport::windowOrigin(environment, window);
     const QString shot = home.path() + QStringLiteral("/screen.png");
     QImage screen;
     QImage preview;
@@ -167,9 +123,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         if (look > 0) {
             QTest::qWait(250);
         }
-        run(environment, QStringLiteral("/usr/bin/import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
-        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        screen = testsupport::screenshot(environment, shot);
         QVERIFY(!screen.isNull());
         // A picture with transparent parts shows the frame through them: lay
         // the retained image on the frame's color beside the preview.
@@ -193,8 +147,8 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QCOMPARE(differing, 0);
 
     // Fixed size: the minimum and the maximum size hints are the window's size.
-    const QString sizeHints = run(environment, QStringLiteral("xprop"),
-                                  {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    const QString sizeHints = runTool(environment, QStringLiteral("xprop"),
+                                      {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
     QVERIFY2(sizeHints.contains(QStringLiteral("minimum size: 317 by 425")), qPrintable(sizeHints));
     QVERIFY2(sizeHints.contains(QStringLiteral("maximum size: 317 by 425")), qPrintable(sizeHints));
 
@@ -202,8 +156,8 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     // functions (16) nor the decorations (64); minimize is there (8, 32). Qt
     // always lists the resize function; the equal size hints above are what
     // keep a window manager from resizing.
-    const QString motif = run(environment, QStringLiteral("xprop"),
-                              {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QString motif = runTool(environment, QStringLiteral("xprop"),
+                                  {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
     const QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
     QVERIFY2(fields.size() >= 3, qPrintable(motif));
     bool flagsOk = false;

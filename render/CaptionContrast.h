@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "render/ButtonDesign.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// How well the caption stands out from the background under it, by the WCAG
+// 2.x contrast ratio: 1:1 for no difference up to 21:1 for black on white.
+namespace render {
+
+// The least ratio at which text reads, as WCAG 2.x sets it: 4.5:1 for text
+// of ordinary size, 3:1 for large text (18 pt, or 14 pt bold, and up). The
+// caption starts at 8.25 pt bold, ordinary size.
+inline constexpr double readableContrast = 4.5;
+inline constexpr double readableContrastLarge = 3.0;
+double readableContrastFor(const QFont& font);
+
+// Relative luminance of a colour read as sRGB: 0 for black, 1 for white.
+double relativeLuminance(const QColor& color);
+
+// (lighter + 0.05) / (darker + 0.05), whichever of the two is lighter.
+double contrastRatio(double luminance, double otherLuminance);
+
+struct LineContrast
+{
+    int line;        // 0 for the first caption line
+    double ratio;    // caption colour against the background under the line
+    double readable; // the least ratio at which the caption's font reads
+
+    bool hardToRead() const { return ratio < readable; }
+};
+
+// The mean relative luminance of the background under each drawn line. A
+// pixel counts by how much of it the line's glyphs cover, times how opaque
+// the background is there: what shows through a see-through part is the page
+// the button is laid on, which the button cannot know, so only its painted
+// part is judged. A line with no glyph on a painted pixel (empty, off the
+// button, or wholly over transparency) is left out.
+struct LineBackground
+{
+    int line;
+    double luminance;
+};
+std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design);
+
+// The contrast of the caption colour with the background of each line above.
+std::vector<LineContrast> captionContrast(const ButtonDesign& design);
+
+// The lowest ratio among lines that are hard to read, if any line is.
+std::optional<double> hardestToRead(const std::vector<LineContrast>& lines);
+
+// "Caption hard to read on this style (1.8:1)". The ratio is cut, not
+// rounded, to one decimal, so a ratio just under 3 never reads "3.0:1".
+QString hardToReadWarning(double ratio);
+
+// Black or white, whichever gives the higher contrast on the line that is
+// worst off; the whole painted background decides when no line is drawn.
+// Black when both read the same.
+QColor readableCaptionColor(const ButtonDesign& design);
+
+} // namespace render

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The preview's own controls: its menu (the button at double size, the
+// backdrop it is shown on) and the warning sign for a caption that is hard
+// to read.
+
+#include "render/CaptionContrast.h"
+#include "shell/ButtonPreview.h"
+#include "shell/MainWindow.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+
+namespace {
+
+struct BackdropEntry
+{
+    render::Backdrop backdrop;
+    const char* text;
+};
+
+constexpr BackdropEntry backdropEntries[] = {
+    {render::Backdrop::WindowColor, "&Window Color"},
+    {render::Backdrop::Checkerboard, "&Checkerboard"},
+    {render::Backdrop::White, "W&hite"},
+    {render::Backdrop::Black, "&Black"},
+};
+
+} // namespace
+
+void MainWindow::createPreviewMenu()
+{
+    m_previewMenu = new QMenu(this);
+    m_previewMenu->setObjectName(QStringLiteral("previewMenu"));
+    m_previewMenu->addAction(QStringLiteral("&Copy at double size"), this, &MainWindow::copyDoubleSize)
+        ->setObjectName(QStringLiteral("copyDoubleSize"));
+    m_previewMenu->addAction(QStringLiteral("&Save at double size..."), this, &MainWindow::saveDoubleSize)
+        ->setObjectName(QStringLiteral("saveDoubleSize"));
+
+    QMenu* backdrops = m_previewMenu->addMenu(QStringLiteral("&Backdrop"));
+    backdrops->setObjectName(QStringLiteral("backdropMenu"));
+    auto* group = new QActionGroup(backdrops);
+    for (const BackdropEntry& entry : backdropEntries) {
+        QAction* action = backdrops->addAction(QString::fromLatin1(entry.text));
+        action->setCheckable(true);
+        action->setChecked(entry.backdrop == m_preview->backdrop());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, backdrop = entry.backdrop] { setBackdrop(backdrop); });
+    }
+}
+
+void MainWindow::showPreviewMenu(const QPoint& at)
+{
+    m_previewMenu->popup(m_preview->mapToGlobal(at));
+}
+
+void MainWindow::setBackdrop(render::Backdrop backdrop)
+{
+    m_preview->setBackdrop(backdrop);
+}
+
+void MainWindow::showContrast()
+{
+    const std::optional<double> worst = render::hardestToRead(render::captionContrast(m_design));
+    if (!worst) {
+        m_contrastWarning->hide();
+        m_contrastWarning->setToolTip(QString());
+        m_contrastWarning->setAccessibleDescription(QString());
+        return;
+    }
+    const QString warning = render::hardToReadWarning(*worst);
+    m_contrastWarning->setToolTip(warning);
+    m_contrastWarning->setAccessibleDescription(warning);
+    const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);
+    m_contrastWarning->setPixmap(
+        sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
+    m_contrastWarning->show();
+}

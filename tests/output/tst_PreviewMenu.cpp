@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The preview's menu, by mouse and by keyboard: the button copied and saved
+// at double size (read back by an independent decoder), and the backdrop,
+// which shows in the preview and never in what leaves the program.
+
+#include "render/renderButton.h"
+#include "shell/MainWindow.h"
+#include "tests/support/AppFolder.h"
+#include "tests/support/FileCheck.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::AppFolder;
+using testsupport::decodedByPil;
+using testsupport::largestChannelDifference;
+
+namespace {
+
+const QString saved = QStringLiteral("The button has been saved!");
+
+// A green button with see-through rounded corners, drawn at the scale given.
+QImage roundButton(int scale)
+{
+    QImage image(120 * scale, 40 * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, 120, 40), 16, 16);
+    painter.fillPath(shape, QColor(30, 140, 90));
+    // A hairline no enlargement of the 1x picture gives: one pixel at any scale.
+    painter.resetTransform();
+    painter.fillRect(QRect(0, image.height() / 4, image.width(), 1), QColor(250, 250, 120));
+    return image;
+}
+
+QMenu* openPopup()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().remove(QLatin1Char('&'));
+        }
+    }
+    return texts;
+}
+
+// The started window on a library of that one style, with its drawing at
+// twice the size beside it, and the real converter.
+struct Workshop
+{
+    Workshop()
+    {
+        app.addStyle(QStringLiteral("Set"), QStringLiteral("Round"), roundButton(1));
+        app.addStyle(QStringLiteral("Set"), QStringLiteral("Round@2x.png"), roundButton(2));
+        hasConverter = QFileInfo(testsupport::builtConverter()).isExecutable() &&
+                       QFile::link(testsupport::builtConverter(), app.path() + QStringLiteral("/conv32"));
+        window = std::make_unique<MainWindow>(app.path());
+        window->start();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QWidget* preview() const { return testsupport::preview(*window); }
+
+    // Through the window system, as the keyboard and mouse do: that is where
+    // a right click and the Menu key become a request for a context menu.
+    void pressMenuKey() const { QTest::keyClick(window->windowHandle(), Qt::Key_Menu); }
+    void rightClick(QPoint at) const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, preview()->mapTo(window.get(), at));
+    }
+
+    // The button at double size as the renderer gives it for the window's design.
+    QImage doubleSize() const
+    {
+        QImage button = render::renderButton(window->design(), 2.0);
+        button.setDevicePixelRatio(1.0);
+        return button;
+    }
+
+    // Opens the menu with the Menu key on the focused preview and picks an
+    // entry by arrow keys; for a sub-menu entry, then picks in it.
+    void chooseByKeyboard(int entry, int subEntry = -1)
+    {
+        preview()->setFocus();
+        pressMenuKey();
+        QMenu* menu = openPopup();
+        QVERIFY(menu != nullptr);
+        for (int down = 0; down <= entry; ++down) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        if (subEntry < 0) {
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Right);
+        QMenu* sub = openPopup();
+        QVERIFY(sub != nullptr && sub != menu);
+        // A sub-menu opened from the keyboard starts on its first entry.
+        for (int down = 0; down < subEntry; ++down) {
+            QTest::keyClick(sub, Qt::Key_Down);
+        }
+        QTest::keyClick(sub, Qt::Key_Return);
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    AppFolder app;
+    QTemporaryDir targets;
+    bool hasConverter = false;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class tst_PreviewMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensByMouseAndKeyboard()
+    {
+        Workshop shop;
+        QVERIFY(!shop.preview()->accessibleName().isEmpty());
+
+        shop.rightClick(QPoint(10, 10));
+        QMenu* menu = openPopup();
+        QVERIFY2(menu != nullptr, "no menu on a right click");
+        QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...", "Backdrop"}));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(openPopup() == nullptr);
+
+        // The preview is reached by Tab from the page's controls.
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != shop.preview(); ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), shop.preview());
+        shop.pressMenuKey();
+        QVERIFY2(openPopup() == menu, "no menu on the Menu key");
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // Twice the size, on the style's 2x drawing, transparency kept.
+    void copiesAtDoubleSize()
+    {
+        Workshop shop;
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        shop.chooseByKeyboard(0);
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr && data->hasFormat(QStringLiteral("image/png")));
+        QVERIFY(!data->hasText());
+        const QImage copied = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+        QCOMPARE(copied.size(), QSize(240, 80));
+        QCOMPARE(largestChannelDifference(copied, shop.doubleSize()), 0);
+        QCOMPARE(copied.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(copied.pixelColor(120, 20), QColor(250, 250, 120));
+
+        // Without its 2x drawing the hairline would not be there.
+        render::ButtonDesign enlarged = shop.window->design();
+        enlarged.background2x = QImage();
+        QVERIFY(largestChannelDifference(copied, render::renderButton(enlarged, 2.0)) > 64);
+    }
+
+    void savesAtDoubleSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("keepsAlpha");
+        QTest::newRow("png") << "home.png" << true;
+        QTest::newRow("tga") << "home.tga" << true;
+        QTest::newRow("jpg") << "home.jpg" << false;
+    }
+
+    // Through the Save page's dialog and the real converter, the name
+    // proposed marked as the double-size copy of the one last used.
+    void savesAtDoubleSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, keepsAlpha);
+        Workshop shop;
+        QVERIFY2(shop.hasConverter, "the converter is not built");
+        shop.window->sharedDialog().fileName = shop.targets.filePath(name);
+        const QString target = shop.targets.filePath(QString(name).insert(4, QStringLiteral("@2x")));
+        shop.dialogs.chooseFile(target);
+        shop.dialogs.answerMessage(platform::MessageAnswer::Ok);
+        shop.chooseByKeyboard(1);
+
+        QCOMPARE(shop.dialogs.fileRequests().size(), 1);
+        QCOMPARE(shop.dialogs.fileRequests().first().fileName, target);
+        QCOMPARE(shop.dialogs.fileRequests().first().kind, platform::FileRequest::Kind::Save);
+        QCOMPARE(shop.dialogs.messages().size(), 1);
+        QCOMPARE(shop.dialogs.messages().first().text, saved);
+        const QImage decoded = decodedByPil(target);
+        QCOMPARE(decoded.size(), QSize(240, 80));
+        if (keepsAlpha) {
+            QCOMPARE(largestChannelDifference(decoded, shop.doubleSize()), 0);
+        } else {
+            // Flattened on white, as the converter does for a format without alpha.
+            QImage onWhite(shop.doubleSize().size(), QImage::Format_RGB32);
+            onWhite.fill(Qt::white);
+            QPainter(&onWhite).drawImage(0, 0, shop.doubleSize());
+            const double mean = testsupport::meanChannelDifference(decoded, onWhite);
+            QVERIFY2(mean >= 0 && mean < 3.0, qPrintable(QString::number(mean)));
+        }
+        QVERIFY(shop.dialogs.unexpected().isEmpty());
+    }
+
+    // The backdrop fills the preview's see-through corners and nothing else,
+    // and stays out of what is copied.
+    void backdropIsThePreviewsOnly_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QColor>("corner");
+        QTest::newRow("checkerboard") << 1 << QColor(Qt::white);
+        QTest::newRow("white") << 2 << QColor(Qt::white);
+        QTest::newRow("black") << 3 << QColor(Qt::black);
+    }
+
+    void backdropIsThePreviewsOnly()
+    {
+        QFETCH(int, entry);
+        QFETCH(QColor, corner);
+        Workshop shop;
+        const QImage before = shop.preview()->grab().toImage();
+        shop.chooseByKeyboard(2, entry);
+
+        const QImage shown = shop.preview()->grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), corner);
+        QCOMPARE(shown.pixelColor(60, 20), before.pixelColor(60, 20));
+        if (entry == 1) {
+            QCOMPARE(shown.pixelColor(8, 0), QColor(0xcc, 0xcc, 0xcc));
+            QCOMPARE(shown.pixelColor(0, 8), QColor(0xcc, 0xcc, 0xcc));
+        }
+
+        shop.window->copyButton();
+        const QImage copied = QImage::fromData(
+            QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG");
+        QCOMPARE(copied.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->picture()), 0);
+
+        // Back to the window color: the corners show the frame again.
+        shop.chooseByKeyboard(2, 0);
+        QCOMPARE(shop.preview()->grab().toImage().pixelColor(0, 0), before.pixelColor(0, 0));
+    }
+};
+
+QTEST_MAIN(tst_PreviewMenu)
+#include "tst_PreviewMenu.moc"

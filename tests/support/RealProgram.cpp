@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tests/support/RealProgram.h"
+
+#include <QRegularExpression>
+
+namespace testsupport {
+
+OwnedProcess::~OwnedProcess()
+{
+    if (state() != QProcess::NotRunning) {
+        terminate();
+        if (!waitForFinished(3000)) {
+            kill();
+            waitForFinished(3000);
+        }
+    }
+}
+
+QString runTool(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
+                int timeoutMs)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+QString waitForWindow(const QProcessEnvironment& environment, const QString& title)
+{
+    return runTool(environment, QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + '$'})
+        .section('\n', 0, 0)
+        .trimmed();
+}
+
+QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window)
+{
+    const QString info = runTool(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto absolute = [&info](const QString& axis) {
+        const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
+        return line.match(info).captured(1).toInt();
+    };
+    return {absolute(QStringLiteral("X")), absolute(QStringLiteral("Y"))};
+}
+
+QImage screenshot(const QProcessEnvironment& environment, const QString& scratchPath)
+{
+    runTool(environment, QStringLiteral("/usr/bin/import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + scratchPath});
+    return QImage(scratchPath).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace testsupport

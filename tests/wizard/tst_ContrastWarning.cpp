@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The warning sign in the preview frame's title row: there for a caption that
+// is hard to read on the style, gone once the font dialog gives it a color
+// that reads, and never in place of the frame's title.
+
+#include "tests/support/AppFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowParts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+using testsupport::part;
+
+namespace {
+
+// A window on a library of one style taken from the built library.
+struct OnStyle
+{
+    explicit OnStyle(const QString& style)
+    {
+        const QString built =
+            qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/Template/") + style;
+        QImage picture(built);
+        app.addStyle(QStringLiteral("Set"), QStringLiteral("Style"), picture);
+        window = std::make_unique<MainWindow>(app.path());
+        window->start();
+    }
+
+    QLabel* sign() const { return part<QLabel>(*window, QStringLiteral("contrastWarning")); }
+    QGroupBox* frame() const { return part<QGroupBox>(*window, QStringLiteral("previewFrame")); }
+
+    // The caption color chosen in the font dialog, through the Font page's button.
+    void chooseColor(QColor color)
+    {
+        dialogs.answerFont([color](platform::FontChoice& choice) { choice.color = color; });
+        testsupport::pages(*window)->setTab(3);
+        part<QPushButton>(*window, QStringLiteral("changeFontButton"))->click();
+    }
+
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::AppFolder app;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The ratio the warning names, or -1 when it is not the warning's wording.
+double namedRatio(const QString& warning)
+{
+    static const QRegularExpression wording(
+        QStringLiteral("^Caption hard to read on this style \\((\\d+\\.\\d):1\\)$"));
+    const QRegularExpressionMatch match = wording.match(warning);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+class tst_ContrastWarning : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void followsTheCaptionColor_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("reads");
+        QTest::addColumn<QColor>("hardToRead");
+        QTest::newRow("dark style") << "Flat Modern/Midnight" << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("light style") << "Flat Modern/Cloud" << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("dark texture")
+            << "Quorvelle Texture Styles/Walnut" << QColor(255, 240, 200) << QColor(60, 40, 20);
+    }
+
+    void followsTheCaptionColor()
+    {
+        QFETCH(QString, style);
+        QFETCH(QColor, reads);
+        QFETCH(QColor, hardToRead);
+        OnStyle on(style);
+        QVERIFY(QTest::qWaitForWindowExposed(on.window.get()));
+
+        on.chooseColor(hardToRead);
+        QVERIFY(on.sign()->isVisible());
+        const double ratio = namedRatio(on.sign()->toolTip());
+        QVERIFY2(ratio >= 1.0 && ratio < 4.5, qPrintable(on.sign()->toolTip()));
+        QCOMPARE(on.sign()->accessibleDescription(), on.sign()->toolTip());
+        QVERIFY(!on.sign()->pixmap().isNull());
+        QCOMPARE(on.frame()->title(), QStringLiteral("Preview"));
+
+        // At the right end of the title row, clear of the title and of the
+        // preview below it.
+        const QRect sign = on.sign()->geometry();
+        QVERIFY2(sign.right() < on.frame()->width() && sign.left() > on.frame()->width() / 2,
+                 qPrintable(QStringLiteral("%1..%2").arg(sign.left()).arg(sign.right())));
+        QVERIFY(!sign.intersects(testsupport::preview(*on.window)->geometry()));
+        QVERIFY(sign.top() <= on.frame()->fontMetrics().height());
+
+        on.chooseColor(reads);
+        QVERIFY(!on.sign()->isVisible());
+        QVERIFY(on.sign()->toolTip().isEmpty());
+        QVERIFY(on.sign()->accessibleDescription().isEmpty());
+        QCOMPARE(on.frame()->title(), QStringLiteral("Preview"));
+        QVERIFY(on.dialogs.unexpected().isEmpty());
+    }
+
+    // The caption at start, black, on the library's first style reads: no
+    // sign when the wizard opens.
+    void noSignAtStart()
+    {
+        OnStyle on(QStringLiteral("Aqua Gel/Aqua"));
+        QVERIFY(QTest::qWaitForWindowExposed(on.window.get()));
+        QVERIFY(!on.sign()->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_ContrastWarning)
+#include "tst_ContrastWarning.moc"
