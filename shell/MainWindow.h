@@ -75,6 +75,9 @@ public slots:
     // lays it on.
     void copyDoubleSize();
     void saveDoubleSize();
+    // The button in every state at 1x and 2x with its CSS and page, into a
+    // chosen folder.
+    void saveForWeb();
     void setBackdrop(render::Backdrop backdrop);
 
     // The guide, the web site and e-mail on the Start page; the converter

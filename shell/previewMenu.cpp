@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The preview's own controls: its menu (the button at double size, the
-// backdrop it is shown on) and the warning sign for a caption that is hard
+// set for a web page, the backdrop it is shown on) and the warning sign for a caption that is hard
 // to read.
 
 #include "render/CaptionContrast.h"
@@ -39,6 +39,8 @@ void MainWindow::createPreviewMenu()
         ->setObjectName(QStringLiteral("copyDoubleSize"));
     m_previewMenu->addAction(QStringLiteral("&Save at double size..."), this, &MainWindow::saveDoubleSize)
         ->setObjectName(QStringLiteral("saveDoubleSize"));
+    m_previewMenu->addAction(QStringLiteral("Save for the &web..."), this, &MainWindow::saveForWeb)
+        ->setObjectName(QStringLiteral("saveForWeb"));
 
     QMenu* backdrops = m_previewMenu->addMenu(QStringLiteral("&Backdrop"));
     backdrops->setObjectName(QStringLiteral("backdropMenu"));

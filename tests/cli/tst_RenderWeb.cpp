@@ -14,13 +14,6 @@ using clitest::runRender;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString text(const QString& path)
 {
     return QString::fromUtf8(testsupport::contents(path));
@@ -94,10 +87,10 @@ private slots:
     void refusedRowIsLeftOutOfTheSet()
     {
         QTemporaryDir folder;
-        writeFile(folder.filePath("menu.csv"), "name,line1,style\n"
-                                               "home,Home,Blue\n"
-                                               "about,About,Amber\n"
-                                               "contact,Contact,Blue\n");
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "name,line1,style\n"
+                                                                    "home,Home,Blue\n"
+                                                                    "about,About,Amber\n"
+                                                                    "contact,Contact,Blue\n"));
         const auto run = runRender({"--batch", "menu.csv", "--set", "Glass", "--web", "."}, folder.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errorLines().size(), 1);
@@ -113,7 +106,7 @@ private slots:
     void namesThatWouldShareFilesWriteNothing()
     {
         QTemporaryDir folder;
-        writeFile(folder.filePath("menu.csv"), "Home,Home\nhome,Start\n");
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "Home,Home\nhome,Start\n"));
         const auto run = runRender({"--batch", "menu.csv", "--web", "."}, folder.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(

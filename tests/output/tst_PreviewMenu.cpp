@@ -144,7 +144,8 @@ private slots:
         shop.rightClick(QPoint(10, 10));
         QMenu* menu = openPopup();
         QVERIFY2(menu != nullptr, "no menu on a right click");
-        QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...", "Backdrop"}));
+        QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...",
+                                             "Save for the web...", "Backdrop"}));
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(openPopup() == nullptr);
 
@@ -240,7 +241,7 @@ private slots:
         QFETCH(QColor, corner);
         Workshop shop;
         const QImage before = shop.preview()->grab().toImage();
-        shop.chooseByKeyboard(2, entry);
+        shop.chooseByKeyboard(3, entry);
 
         const QImage shown = shop.preview()->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), corner);
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->picture()), 0);
 
         // Back to the window color: the corners show the frame again.
-        shop.chooseByKeyboard(2, 0);
+        shop.chooseByKeyboard(3, 0);
         QCOMPARE(shop.preview()->grab().toImage().pixelColor(0, 0), before.pixelColor(0, 0));
     }
 };
