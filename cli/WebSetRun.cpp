@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 namespace cli {
 
@@ -68,7 +70,9 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
         return 1;
     }
-    if (const auto refused = web::writeWebSet(designs, run.webDir)) {
+    // DesignSource gives each design a font of its own.
+    const int threads = run.jobs > 0 ? run.jobs : std::max(1, QThread::idealThreadCount());
+    if (const auto refused = web::writeWebSet(designs, run.webDir, threads)) {
         diagnostics.say(refused->line());
         return 1;
     }

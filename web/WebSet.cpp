@@ -12,6 +12,10 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace web {
 
@@ -45,6 +49,23 @@ struct SetFile
     QString name;
     QByteArray bytes;
 };
+
+// The pictures of one button, in the order of setFileNames; empty when one
+// could not be drawn.
+QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& design)
+{
+    QList<SetFile> files;
+    for (const ButtonState state : render::buttonStates()) {
+        for (const int scale : webScales) {
+            const QByteArray png = pngBytes(render::renderButtonState(design, state, scale));
+            if (png.isEmpty()) {
+                return {};
+            }
+            files.append({pictureFileName(button, state, scale), png});
+        }
+    }
+    return files;
+}
 
 } // namespace
 
@@ -92,7 +113,8 @@ QStringList setFileNames(const QList<WebButton>& buttons)
     return names + QStringList{styleSheetFileName, pageFileName};
 }
 
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder)
+std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
+                                         int threads)
 {
     const auto made = webButtons(designs);
     if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
@@ -104,20 +126,29 @@ std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, cons
     }
     const QDir target(folder);
 
+    // Each button on one thread, all of its pictures: its design's font is
+    // used by no other thread.
+    std::vector<QList<SetFile>> drawn(static_cast<std::size_t>(designs.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype at = next++; at < designs.size(); at = next++) {
+            drawn[static_cast<std::size_t>(at)] = pictures(buttons.at(at), designs.at(at).design);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < std::min<qsizetype>(threads, designs.size()); ++helper) {
+            helpers.emplace_back(work);
+        }
+        work();
+    }
     QList<SetFile> files;
     for (qsizetype at = 0; at < designs.size(); ++at) {
-        for (const ButtonState state : render::buttonStates()) {
-            for (const int scale : webScales) {
-                const QString name = pictureFileName(buttons.at(at), state, scale);
-                const QByteArray png =
-                    pngBytes(render::renderButtonState(designs.at(at).design, state, scale));
-                if (png.isEmpty()) {
-                    return WebSetRefusal{target.filePath(name),
-                                         QStringLiteral("the button could not be drawn")};
-                }
-                files.append({name, png});
-            }
+        if (drawn[static_cast<std::size_t>(at)].isEmpty()) {
+            return WebSetRefusal{target.filePath(pictureFileName(buttons.at(at), ButtonState::Normal, 1)),
+                                 QStringLiteral("the button could not be drawn")};
         }
+        files += drawn[static_cast<std::size_t>(at)];
     }
     files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
     files.append({pageFileName, page(buttons).toUtf8()});

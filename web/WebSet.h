@@ -42,6 +42,10 @@ QStringList setFileNames(const QList<WebButton>& buttons);
 // state at 1x and 2x as PNG, buttons.css and buttons.html. Everything is
 // drawn and encoded before the first file is touched, and each file is
 // replaced atomically, so a file is either as it was or complete.
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder);
+// With threads > 1, that many buttons are drawn at once, so no two designs
+// may share a QFont (copies share their engine's cache); the files are the
+// same for any number.
+std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
+                                         int threads = 1);
 
 } // namespace web
