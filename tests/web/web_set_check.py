@@ -9,7 +9,8 @@ disk. At device scale factors 1 and 2 (--screenshot) every button, and its
 disabled twin, shows exactly the pixels of its 1x or 2x picture; driven
 through the DevTools protocol (over a pipe, no network) with real pointer
 and keyboard input, the hovered, pressed and keyboard-focused button shows
-its hover, pressed and hover pictures.
+its hover, pressed and hover pictures, and one marked aria-disabled its
+disabled picture.
 
 Its buttons.css passes stylelint with the standard configuration, and its
 buttons.html passes tidy -errors.
@@ -346,6 +347,14 @@ class WebSetInBrowser(WrittenSet):
                 browser.mouse("mouseReleased", *middle)
                 browser.mouse("mouseMoved", 1, 1)
                 expect(box, button, "normal", "left alone")
+
+        # Marked unavailable the way a link is, the button shows its disabled
+        # picture, under the pointer too: that rule wins over the others.
+        browser.evaluate("document.querySelectorAll('button:not([disabled])')[0]"
+                         ".setAttribute('aria-disabled', 'true')")
+        middle = (rects[0]["x"] + rects[0]["width"] / 2, rects[0]["y"] + rects[0]["height"] / 2)
+        browser.mouse("mouseMoved", *middle)
+        expect(boxes[0], BUTTONS[0], "disabled", "marked aria-disabled under the pointer")
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
