@@ -1,7 +1,8 @@
 // Redrawing a 292 x 62 button with three caption lines, side by side with one
-// plain copy of that background as the floor: renderButton from cold, a fresh ButtonRenderer, and a ButtonRenderer of an
-// editing session redrawing after a keystroke (one line changed) or with
-// nothing changed. Each median is printed against the copy's at the end.
+// plain copy of that background as the floor: renderButton from cold, a fresh
+// ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
+// a keystroke (one line changed) or with nothing changed. Each median is
+// printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)

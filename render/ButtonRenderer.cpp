@@ -4,8 +4,11 @@
 #include "render/ButtonPainting.h"
 
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace render {
 
@@ -55,34 +58,166 @@ bool isDecorated(const QFont& font)
 
 QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale)
 {
-    // A copy that shares the kept background: preparing or painting it makes
-    // the one copy of the pixels that every redraw needs.
-    QImage button = scaledBackground(design, scale);
-    if (button.isNull()) {
+    const QImage& background = scaledBackground(design, scale);
+    if (background.isNull()) {
+        m_last.reset();
+        return {};
+    }
+    const CaptionFont& font = captionFont(design.font);
+    const PlacedLines placed = placedLines(design, scale, font);
+    if (canRedrawRowsOf(design, scale, placed)) {
+        QImage button = redrawnRows(design, placed, background);
+        remember(button, design, scale, placed);
         return button;
     }
+    // A copy that shares the kept background: preparing or painting it makes
+    // the one copy of the pixels that every redraw needs.
+    QImage button = background;
     prepareCanvas(button, scale);
-    const CaptionFont& font = captionFont(design.font);
     QPainter painter(&button);
     setUpCaptionPainter(painter, design);
+    drawLines(painter, design, placed, std::nullopt);
+    painter.end();
+    remember(button, design, scale, placed);
+    return button;
+}
+
+bool ButtonRenderer::Rows::meets(const Rows& other) const
+{
+    return top < other.bottom && other.top < bottom;
+}
+
+ButtonRenderer::PlacedLines ButtonRenderer::placedLines(const ButtonDesign& design, qreal scale,
+                                                        const CaptionFont& font)
+{
+    PlacedLines placed;
     for (int line = 0; line < drawnLineCount(design); ++line) {
-        const QString& text = design.lines.at(line);
-        const ShapedLine& shaped = shapedLine(line, text, font);
+        const ShapedLine& shaped = shapedLine(line, design.lines.at(line), font);
         const QPointF start = captionBaseline(design, font.metrics, line, shaped.width);
-        if (shaped.drawnAsText) {
-            painter.drawText(start, text);
-            continue;
-        }
-        // drawText cuts the baseline to 1/64 pixel only where the painter
-        // does no more than move (scale 1); under a scale it maps the exact
-        // point.
-        const QPointF origin(inFixedPoint(start.x()), scale == 1.0 ? inFixedPoint(start.y()) : start.y());
-        for (const QGlyphRun& run : shaped.glyphRuns) {
-            painter.drawGlyphRun(origin, run);
+        PlacedLine& place = placed.at(line);
+        place.shaped = &shaped;
+        // drawText cuts the start to 1/64 pixel: x always, y only where the
+        // painter does no more than move (scale 1); under a scale it maps the
+        // exact point.
+        place.origin = shaped.drawnAsText ? start
+                                          : QPointF(inFixedPoint(start.x()),
+                                                    scale == 1.0 ? inFixedPoint(start.y()) : start.y());
+        if (shaped.inkBottom > shaped.inkTop) {
+            place.inkRows = {static_cast<int>(std::floor((place.origin.y() + shaped.inkTop) * scale)),
+                             static_cast<int>(std::ceil((place.origin.y() + shaped.inkBottom) * scale))};
         }
     }
+    return placed;
+}
+
+void ButtonRenderer::drawLines(QPainter& painter, const ButtonDesign& design, const PlacedLines& placed,
+                               std::optional<Rows> only)
+{
+    for (int line = 0; line < drawnLineCount(design); ++line) {
+        const PlacedLine& place = placed.at(line);
+        if (only && !place.inkRows.meets(*only)) {
+            continue;
+        }
+        if (place.shaped->drawnAsText) {
+            painter.drawText(place.origin, place.shaped->text);
+            continue;
+        }
+        for (const QGlyphRun& run : place.shaped->glyphRuns) {
+            painter.drawGlyphRun(place.origin, run);
+        }
+    }
+}
+
+bool ButtonRenderer::canRedrawRowsOf(const ButtonDesign& design, qreal scale, const PlacedLines& placed) const
+{
+    // Only at whole scales do the rows to redraw fall on whole device rows,
+    // so that the clip cuts no pixel in part.
+    if (!m_last || scale != std::floor(scale)) {
+        return false;
+    }
+    const LastButton& last = *m_last;
+    if (last.backgroundKey != design.background.cacheKey() ||
+        last.background2xKey != design.background2x.cacheKey() || last.scale != scale ||
+        last.font != design.font || last.color != design.color || last.alignment != design.alignment ||
+        last.lineCount != drawnLineCount(design)) {
+        return false;
+    }
+    return allFromGlyphRuns(placed, last.lineCount);
+}
+
+bool ButtonRenderer::allFromGlyphRuns(const PlacedLines& placed, int lineCount)
+{
+    return std::none_of(placed.begin(), placed.begin() + lineCount,
+                        [](const PlacedLine& place) { return place.shaped->drawnAsText; });
+}
+
+QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines& placed,
+                                   const QImage& background)
+{
+    // Pixels outside the rows where a changed line's old or new glyphs reach
+    // are what they were: the same lines were drawn there in the same order.
+    const LastButton& last = *m_last;
+    std::optional<Rows> dirty;
+    for (int line = 0; line < last.lineCount; ++line) {
+        if (design.lines.at(line) == last.lines.at(line)) {
+            continue;
+        }
+        for (const Rows& rows : {last.inkRows.at(line), placed.at(line).inkRows}) {
+            if (rows.bottom > rows.top) {
+                dirty =
+                    dirty ? Rows{std::min(dirty->top, rows.top), std::max(dirty->bottom, rows.bottom)} : rows;
+            }
+        }
+    }
+    if (dirty) {
+        dirty = Rows{std::max(dirty->top, 0), std::min(dirty->bottom, background.height())};
+    }
+    if (!dirty || dirty->bottom <= dirty->top) {
+        return last.image;
+    }
+
+    // Within them: the background again, and every line that reaches into
+    // them drawn again, in order, clipped to them.
+    QImage button = last.image.copy();
+    for (int y = dirty->top; y < dirty->bottom; ++y) {
+        std::copy_n(background.constScanLine(y), button.bytesPerLine(), button.scanLine(y));
+    }
+    const qreal scale = last.scale;
+    QPainter painter(&button);
+    // Glyph runs carry their font; the painter needs only the colour.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(design.color);
+    painter.setClipRect(
+        QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
+    drawLines(painter, design, placed, dirty);
     painter.end();
     return button;
+}
+
+void ButtonRenderer::remember(const QImage& button, const ButtonDesign& design, qreal scale,
+                              const PlacedLines& placed)
+{
+    // Rows can be redrawn only where every line is drawn from glyph runs,
+    // whose glyphs' reach is known.
+    const int lineCount = drawnLineCount(design);
+    if (!allFromGlyphRuns(placed, lineCount)) {
+        m_last.reset();
+        return;
+    }
+    LastButton last;
+    last.image = button;
+    last.backgroundKey = design.background.cacheKey();
+    last.background2xKey = design.background2x.cacheKey();
+    last.scale = scale;
+    last.font = design.font;
+    last.color = design.color;
+    last.alignment = design.alignment;
+    last.lineCount = lineCount;
+    for (int line = 0; line < lineCount; ++line) {
+        last.lines.at(line) = design.lines.at(line);
+        last.inkRows.at(line) = placed.at(line).inkRows;
+    }
+    m_last = std::move(last);
 }
 
 const QImage& ButtonRenderer::scaledBackground(const ButtonDesign& design, qreal scale)
@@ -143,12 +278,32 @@ const ButtonRenderer::ShapedLine& ButtonRenderer::shapedLine(int line, const QSt
     // their own they need it taken off.
     const qreal baseline = textLine.y() + textLine.ascent();
     shaped.glyphRuns = textLine.glyphRuns();
+    std::optional<std::pair<qreal, qreal>> ink;
+    qreal pixelSize = 0;
     for (QGlyphRun& run : shaped.glyphRuns) {
         QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QRawFont rawFont = run.rawFont();
+        pixelSize = std::max(pixelSize, rawFont.pixelSize());
+        for (qsizetype glyph = 0; glyph < positions.size(); ++glyph) {
+            QPointF& position = positions[glyph];
             position.ry() -= baseline;
+            const QRectF box = rawFont.boundingRect(glyphs.at(glyph)).translated(position);
+            if (box.height() > 0) {
+                ink = ink ? std::pair{std::min(ink->first, box.top()), std::max(ink->second, box.bottom())}
+                          : std::pair{box.top(), box.bottom()};
+            }
         }
         run.setPositions(positions);
+    }
+    if (ink) {
+        // Antialiasing and hinting at the drawn size reach up to a device
+        // pixel past the outline's box (half a pixel at scale 2); emboldened
+        // glyphs reach further as they grow. Kept small, so that a line's
+        // rows do not take in its neighbours' glyphs.
+        const qreal margin = std::max(1.0, pixelSize / 12);
+        shaped.inkTop = ink->first - margin;
+        shaped.inkBottom = ink->second + margin;
     }
     kept = std::move(shaped);
     return *kept;

@@ -2,11 +2,14 @@
 
 #include "render/ButtonDesign.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
+#include <QPainter>
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,8 +21,9 @@ namespace render {
 // belongs to one thread.
 //
 // Kept between calls: the background as it is drawn on (scaled and
-// converted), the font's metrics, and each line's shaped text, so that a
-// keystroke reshapes only the line it changed.
+// converted), the font's metrics, each line's shaped text, so that a
+// keystroke reshapes only the line it changed, and the last button, so that
+// a keystroke redraws only the rows its line's old and new text can touch.
 class ButtonRenderer
 {
 public:
@@ -43,7 +47,44 @@ private:
         // right-to-left text, control characters), the line is drawn with
         // drawText itself; only its width is kept.
         bool drawnAsText = false;
+        // How far the glyphs reach above (negative) and below the baseline,
+        // in pixels at scale 1, with a margin for antialiasing and hinting.
+        qreal inkTop = 0;
+        qreal inkBottom = 0;
     };
+
+    // Image rows [top, bottom) in device pixels.
+    struct Rows
+    {
+        int top = 0;
+        int bottom = 0;
+        bool meets(const Rows& other) const;
+    };
+
+    // The last button and what it was drawn from, while every line of it
+    // was drawn from glyph runs.
+    struct LastButton
+    {
+        QImage image;
+        qint64 backgroundKey = 0;
+        qint64 background2xKey = 0;
+        qreal scale = 0;
+        QFont font;
+        QColor color;
+        Alignment alignment = Alignment::Center;
+        int lineCount = 0;
+        std::array<QString, ButtonDesign::maxLines> lines;
+        std::array<Rows, ButtonDesign::maxLines> inkRows;
+    };
+
+    // A line ready to draw: its shape and where it starts.
+    struct PlacedLine
+    {
+        const ShapedLine* shaped = nullptr;
+        QPointF origin;
+        Rows inkRows;
+    };
+    using PlacedLines = std::array<PlacedLine, ButtonDesign::maxLines>;
 
     struct Background
     {
@@ -65,10 +106,18 @@ private:
     const QImage& scaledBackground(const ButtonDesign& design, qreal scale);
     const CaptionFont& captionFont(const QFont& font);
     const ShapedLine& shapedLine(int line, const QString& text, const CaptionFont& font);
+    PlacedLines placedLines(const ButtonDesign& design, qreal scale, const CaptionFont& font);
+    bool canRedrawRowsOf(const ButtonDesign& design, qreal scale, const PlacedLines& placed) const;
+    QImage redrawnRows(const ButtonDesign& design, const PlacedLines& placed, const QImage& background);
+    void remember(const QImage& button, const ButtonDesign& design, qreal scale, const PlacedLines& placed);
+    static bool allFromGlyphRuns(const PlacedLines& placed, int lineCount);
+    static void drawLines(QPainter& painter, const ButtonDesign& design, const PlacedLines& placed,
+                          std::optional<Rows> only);
 
     Background m_background;
     std::optional<CaptionFont> m_font;
     std::array<std::optional<ShapedLine>, ButtonDesign::maxLines> m_lines;
+    std::optional<LastButton> m_last;
     int m_linesShaped = 0;
 };
 

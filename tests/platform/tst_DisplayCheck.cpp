@@ -136,7 +136,8 @@ void tst_DisplayCheck::saysThereIsNoDisplay_data()
     QTest::newRow("no display variables") << QStringList() << QStringList();
     QTest::newRow("DISPLAY with no server") << QStringList{QStringLiteral("DISPLAY=:65000")} << QStringList();
     QTest::newRow("xcb asked, DISPLAY with no server")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:65000")} << QStringList();
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:65000")}
+        << QStringList();
     QTest::newRow("WAYLAND_DISPLAY with no compositor")
         << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-missing")} << QStringList();
     QTest::newRow("wayland asked, no compositor")

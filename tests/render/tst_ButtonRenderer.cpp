@@ -131,6 +131,14 @@ std::vector<Session> sessions()
           },
           recolorInPlace, type(1, QStringLiteral("b")),
           [](ButtonDesign& design) { design.background = background(Qt::blue, true); }}},
+        {"lines whose glyphs reach into each other's rows",
+         concat({{setLineCount(3), setFont(font(QStringLiteral("Liberation Serif"), 13)),
+                  setText(0, QStringLiteral("gjpqy")), setText(1, QStringLiteral("x")),
+                  setText(2, QStringLiteral("\u00c5\u00c9\u00d1"))},
+                 typing(1, QStringLiteral("\u00c5gy")),
+                 {setText(1, QStringLiteral("-")), setText(1, QStringLiteral("\u00c5\u0301\u0323")),
+                  setText(1, QString()), setText(0, QStringLiteral(" ")), setText(2, QStringLiteral("_")),
+                  setAlignment(Alignment::Left), type(2, QStringLiteral("g"))}})},
         {"glyphs too large for the glyph cache",
          {setFont(font(QStringLiteral("Arial"), 40)), type(0, QStringLiteral("g")),
           setFont(font(QStringLiteral("Arial"), 20)), type(0, QStringLiteral("h"))}},
@@ -176,6 +184,7 @@ private slots:
     void scaleChangesWithinOneSession();
     void secondDrawingUsedAtScale2();
     void keystrokeReshapesOnlyItsLine();
+    void callerDrawingOnItsButtonChangesNoLaterOne();
     void nothingForNoBackground();
     void renderButtonFromManyThreads();
 };
@@ -280,6 +289,20 @@ void tst_ButtonRenderer::keystrokeReshapesOnlyItsLine()
         QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
         QVERIFY2(renderer.linesShaped() - before == step.reshaped, step.what);
     }
+}
+
+void tst_ButtonRenderer::callerDrawingOnItsButtonChangesNoLaterOne()
+{
+    ButtonDesign design = startDesign();
+    design.lineCount = 2;
+    render::ButtonRenderer renderer;
+    QImage given = renderer.render(design);
+    given.fill(Qt::magenta);
+    QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
+    given = renderer.render(design);
+    QPainter(&given).fillRect(QRect(0, 0, 292, 62), Qt::green);
+    design.lines[1] += QLatin1Char('!');
+    QVERIFY(sameBytes(renderer.render(design), render::renderButton(design)));
 }
 
 void tst_ButtonRenderer::nothingForNoBackground()
