@@ -6,6 +6,8 @@
 // Usage: firstPaint <window name> <program> [arguments...]
 // Prints: <milliseconds to first paint> <peak RSS in kB>
 
+#include "bench/X11Names.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -18,16 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool named(Display* display, Window window, const std::string& name)
-{
-    char* title = nullptr;
-    const bool match = XFetchName(display, window, &title) != 0 && title != nullptr && name == title;
-    if (title != nullptr) {
-        XFree(title);
-    }
-    return match;
-}
 
 void askToClose(Display* display, Window window)
 {
@@ -77,7 +69,7 @@ int main(int argc, char* argv[])
     while (elapsed < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && window == 0 && named(display, event.xmap.window, name)) {
+        if (event.type == MapNotify && window == 0 && bench::named(display, event.xmap.window, name)) {
             window = event.xmap.window;
             XGetWindowAttributes(display, window, &where);
         } else if (event.type == damageEvent + XDamageNotify && window != 0) {

@@ -15,24 +15,8 @@ for tool in "$build/bench/firstPaint" "$build/bench/bareWindow" "$build/bench/wi
     [[ -x $tool ]] || { echo "missing $tool: build first" >&2; exit 2; }
 done
 
-scratch=$(mktemp -d)
-server=
-cleanup() {
-    [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$scratch/display")
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=private-xvfb.sh
+source "$here/bench/private-xvfb.sh"
 
 widgets=$(QT_QPA_PLATFORM=offscreen "$build/bench/widgetCount" 2>/dev/null)
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/DesignSource.h"
 
-#include "cli/BackgroundLimit.h"
+#include "library/BackgroundLimit.h"
 #include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 
@@ -94,6 +94,10 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     }
     const QString& path = std::get<QString>(file);
     const picture::LoadedPicture& picture = loaded(path);
+    if (picture.tooLarge) {
+        // Beyond what the loader reads at all: the wizard says the same.
+        return Refusal{path, QStringLiteral("%1 (%2)").arg(tooLarge, picture.error)};
+    }
     if (!picture.ok()) {
         return Refusal{path,
                        picture.error.isEmpty() ? QStringLiteral("not a readable picture") : picture.error};
@@ -101,13 +105,13 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     // Only a picture from disk is held to the wizard's limit; the library's
     // own styles are taken as they are, as the wizard takes them.
     const QSize size = picture.image.size();
-    if (!choices.background.isEmpty() && !fitsAsBackground(size)) {
+    if (!choices.background.isEmpty() && !library::fitsAsBackground(size)) {
         return Refusal{path, QStringLiteral("%1 (%2 x %3 pixels; a background is at most %4 x %5)")
                                  .arg(tooLarge)
                                  .arg(size.width())
                                  .arg(size.height())
-                                 .arg(largestBackground.width())
-                                 .arg(largestBackground.height())};
+                                 .arg(library::largestBackground.width())
+                                 .arg(library::largestBackground.height())};
     }
     render::ButtonDesign design;
     design.background = picture.image;

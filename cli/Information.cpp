@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/Information.h"
 
-#include "cli/BackgroundLimit.h"
+#include "library/BackgroundLimit.h"
 #include "library/TemplateLibrary.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLoader.h"
@@ -82,10 +82,10 @@ int describePicture(const QString& path, Diagnostics& diagnostics)
     if (platform::hasTransparency(loaded.image)) {
         line += QStringLiteral(", with transparency");
     }
-    if (!fitsAsBackground(size)) {
+    if (!library::fitsAsBackground(size)) {
         line += QStringLiteral(", too large for a background (at most %1 x %2)")
-                    .arg(largestBackground.width())
-                    .arg(largestBackground.height());
+                    .arg(library::largestBackground.width())
+                    .arg(library::largestBackground.height());
     }
     printLine(line);
     return 0;

@@ -8,6 +8,16 @@ _quorvelle_render_library()
     quorvelle-render list 2>/dev/null
 }
 
+# Names of the library may hold spaces: offered with the spaces escaped.
+_quorvelle_render_offer()
+{
+    local IFS=$'\n' name
+    COMPREPLY=()
+    for name in $(compgen -W "$1" -- "$2"); do
+        COMPREPLY+=("${name// /\\ }")
+    done
+}
+
 _quorvelle_render()
 {
     local cur prev words cword
@@ -16,7 +26,7 @@ _quorvelle_render()
     local IFS=$'\n'
     case $prev in
         --set)
-            COMPREPLY=($(compgen -W "$(_quorvelle_render_library | cut -d/ -f1 | uniq)" -- "$cur"))
+            _quorvelle_render_offer "$(_quorvelle_render_library | cut -d/ -f1 | uniq)" "${cur//\\/}"
             return
             ;;
         --style)
@@ -24,6 +34,10 @@ _quorvelle_render()
             for ((i = 1; i < cword; i++)); do
                 [[ ${words[i]} == --set ]] && set=${words[i + 1]}
             done
+            # As typed: without the quotes or backslashes around its spaces.
+            set=${set//\\/}
+            set=${set#[\"\']}
+            set=${set%[\"\']}
             local styles
             if [[ -n $set ]]; then
                 styles=$(_quorvelle_render_library | while IFS=/ read -r s style; do
@@ -32,7 +46,7 @@ _quorvelle_render()
             else
                 styles=$(_quorvelle_render_library | cut -d/ -f2-)
             fi
-            COMPREPLY=($(compgen -W "$styles" -- "$cur"))
+            _quorvelle_render_offer "$styles" "${cur//\\/}"
             return
             ;;
         --align)

@@ -1,13 +1,15 @@
 #include "AtomicReplace.h"
 
 #include "Failure.h"
+#include "TargetFile.h"
+#include "TerminationSignals.h"
 #include "UniqueFd.h"
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/random.h>
 #include <sys/stat.h>
 
@@ -16,15 +18,6 @@ namespace conv32 {
 namespace {
 
 constexpr mode_t ordinaryFileMode = 0666; // less the umask, applied by open()
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A name beside the target that nobody else picks: a hidden prefix and random
 // letters.
@@ -61,31 +54,17 @@ void writeAll(int fd, std::string_view content)
     }
 }
 
-// Holds back the termination signals that can be caught while names change,
-// so that an ordinary kill cannot strand the temporary name between link and
-// rename.
-class TerminationSignalsBlocked
+// The new file's permissions: the replaced file's, or ordinary ones for a new
+// file (already given by open()).
+void setAttributes(int fd, const std::optional<ExistingTarget>& existing)
 {
-public:
-    TerminationSignalsBlocked()
-    {
-        sigset_t blocked;
-        sigemptyset(&blocked);
-        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
-            sigaddset(&blocked, signal);
-        }
-        sigprocmask(SIG_BLOCK, &blocked, &previous_);
+    if (existing) {
+        takeOverAttributes(fd, *existing);
     }
-    ~TerminationSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
-    TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
-
-private:
-    sigset_t previous_{};
-};
+}
 
 // Gives the unnamed file a name; false when the name is taken.
-bool linkUnnamed(int fd, const std::string& name)
+bool linkUnnamed(int fd, const std::string& folder, const std::string& name)
 {
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -101,61 +80,90 @@ bool linkUnnamed(int fd, const std::string& name)
     if (errno == EEXIST) {
         return false;
     }
-    failWithErrno("cannot create target", errno);
+    failCreatingIn(folder, errno);
 }
 
-void renameOver(const std::string& temporary, const std::string& target)
+void renameOver(const std::string& temporary, const std::string& folder, const std::string& target)
 {
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        failWithErrno("cannot replace target", error);
+        failCreatingIn(folder, error, "cannot replace target");
     }
 }
 
 void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const std::string& target,
-                               std::string_view content)
+                               const std::optional<ExistingTarget>& existing, std::string_view content)
 {
     writeAll(fd.get(), content);
+    setAttributes(fd.get(), existing);
+    // Nothing has a name before this point, so a signal up to here leaves
+    // nothing behind; from here it waits until the names are settled.
     const TerminationSignalsBlocked quiet;
-    if (linkUnnamed(fd.get(), target)) {
+    if (linkUnnamed(fd.get(), folder, target)) {
         return;
     }
     // The target exists: link under a private name, then rename over it.
     for (;;) {
         const std::string temporary = siblingName(folder);
-        if (linkUnnamed(fd.get(), temporary)) {
-            renameOver(temporary, target);
+        if (linkUnnamed(fd.get(), folder, temporary)) {
+            renameOver(temporary, folder, target);
             return;
         }
     }
 }
 
 // For file systems without unnamed files: a named temporary file, removed on
-// every failure this process lives through.
-void replaceThroughNamedFile(const std::string& folder, const std::string& target, std::string_view content)
+// every failure this process lives through and on the termination signals.
+void replaceThroughNamedFile(const std::string& folder, const std::string& target,
+                             const std::optional<ExistingTarget>& existing, std::string_view content)
 {
     for (;;) {
         const std::string temporary = siblingName(folder);
-        UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ordinaryFileMode));
+        UniqueFd fd;
+        std::optional<RemovedOnTermination> removal;
+        {
+            const TerminationSignalsBlocked quiet;
+            fd = UniqueFd(
+                ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ordinaryFileMode));
+            if (fd.valid()) {
+                removal.emplace(temporary);
+            }
+        }
         if (!fd.valid() && errno == EEXIST) {
             continue;
         }
         if (!fd.valid()) {
-            failWithErrno("target folder not writable", errno);
+            failCreatingIn(folder, errno);
         }
-        try {
-            writeAll(fd.get(), content);
-            if (fd.close() != 0) {
-                failWithErrno("cannot write target", errno);
-            }
-        } catch (...) {
-            ::unlink(temporary.c_str());
-            throw;
+        writeAll(fd.get(), content);
+        setAttributes(fd.get(), existing);
+        if (fd.close() != 0) {
+            failWithErrno("cannot write target", errno);
         }
         const TerminationSignalsBlocked quiet;
-        renameOver(temporary, target);
+        renameOver(temporary, folder, target);
+        removal->keep();
         return;
+    }
+}
+
+// Whether an unnamed file's failure to open means only that this folder's
+// file system cannot make one, so that a named one may still work.
+bool unnamedFilesUnsupported(int errnum)
+{
+    switch (errnum) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EACCES:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+        return false; // a named file would fail the same way: say why now
+    default:
+        return true; // EOPNOTSUPP, EISDIR on old kernels, EPERM or EINVAL elsewhere
     }
 }
 
@@ -163,28 +171,23 @@ void replaceThroughNamedFile(const std::string& folder, const std::string& targe
 
 void replaceFileAtomically(const std::string& targetPath, std::string_view content)
 {
-    const std::string folder = folderOf(targetPath);
-    struct stat existing
-    {
-    };
-    if (::stat(targetPath.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-        throw Failure("target is a folder");
-    }
+    const std::string target = resolveTarget(targetPath);
+    const std::string folder = folderOf(target);
+    const std::optional<ExistingTarget> existing = replaceableTarget(target);
     // An unnamed file can be linked in by an unprivileged process only through /proc.
     if (::access("/proc/self/fd", F_OK) != 0) {
-        replaceThroughNamedFile(folder, targetPath, content);
+        replaceThroughNamedFile(folder, target, existing, content);
         return;
     }
     UniqueFd unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, ordinaryFileMode));
     if (unnamed.valid()) {
-        replaceThroughUnnamedFile(unnamed, folder, targetPath, content);
+        replaceThroughUnnamedFile(unnamed, folder, target, existing, content);
         return;
     }
-    if (errno == EOPNOTSUPP || errno == EISDIR) {
-        replaceThroughNamedFile(folder, targetPath, content);
-        return;
+    if (!unnamedFilesUnsupported(errno)) {
+        failCreatingIn(folder, errno);
     }
-    failWithErrno(errno == ENOENT ? "target folder not found" : "target folder not writable", errno);
+    replaceThroughNamedFile(folder, target, existing, content);
 }
 
 } // namespace conv32

@@ -9,8 +9,12 @@ namespace conv32 {
 // file stands there, so that at every moment the path names either the old
 // file untouched or the new one complete. The data is written to an unnamed
 // file in the target's folder and only linked in once complete, so a process
-// killed midway leaves nothing behind. The new file gets ordinary permissions
-// (0666 less the umask). Throws Failure, with the target unchanged.
+// killed midway leaves nothing behind (where the file system has no unnamed
+// files, a named temporary is removed on SIGTERM, SIGINT and SIGHUP). A
+// symbolic link is written through: the file it names is replaced, the link
+// stays. A replaced file's permissions, owner and group go to the new one; a
+// new file gets ordinary permissions (0666 less the umask). A read-only target
+// is refused. Throws Failure, with the target unchanged.
 void replaceFileAtomically(const std::string& targetPath, std::string_view content);
 
 } // namespace conv32

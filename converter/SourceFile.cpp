@@ -11,7 +11,9 @@ namespace conv32 {
 
 std::string readSourceFile(const std::string& path)
 {
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: opening a FIFO would otherwise wait for a writer forever,
+    // before the check below could refuse it. Regular files ignore the flag.
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid()) {
         failWithErrno(errno == ENOENT ? "source not found" : "cannot open source", errno);
     }

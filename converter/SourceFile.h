@@ -5,7 +5,8 @@
 namespace conv32 {
 
 // The whole content of the source file, read as a path and nothing else (no
-// format prefixes, no frame suffixes). Throws Failure when it cannot be read.
+// format prefixes, no frame suffixes). Throws Failure when it cannot be read,
+// and at once for anything but a regular file (a FIFO, a device).
 std::string readSourceFile(const std::string& path);
 
 } // namespace conv32

@@ -8,6 +8,7 @@
 #include "Failure.h"
 #include "SourceFile.h"
 #include "TargetFormat.h"
+#include "TerminationSignals.h"
 
 #include <Magick++.h>
 #include <cstdio>
@@ -26,8 +27,9 @@ void printHelp()
                 "Writes the bitmap SOURCE (24-bit, or 32-bit with an alpha mask) as TARGET, in the\n"
                 "format that the last four characters of TARGET name, in any case. Both are taken as\n"
                 "paths exactly as given. An existing TARGET is replaced only once the new file is\n"
-                "complete. Exit status 0 when TARGET was written; otherwise one line on standard\n"
-                "error says why.\n"
+                "complete, and keeps its permissions, owner and group; a symbolic link is written\n"
+                "through (the link stays); a read-only TARGET is refused. Exit status 0 when TARGET\n"
+                "was written; otherwise one line on standard error says why.\n"
                 "\n"
                 "A source with transparency keeps its alpha channel in PNG, TIF and TGA; BMP, JPG and\n"
                 "PCX get it flattened on white. An opaque source gives 24-bit files.\n"
@@ -67,7 +69,9 @@ void convert(const char* program, const std::string& source, const std::string& 
         throw conv32::Failure("unsupported target extension (use .png, .bmp, .tif, .jpg, .pcx or .tga)");
     }
     const std::string bmp = conv32::readSourceFile(source);
+    const conv32::InheritedSignalDispositions inherited;
     Magick::InitializeMagick(program);
+    inherited.restore();
     MagickLib::SetWarningHandler(ignoreWarning);
     MagickLib::SetErrorHandler(ignoreError);
     const std::string encoded = conv32::encodeBitmap(bmp, *format);

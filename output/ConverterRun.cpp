@@ -9,6 +9,8 @@ namespace output {
 
 namespace {
 
+constexpr int stopMilliseconds = 2000;
+
 // The first non-empty line, kept short enough for a message box.
 QString firstLine(const QByteArray& output)
 {
@@ -56,9 +58,22 @@ ConverterResult runConverter(const QString& converter, const QString& source, co
     if (process.state() != QProcess::NotRunning) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    // The wait can also end because the program is closing (a signal, the
+    // session ending): the converter is asked to stop, which leaves the old
+    // target as it was, and is killed if it does not.
+    const bool interrupted = !timedOut && process.state() != QProcess::NotRunning;
+    if (interrupted) {
+        process.terminate();
+        if (!process.waitForFinished(stopMilliseconds)) {
+            process.kill();
+        }
+    }
     // After a kill the process may still be reaped; the end is close.
     if (process.state() != QProcess::NotRunning) {
         process.waitForFinished(-1);
+    }
+    if (interrupted) {
+        return {Outcome::Failed, -1, QStringLiteral("stopped, as the program is closing")};
     }
 
     const QString line = firstLine(process.readAllStandardError());

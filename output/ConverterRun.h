@@ -23,7 +23,9 @@ struct ConverterResult
 // Runs converter with exactly the two arguments, as an argument vector: no
 // shell sees them, so nothing in a path can change what runs. Waits for the
 // end in a local event loop that leaves user input queued, so the window
-// keeps painting; a converter still running after timeout is killed.
+// keeps painting; a converter still running after timeout is killed. When
+// the application quits during the wait, the converter is stopped (SIGTERM,
+// then SIGKILL) and the run counts as failed.
 ConverterResult runConverter(const QString& converter, const QString& source, const QString& target,
                              std::chrono::milliseconds timeout);
 

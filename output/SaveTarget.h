@@ -13,6 +13,13 @@ bool hasSupportedExtension(const QString& path);
 // empty string when there is none; folders and dangling links do not count.
 QString existingFileName(const QString& path);
 
+// Why the file at path may not be replaced, in the user's words, or an empty
+// string when it may (or nothing is there). Links count as the file they name.
+// Read-only is a file that nobody may write (the user's own mark, respected
+// even by the super-user), one this user may not write, or one on a read-only
+// file system.
+QString readOnlyReason(const QString& path);
+
 // The save dialog's filter, entries as description|pattern pairs.
 QString saveFilter();
 

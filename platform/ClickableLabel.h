@@ -1,16 +1,24 @@
 #pragma once
 
+#include "platform/LinkKeys.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace platform {
 
-// A label that reports a left click, for labels that act as links.
+// A label that acts as a link: a left click, or Space or Return while it has
+// the keyboard focus, reports clicked(). It takes the focus by Tab and by
+// click, and shows it with the style's focus frame.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 signals:
     void clicked();
@@ -22,6 +30,22 @@ protected:
             emit clicked();
         }
         QLabel::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (linkkeys::activates(event->key())) {
+            emit clicked();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        linkkeys::drawFocus(*this, painter);
     }
 };
 

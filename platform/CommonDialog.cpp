@@ -1,5 +1,6 @@
 #include "platform/CommonDialog.h"
 
+#include "platform/FileDialogSetup.h"
 #include "platform/FontColorDialog.h"
 
 #include <QFileDialog>
@@ -44,6 +45,7 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
     if (DialogSeam* seam = DialogSeam::installed()) {
         answer = seam->fileDialog(request);
     } else {
+        NameOnlyIconProvider icons; // outlives the dialog that uses it
         QFileDialog dialog(parent, request.title);
         // Qt's own dialog, never the desktop's: the desktop's dialogs keep a
         // history of recent files under the user's home.
@@ -57,9 +59,7 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
         if (!filters.isEmpty()) {
             dialog.selectNameFilter(filters.at(index - 1));
         }
-        if (!request.fileName.isEmpty()) {
-            dialog.selectFile(request.fileName);
-        }
+        prepareFileDialog(dialog, request.fileName, icons);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
             answer = FileAnswer{dialog.selectedFiles().constFirst(),

@@ -1,8 +1,6 @@
 #include "platform/FileListBox.h"
 
-#include <QCollator>
-#include <QDir>
-#include <algorithm>
+#include <QEvent>
 
 namespace platform {
 
@@ -13,27 +11,43 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::noteSelection);
 }
 
-void FileListBox::setPath(const QString& folder)
+void FileListBox::setPath(const QString& folder, const QStringList& names)
 {
     m_path = folder;
-    QStringList names;
-    const QDir dir(folder);
-    // QDir leaves hidden entries out unless asked; dot-names hold a dot anyway.
-    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        if (!name.contains(QLatin1Char('.'))) {
-            names.append(name);
-        }
-    }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-
     m_reloading = true;
     clear();
     addItems(names);
     m_reloading = false;
     m_selectedIndex = -1;
+    keepWholeRows();
+}
+
+void FileListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    keepWholeRows();
+}
+
+void FileListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        keepWholeRows();
+    }
+}
+
+void FileListBox::keepWholeRows()
+{
+    // All rows are as high as the first (uniform item sizes); an empty list
+    // has none to measure and keeps its height until it is filled.
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    const int shown = viewport()->height();
+    if (row <= 0 || shown < row) {
+        return;
+    }
+    if (const int cut = shown % row; cut != 0) {
+        resize(width(), height() - cut); // runs resizeEvent once more, with no cut
+    }
 }
 
 QString FileListBox::list(int index) const

@@ -2,24 +2,25 @@
 
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
-// A list of the plain files of one folder whose names hold no dot (pattern
-// "*."), hidden ones left out, sorted ignoring case. At most one entry is
+// A list of the files of one folder, as the caller has listed them (the
+// template library's rules decide which files count). At most one entry is
 // selected. selectionChanged() is raised whenever the selected entry changes,
 // whether the user or the program changes it, and never when the selected
-// entry is selected again.
+// entry is selected again. Its height is a whole number of rows.
 class FileListBox : public QListWidget
 {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    // Re-reads the folder; afterwards no entry is selected. Raises nothing.
-    void setPath(const QString& folder);
+    // Shows names, in their order, as the entries of folder; afterwards no
+    // entry is selected. Raises nothing.
+    void setPath(const QString& folder, const QStringList& names);
     const QString& path() const { return m_path; }
-    static QString pattern() { return QStringLiteral("*."); }
 
     int listCount() const { return count(); }
     // Index of the selected entry, -1 for none.
@@ -31,8 +32,15 @@ public:
 signals:
     void selectionChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void noteSelection();
+    // Shortens the box to show whole rows only, never half a row at the
+    // bottom (it never grows past the height it was given).
+    void keepWholeRows();
 
     QString m_path;
     int m_selectedIndex = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/ColorChoice.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,27 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     connect(m_color, &ColorChoice::colorChanged, this, &FontColorDialog::updateSample);
     updateSample();
     m_face->setFocus();
+
+    // An editable combo box takes Return for itself: with a face that is no
+    // entry of the list (an alias such as "Arial") it would put back its first
+    // entry. Return means OK here, as in every other field.
+    for (QComboBox* box : {m_face, m_size}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool FontColorDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool listOpen = (m_face->view()->isVisible() || m_size->view()->isVisible());
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !listOpen) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 FontChoice FontColorDialog::choice() const

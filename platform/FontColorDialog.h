@@ -27,6 +27,9 @@ public:
     // returns true; on Cancel leaves choice alone and returns false.
     static bool choose(QWidget* parent, FontChoice& choice);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateSample();
 

@@ -1,7 +1,9 @@
 #include "platform/PictureBox.h"
 
+#include "platform/LinkKeys.h"
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -59,6 +61,16 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(rect(), m_picture);
+    linkkeys::drawFocus(*this, painter);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (linkkeys::activates(event->key())) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

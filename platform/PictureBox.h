@@ -27,6 +27,8 @@ public:
     QSize sizeHint() const override { return m_picture.size(); }
 
 signals:
+    // A left click, or Space or Return while the box has the focus (boxes
+    // that act as links are given a focus policy).
     void clicked();
     // Raised by every setPicture, the same picture again included: each
     // redraw of the preview gives one.
@@ -35,6 +37,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void moveToTwips();

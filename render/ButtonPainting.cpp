@@ -20,20 +20,28 @@ QImage::Format buttonFormat(const QImage& background)
 
 } // namespace
 
-QImage scaledBackground(const ButtonDesign& design, qreal scale)
+QRect buttonPart(const ButtonDesign& design, const QRect& region)
+{
+    return region.isNull() ? design.background.rect() : region & design.background.rect();
+}
+
+QImage scaledBackground(const ButtonDesign& design, qreal scale, const QRect& part)
 {
     const QImage& background = design.background;
-    if (background.isNull() || scale <= 0) {
+    const bool whole = part.isNull() || part == background.rect();
+    if (background.isNull() || scale <= 0 || (!whole && part.isEmpty())) {
         return {};
     }
     if (scale == 1.0) {
-        return background.convertToFormat(buttonFormat(background));
+        return (whole ? background : background.copy(part)).convertToFormat(buttonFormat(background));
     }
     const QSize size(qRound(background.width() * scale), qRound(background.height() * scale));
     const QImage& source = (!design.background2x.isNull() && design.background2x.size() == size)
                                ? design.background2x
                                : background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return source.convertToFormat(buttonFormat(source));
+    const QRect scaled(qRound(part.x() * scale), qRound(part.y() * scale), qRound(part.width() * scale),
+                       qRound(part.height() * scale));
+    return (whole ? source : source.copy(scaled)).convertToFormat(buttonFormat(source));
 }
 
 void prepareCanvas(QImage& canvas, qreal scale)
@@ -47,8 +55,11 @@ int drawnLineCount(const ButtonDesign& design)
     return std::clamp(design.lineCount, 1, ButtonDesign::maxLines);
 }
 
-void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design)
+void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design, const QRect& part)
 {
+    if (!part.isNull() && part.topLeft() != QPoint(0, 0)) {
+        painter.translate(-part.topLeft()); // whole pixels: the glyphs land as on the whole
+    }
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(design.color);
     painter.setFont(design.font);

@@ -56,8 +56,12 @@ bool isDecorated(const QFont& font)
 
 } // namespace
 
-QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale)
+QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale, const QRect& region)
 {
+    const QRect part = buttonPart(design, region);
+    if (part != design.background.rect()) {
+        return renderPart(design, scale, part);
+    }
     const QImage& background = scaledBackground(design, scale);
     if (background.isNull()) {
         m_last.reset();
@@ -79,6 +83,25 @@ QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale)
     drawLines(painter, design, placed, std::nullopt);
     painter.end();
     remember(button, design, scale, placed);
+    return button;
+}
+
+QImage ButtonRenderer::renderPart(const ButtonDesign& design, qreal scale, const QRect& part)
+{
+    // Made afresh each time: neither the whole background nor the whole
+    // button is kept, which for a large picture is the point of a part.
+    m_background = {};
+    m_last.reset();
+    QImage button = render::scaledBackground(design, scale, part);
+    if (button.isNull()) {
+        return button;
+    }
+    prepareCanvas(button, scale);
+    const PlacedLines placed = placedLines(design, scale, captionFont(design.font));
+    QPainter painter(&button);
+    setUpCaptionPainter(painter, design, part);
+    drawLines(painter, design, placed, std::nullopt);
+    painter.end();
     return button;
 }
 

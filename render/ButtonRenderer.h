@@ -27,7 +27,10 @@ namespace render {
 class ButtonRenderer
 {
 public:
-    QImage render(const ButtonDesign& design, qreal scale = 1.0);
+    // A region gives that part of the button alone (see renderButton); the
+    // background is then not kept, as a part is cheap to make and the whole
+    // of a large picture is not.
+    QImage render(const ButtonDesign& design, qreal scale = 1.0, const QRect& region = {});
 
     // How many times this renderer has shaped a line's text: what the redraws
     // so far have cost, for tests and benchmarks.
@@ -106,6 +109,7 @@ private:
     const QImage& scaledBackground(const ButtonDesign& design, qreal scale);
     const CaptionFont& captionFont(const QFont& font);
     const ShapedLine& shapedLine(int line, const QString& text, const CaptionFont& font);
+    QImage renderPart(const ButtonDesign& design, qreal scale, const QRect& part);
     PlacedLines placedLines(const ButtonDesign& design, qreal scale, const CaptionFont& font);
     bool canRedrawRowsOf(const ButtonDesign& design, qreal scale, const PlacedLines& placed) const;
     QImage redrawnRows(const ButtonDesign& design, const PlacedLines& placed, const QImage& background);

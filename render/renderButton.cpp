@@ -5,16 +5,17 @@
 
 namespace render {
 
-QImage renderButton(const ButtonDesign& design, qreal scale)
+QImage renderButton(const ButtonDesign& design, qreal scale, const QRect& region)
 {
-    QImage button = scaledBackground(design, scale);
+    const QRect part = buttonPart(design, region);
+    QImage button = scaledBackground(design, scale, part);
     if (button.isNull()) {
         return button;
     }
     prepareCanvas(button, scale);
     const QFontMetricsF metrics = platform::textMetrics(design.font);
     QPainter painter(&button);
-    setUpCaptionPainter(painter, design);
+    setUpCaptionPainter(painter, design, part);
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const QString& text = design.lines.at(line);
         painter.drawText(captionBaseline(design, metrics, line, metrics.horizontalAdvance(text)), text);

@@ -12,6 +12,9 @@ namespace render {
 // that size (the image's device pixel ratio is s), on the background's 2x drawing where
 // there is one and s == 2, else on the background enlarged smoothly.
 // Needs a QGuiApplication (fonts), never widgets.
-QImage renderButton(const ButtonDesign& design, qreal scale = 1.0);
+// A region (in the button's pixels at scale 1) asks for that part of the
+// button alone, pixel for pixel as it stands in the whole: a preview that
+// shows a small part of a large picture needs no copy of all of it.
+QImage renderButton(const ButtonDesign& design, qreal scale = 1.0, const QRect& region = {});
 
 } // namespace render

@@ -9,11 +9,12 @@
 
 ButtonPreview::ButtonPreview(QWidget* parent) : platform::PictureBox(parent) {}
 
-void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage& button)
+void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage& image, const QRect& region)
 {
     m_design = design;
+    m_region = region;
     m_screenImage = QImage();
-    setPicture(button);
+    setPicture(image);
 }
 
 void ButtonPreview::setBackdrop(render::Backdrop backdrop)
@@ -30,7 +31,7 @@ QImage ButtonPreview::screenImage(qreal ratio)
     // Rendered once per design and ratio: a window moved to another screen
     // paints at that screen's ratio.
     if (m_screenImage.isNull() || m_screenImage.devicePixelRatio() != ratio) {
-        m_screenImage = m_renderer.render(m_design, ratio);
+        m_screenImage = m_renderer.render(m_design, ratio, m_region);
     }
     return m_screenImage;
 }

@@ -17,8 +17,10 @@ class ButtonPreview : public platform::PictureBox
 public:
     explicit ButtonPreview(QWidget* parent = nullptr);
 
-    // The design and its finished button, rendered at scale 1.
-    void showDesign(const render::ButtonDesign& design, const QImage& button);
+    // The design and its finished button, rendered at scale 1; with a region,
+    // image is that part of the button alone (of a picture too large for the
+    // frame), and the screen shows that part at any ratio too.
+    void showDesign(const render::ButtonDesign& design, const QImage& image, const QRect& region = {});
 
     render::Backdrop backdrop() const { return m_backdrop; }
     void setBackdrop(render::Backdrop backdrop);
@@ -35,6 +37,7 @@ protected:
 
 private:
     render::ButtonDesign m_design;
+    QRect m_region;
     render::ButtonRenderer m_renderer;
     render::Backdrop m_backdrop = render::Backdrop::WindowColor;
     QImage m_screenImage;

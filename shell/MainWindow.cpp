@@ -5,18 +5,20 @@
 
 #include "Version.h"
 #include "art/Artwork.h"
+#include "library/TemplateLibrary.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/SystemColors.h"
+#include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 MainWindow::MainWindow(const QString& applicationFolder) : m_applicationFolder(applicationFolder)
 {
@@ -92,20 +95,17 @@ void MainWindow::start()
     // Every folder of the library root is a button set; plain files, "." and
     // ".." and hidden entries are not.
     m_setList->clear();
-    const QString libraryRoot = m_applicationFolder + QStringLiteral("/Template/");
-    QDirIterator listing(libraryRoot, QDir::AllEntries | QDir::NoDotAndDotDot);
-    while (listing.hasNext()) {
-        const QString name = listing.nextFileInfo().fileName();
-        if (QFileInfo(libraryRoot + name).isDir()) {
-            m_setList->addEntry(name);
-        }
+    const QString libraryRoot = library::libraryRoot(m_applicationFolder);
+    for (const QString& set : library::buttonSets(libraryRoot)) {
+        m_setList->addEntry(set);
     }
 
     // The alphabetically first set and its first style, which chooseStyle
     // loads and draws. Without any set the style list stays empty and the
     // default picture stands.
     if (m_setList->listCount() > 0) {
-        m_styleList->setPath(libraryRoot + m_setList->list(0));
+        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->list(0);
+        m_styleList->setPath(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }
 
@@ -118,6 +118,17 @@ void MainWindow::start()
 
     // Names the listed set without choosing it.
     m_setList->setText(m_setList->list(0));
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the window is on screen, what the first picture would wait for:
+    // the metafile helper and the image plugins.
+    if (!m_warmedUp) {
+        m_warmedUp = true;
+        m_pictures.post([](picture::PictureLoader& loader) { loader.warmUp(); });
+    }
 }
 
 void MainWindow::setDesign(const render::ButtonDesign& design)
@@ -157,13 +168,33 @@ void MainWindow::showDesignState()
 
 void MainWindow::redraw()
 {
-    m_button = m_renderer.render(m_design);
-    m_preview->showDesign(m_design, m_button);
-    showContrast();
+    const QSize size = m_design.background.size();
     const render::Placement placement =
-        render::previewPlacement(m_preview->widthTwips(), m_preview->heightTwips());
-    m_preview->setLeftTwips(placement.left);
-    m_preview->setTopTwips(placement.top);
+        render::previewPlacement(platform::twipsFromPixels(static_cast<float>(size.width())),
+                                 platform::twipsFromPixels(static_cast<float>(size.height())));
+    // Where the whole button would stand in the frame, and the part of it the
+    // frame shows: all of any button that fits. Of a larger picture (one about
+    // to be refused) only that part is drawn, so that opening it costs no
+    // copies of the whole; Save and Copy then render the whole themselves.
+    const QPoint corner(static_cast<int>(std::lround(platform::pixelsFromTwips(placement.left))),
+                        static_cast<int>(std::lround(platform::pixelsFromTwips(placement.top))));
+    const QRect shown = QRect(-corner, m_previewFrame->size()) & QRect(QPoint(0, 0), size);
+    if (shown.size() == size || shown.isEmpty()) {
+        m_button = m_renderer.render(m_design);
+        m_preview->showDesign(m_design, m_button);
+    } else {
+        m_button = QImage();
+        m_preview->showDesign(m_design, m_renderer.render(m_design, 1.0, shown), shown);
+    }
+    showContrast();
+    describePreview();
+    m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
+    m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
+}
+
+QImage MainWindow::finishedButton()
+{
+    return m_button.isNull() ? m_renderer.render(m_design) : m_button;
 }
 
 void MainWindow::nextPage()

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "library/picture/PictureLoader.h"
 #include "platform/CommonDialog.h"
+#include "platform/ThreadOwned.h"
 #include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
@@ -87,13 +89,25 @@ public slots:
     void sendEmail();
     void openConverterSite();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void createLayout();
+    // Accessible names and descriptions (accessibility.cpp).
+    void nameControls();
+    // The preview's description follows the caption.
+    void describePreview();
     void connectControls();
     void pageChanged();
     // The line-count and alignment buttons and the caption boxes as the
     // design says.
     void showDesignState();
+    // "That picture is too large!", then the first style of the texture set;
+    // false when the fallback cannot be done (no such set, or too few styles).
+    bool fallBackFromTooLarge();
+    // The whole button, as Save writes it and Copy copies it.
+    QImage finishedButton();
     // Renders the design into the preview and centers the preview.
     void redraw();
     // The warning sign in the preview frame's title row, shown while a
@@ -110,8 +124,15 @@ private:
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
-    QImage m_button; // the design as last rendered: what the preview shows, Save writes and Copy copies
+    // The design as last rendered whole: what the preview shows, Save writes
+    // and Copy copies. Null while the preview shows part of a large picture.
+    QImage m_button;
     platform::CommonDialog m_dialog;
+    // For styles and Open, warmed up after the first paint. On a thread of
+    // its own, as the metafile helper it keeps ready is bound to the thread
+    // that started it and Open must not hold up the window.
+    platform::ThreadOwned<picture::PictureLoader> m_pictures;
+    bool m_warmedUp = false;
 
     platform::PageControl* m_pages = nullptr;
     QGroupBox* m_previewFrame = nullptr;

@@ -6,6 +6,7 @@
 #include "links/Addresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
+#include "platform/LineTitledFrame.h"
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
@@ -14,6 +15,7 @@
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,9 +52,11 @@ QFont smallFonts()
     return font;
 }
 
+// Frames draw their title on the border line, as the preview frame always
+// has: what is centered below the title is centered in the drawn border.
 QGroupBox* frame(QWidget* parent, int left, int top, int width, int height, const QString& title = {})
 {
-    return place(new QGroupBox(title, parent), left, top, width, height);
+    return place(new platform::LineTitledFrame(title, parent), left, top, width, height);
 }
 
 template <typename Control> Control* named(Control* control, const QString& name)
@@ -140,6 +144,9 @@ void MainWindow::createLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif());
+    // One face for the whole program: the file, font and message dialogs
+    // draw in it too, not in the desktop's default.
+    QApplication::setFont(msSansSerif());
     setFixedSize(px(4755), px(6375));
 
     m_pages = named(place(new platform::PageControl({QStringLiteral("Start"), QStringLiteral("Style"),
@@ -309,10 +316,8 @@ void MainWindow::createLayout()
         named(frame(this, 60, 5100, 4635, 1215, QStringLiteral("Preview")), QStringLiteral("previewFrame"));
     m_preview =
         named(place(new ButtonPreview(m_previewFrame), 1560, 420, 1500, 450), QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Button preview"));
-    // Reached by Tab after the page's controls, so that the Menu key opens its
-    // menu; right-click opens it too.
-    m_preview->setFocusPolicy(Qt::StrongFocus);
+    // Its menu by right-click, and by the Menu key while it has the focus
+    // (the focus policy is set with the focus chain below).
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The contrast warning sign at the right end of the frame's title row,
@@ -334,8 +339,15 @@ void MainWindow::createLayout()
                 m_alignmentButtons[1], m_alignmentButtons[2], m_captionEdits[0], m_captionEdits[1],
                 m_captionEdits[2], m_previousButtons[2], m_nextButtons[2]});
     chainFocus({m_changeFontButton, m_previousButtons[3], m_nextButtons[3]});
-    chainFocus({m_copyButton, m_saveButton, m_previousButtons[4]});
+    chainFocus({m_copyButton, m_saveButton, m_previousButtons[4], m_converterCredit[0], m_converterCredit[1],
+                m_converterCredit[2]});
+    // The credit opens its page from the keyboard too. The preview takes the
+    // focus by Tab, after the page's own controls, so that a screen reader can
+    // read the button, and by a click, so that the Menu key then opens its menu.
+    m_converterCredit[2]->setFocusPolicy(Qt::StrongFocus);
+    m_preview->setFocusPolicy(Qt::StrongFocus);
     m_nextButtons[0]->setFocus();
+    nameControls();
 
     // Ctrl+Tab and Ctrl+Shift+Tab change page like a header click.
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

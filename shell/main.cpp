@@ -1,4 +1,5 @@
 #include "platform/ApplicationFolder.h"
+#include "platform/CloseOnTerminationSignals.h"
 #include "platform/DisplayCheck.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/MainWindow.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
     const platform::NoSettingsGuard noSettings;

@@ -80,7 +80,7 @@ QImage doubleSize(const render::ButtonDesign& design)
 void MainWindow::saveButton()
 {
     // Proposes the name the shared dialog last returned.
-    saveThroughConverter(m_button, m_dialog.fileName);
+    saveThroughConverter(finishedButton(), m_dialog.fileName);
 }
 
 void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
@@ -103,6 +103,10 @@ void MainWindow::saveThroughConverter(const QImage& image, const QString& propos
 
     if (!output::hasSupportedExtension(target)) {
         refuse(QStringLiteral("That file format is not supported!"));
+        return;
+    }
+    if (const QString why = output::readOnlyReason(target); !why.isEmpty()) {
+        refuse(why); // before the overwrite question: there is nothing to overwrite
         return;
     }
     if (!found.isEmpty() && m_dialog.fileTitle.toUpper() == found) {
@@ -150,7 +154,7 @@ QString MainWindow::convert(const QImage& image, const QString& target)
 
 void MainWindow::copyButton()
 {
-    placeOnClipboard(m_button);
+    placeOnClipboard(finishedButton());
 }
 
 void MainWindow::copyDoubleSize()

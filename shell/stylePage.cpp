@@ -4,13 +4,15 @@
 // The Style page: the button sets, the styles of one set, and "Open" for any
 // picture from disk as the background.
 
+#include "library/BackgroundLimit.h"
 #include "library/DoubleSizeDrawing.h"
+#include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
+#include "output/BusyCursor.h"
 #include "platform/FileListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
@@ -23,21 +25,12 @@ const QString openFilter =
                    "EMF Files (*.emf)|*.emf|JPG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle");
 const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
-// The preview area's limits, in twips; a picture of exactly this size fits.
-constexpr float maxWidthTwips = 4380;
-constexpr float maxHeightTwips = 930;
-
-bool tooLarge(const QImage& picture)
-{
-    return platform::twipsFromPixels(static_cast<float>(picture.width())) > maxWidthTwips ||
-           platform::twipsFromPixels(static_cast<float>(picture.height())) > maxHeightTwips;
-}
-
 } // namespace
 
 void MainWindow::chooseSet()
 {
-    m_styleList->setPath(m_applicationFolder + QStringLiteral("/Template/") + m_setList->text());
+    const QString set = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->text();
+    m_styleList->setPath(set, library::styles(set));
     // Raises chooseStyle, which loads the first style and redraws; an empty
     // set selects nothing and keeps the background.
     m_styleList->setSelected(0, true);
@@ -48,16 +41,39 @@ void MainWindow::chooseStyle()
     const int selected = m_styleList->listIndex();
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
-        const QString style = m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected);
-        const picture::LoadedPicture loaded = picture::loadPicture(style);
+        // Waited for without an event loop: a style is a small picture, and
+        // no other handler may run in the middle of choosing it.
+        const QString path = m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected);
+        const picture::LoadedPicture loaded =
+            m_pictures.call([&path](picture::PictureLoader& loader) { return loader.load(path); });
         if (loaded.ok()) {
             m_design.background = loaded.image;
             // Its drawing at twice the size, for HiDPI screens and the
             // double-size button; without one the renderer enlarges.
-            m_design.background2x = library::loadDoubleSizeDrawing(style, loaded.image.size());
+            m_design.background2x = library::loadDoubleSizeDrawing(path, loaded.image.size());
         }
     }
     redraw();
+}
+
+bool MainWindow::fallBackFromTooLarge()
+{
+    platform::showMessage(this, QStringLiteral("That picture is too large!"));
+    const QString folder = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + fallbackSet;
+    // A missing folder cannot become the list's folder, and a set of fewer
+    // than two styles has no second entry to select: either ends the fallback
+    // here, the background that stands still standing.
+    if (!QFileInfo(folder).isDir()) {
+        return false;
+    }
+    m_styleList->setPath(folder, library::styles(folder));
+    if (m_styleList->listCount() < 2) {
+        return false;
+    }
+    m_styleList->setSelected(1, true); // each raises chooseStyle
+    m_styleList->setSelected(0, true);
+    redraw();
+    return true;
 }
 
 void MainWindow::openPicture()
@@ -73,33 +89,30 @@ void MainWindow::openPicture()
         }
         m_pages->setFocus();
 
-        // An unreadable file changes nothing and says nothing.
-        const picture::LoadedPicture loaded = picture::loadPicture(m_dialog.fileName);
-        if (!loaded.ok()) {
-            return;
-        }
-        m_design.background = loaded.image;
-        m_design.background2x = QImage(); // a picture from disk is enlarged when needed
-        redraw();
-
-        // Too large: shown first, then replaced by the fallback set's first
-        // style once the message is dismissed.
-        if (tooLarge(m_design.background)) {
-            platform::showMessage(this, QStringLiteral("That picture is too large!"));
-            const QString folder = m_applicationFolder + QStringLiteral("/Template/") + fallbackSet;
-            // A missing folder cannot become the list's folder, and a set of
-            // fewer than two styles has no second entry to select: either
-            // ends the fallback here, the refused picture still standing.
-            if (!QFileInfo(folder).isDir()) {
+        // Decoded aside, so that the window goes on painting and answering
+        // while a large picture loads; the user's input waits meanwhile,
+        // under the busy cursor, as it does while a button is saved.
+        const picture::LoadedPicture loaded = [this, path = m_dialog.fileName] {
+            const output::BusyCursor busy;
+            return m_pictures.run([&path](picture::PictureLoader& loader) { return loader.load(path); });
+        }();
+        if (loaded.tooLarge) {
+            // Beyond what the loader reads at all: too large for the preview
+            // like any other, though it cannot be shown first.
+            if (!fallBackFromTooLarge()) {
                 return;
             }
-            m_styleList->setPath(folder);
-            if (m_styleList->listCount() < 2) {
-                return;
-            }
-            m_styleList->setSelected(1, true); // each raises chooseStyle
-            m_styleList->setSelected(0, true);
+        } else if (!loaded.ok()) {
+            return; // an unreadable file changes nothing and says nothing
+        } else {
+            m_design.background = loaded.image;
+            m_design.background2x = QImage(); // a picture from disk is enlarged when needed
             redraw();
+            // Too large: shown first, then replaced by the fallback set's first
+            // style once the message is dismissed.
+            if (!library::fitsAsBackground(m_design.background.size()) && !fallBackFromTooLarge()) {
+                return;
+            }
         }
 
         // No style stays selected under a picture from disk; clearing the

@@ -186,12 +186,19 @@ BmpCheck checkBmp(const QByteArray& bytes)
     if (width <= 0 || height <= 0) {
         return {QStringLiteral("The bitmap has no pixels"), {}};
     }
-    // Before anything is sized from the header.
-    if (!limits::sizeAllowed(width, height)) {
-        return {QStringLiteral("The picture is larger than this program reads"), {}};
-    }
     if (pixelOffset < fileHeaderBytes + infoSize || pixelOffset > bytes.size()) {
         return {QStringLiteral("The pixel data lies outside the file"), {}};
+    }
+    // Before anything is sized from the header. A picture too large is told
+    // from a damaged header where the file can show it: all the pixels of an
+    // uncompressed picture are there (divided, as the product may overflow).
+    if (!limits::sizeAllowed(width, height)) {
+        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+        const qint64 rowBytes = ((width * bitCount + 31) / 32) * 4;
+        if (uncompressed && (rowBytes <= 0 || rowBytes > (bytes.size() - pixelOffset) / height)) {
+            return {QStringLiteral("The pixel data is cut short"), {}};
+        }
+        return {QStringLiteral("The picture is larger than this program reads"), {}, true};
     }
     switch (compression) {
     case 0:   // uncompressed
@@ -220,12 +227,12 @@ BmpCheck checkBmp(const QByteArray& bytes)
     }
 }
 
-QString paletteProblem(const QImage& image)
+QString paletteProblem(const QImage& image, int paletteSize)
 {
     if (image.format() != QImage::Format_Indexed8) {
         return QString();
     }
-    const int colours = image.colorCount();
+    const int colours = paletteSize >= 0 ? std::min(paletteSize, image.colorCount()) : image.colorCount();
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {

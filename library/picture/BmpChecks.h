@@ -10,8 +10,9 @@ namespace picture {
 
 struct BmpCheck
 {
-    QString problem;     // empty when the file is sound
-    QByteArray repaired; // the file to decode instead, when not empty
+    QString problem;       // empty when the file is sound
+    QByteArray repaired;   // the file to decode instead, when not empty
+    bool tooLarge = false; // beyond the limits, its pixel data all there
 };
 
 // The headers, and whether the file holds all the pixel data they announce
@@ -21,7 +22,8 @@ struct BmpCheck
 // uninitialised.
 BmpCheck checkBmp(const QByteArray& bytes);
 
-// A palette picture whose pixels point past the end of its palette.
-QString paletteProblem(const QImage& image);
+// A palette picture whose pixels point past the end of its palette: the
+// image's own, or the first `paletteSize` entries where that is given.
+QString paletteProblem(const QImage& image, int paletteSize = -1);
 
 } // namespace picture

@@ -1,5 +1,6 @@
 // EMF: libemf2svg turns the records into SVG, QtSvg draws that.
 
+#include "library/picture/EmfRecordFilter.h"
 #include "library/picture/MetafileDecoder.h"
 #include "library/picture/PictureLimits.h"
 
@@ -21,6 +22,8 @@ struct EmfHeader
     qint32 frameLeft, frameTop, frameRight, frameBottom;     // 0.01 mm
     quint32 headerBytes;
     quint32 fileBytes;
+    qint32 devicePixelsX, devicePixelsY;           // the reference device
+    qint32 deviceMillimetresX, deviceMillimetresY; // the same in millimetres
 };
 
 EmfHeader readHeader(const QByteArray& bytes)
@@ -36,25 +39,63 @@ EmfHeader readHeader(const QByteArray& bytes)
             s32(32),
             s32(36),
             qFromLittleEndian<quint32>(d + 4),
-            qFromLittleEndian<quint32>(d + 48)};
+            qFromLittleEndian<quint32>(d + 48),
+            s32(72),
+            s32(76),
+            s32(80),
+            s32(84)};
 }
 
-// The picture's size: its bounds in reference-device pixels, which the
-// records are drawn in; the frame (at 96 DPI) where the bounds are empty.
+constexpr double frameUnitsPerInch = 2540.0; // the frame is in 0.01 mm
+constexpr double shownDpi = 96.0;
+
+qint64 boundsWidth(const EmfHeader& h)
+{
+    return qint64(h.boundsRight) - h.boundsLeft + 1;
+}
+qint64 boundsHeight(const EmfHeader& h)
+{
+    return qint64(h.boundsBottom) - h.boundsTop + 1;
+}
+
+// The picture's size: its frame (both edges inclusive) at 96 DPI, as the
+// picture's author laid it out on paper; the bounds, in reference-device
+// pixels, where the frame is empty.
 QSize displaySize(const EmfHeader& h)
 {
-    const qint64 width = qint64(h.boundsRight) - h.boundsLeft + 1;
-    const qint64 height = qint64(h.boundsBottom) - h.boundsTop + 1;
-    if (width > 1 && height > 1) {
-        return {static_cast<int>(std::min<qint64>(width, INT32_MAX)),
-                static_cast<int>(std::min<qint64>(height, INT32_MAX))};
+    const double frameWidth = (double(h.frameRight) - h.frameLeft + 1) / frameUnitsPerInch * shownDpi;
+    const double frameHeight = (double(h.frameBottom) - h.frameTop + 1) / frameUnitsPerInch * shownDpi;
+    if (frameWidth >= 1 && frameHeight >= 1 && frameWidth <= INT32_MAX && frameHeight <= INT32_MAX) {
+        return {static_cast<int>(std::lround(frameWidth)), static_cast<int>(std::lround(frameHeight))};
     }
-    const double frameWidth = (double(h.frameRight) - h.frameLeft) / 2540.0 * 96.0;
-    const double frameHeight = (double(h.frameBottom) - h.frameTop) / 2540.0 * 96.0;
-    if (frameWidth < 1 || frameHeight < 1 || frameWidth > INT32_MAX || frameHeight > INT32_MAX) {
-        return {};
+    if (boundsWidth(h) > 1 && boundsHeight(h) > 1) {
+        return {static_cast<int>(std::min<qint64>(boundsWidth(h), INT32_MAX)),
+                static_cast<int>(std::min<qint64>(boundsHeight(h), INT32_MAX))};
     }
-    return {static_cast<int>(std::lround(frameWidth)), static_cast<int>(std::lround(frameHeight))};
+    return {};
+}
+
+// Where one axis of the SVG (reference-device pixels counted from the
+// bounds' first one) lands in the picture: device pixels become 0.01 mm by
+// the reference device's size, then pixels at 96 DPI counted from the frame.
+// A drawing whose bounds lie outside its own frame (some writers record the
+// frame at the origin whatever they draw) is put at the picture's corner.
+struct Axis
+{
+    double scale;
+    double offset;
+};
+
+Axis axisFor(qint32 boundsFirst, qint64 boundsExtent, qint32 frameFirst, qint32 pixels, qint32 millimetres,
+             int shown)
+{
+    const double frameUnitsPerPixel =
+        pixels > 0 && millimetres > 0 ? double(millimetres) * 100.0 / pixels : frameUnitsPerInch / shownDpi;
+    const double scale = frameUnitsPerPixel / frameUnitsPerInch * shownDpi;
+    const double offset = (boundsFirst * frameUnitsPerPixel - frameFirst) / frameUnitsPerInch * shownDpi;
+    const double slack = 2.0;
+    const bool inside = offset >= -slack && offset + boundsExtent * scale <= shown + slack;
+    return {scale, inside ? offset : 0.0};
 }
 
 struct FreeDeleter
@@ -87,7 +128,13 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
         return LoadedPicture::refused(QStringLiteral("The EMF picture has no usable size"));
     }
 
-    QByteArray records = bytes; // the converter wants writable memory
+    // The converter wants writable memory, and the records as it reads them.
+    const Axis across = axisFor(header.boundsLeft, boundsWidth(header), header.frameLeft,
+                                header.devicePixelsX, header.deviceMillimetresX, size.width());
+    QByteArray records = normalizedForConverter(bytes, across.scale);
+    if (records.isEmpty()) {
+        records = bytes; // not well formed: the converter says how
+    }
     generatorOptions options{};
     options.nameSpace = const_cast<char*>("");
     options.svgDelimiter = true;
@@ -113,12 +160,17 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // One SVG unit is one pixel of the bounds, drawn from their top-left
-    // corner; the SVG's own size is the bounds less their last pixel.
-    const QSize svgSize = renderer.defaultSize();
     painter.setClipRect(image.rect());
-    renderer.render(&painter, QRectF(0, 0, svgSize.width() > 0 ? svgSize.width() : size.width(),
-                                     svgSize.height() > 0 ? svgSize.height() : size.height()));
+    const QSize svgSize = renderer.defaultSize();
+    const qint64 svgWidth = svgSize.width() > 0 ? svgSize.width() : boundsWidth(header);
+    const qint64 svgHeight = svgSize.height() > 0 ? svgSize.height() : boundsHeight(header);
+    const Axis x = axisFor(header.boundsLeft, svgWidth, header.frameLeft, header.devicePixelsX,
+                           header.deviceMillimetresX, size.width());
+    const Axis y = axisFor(header.boundsTop, svgHeight, header.frameTop, header.devicePixelsY,
+                           header.deviceMillimetresY, size.height());
+    painter.translate(x.offset, y.offset);
+    painter.scale(x.scale, y.scale);
+    renderer.render(&painter, QRectF(0, 0, double(svgWidth), double(svgHeight)));
     painter.end();
     return {std::move(image), QString()};
 }

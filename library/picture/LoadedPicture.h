@@ -11,10 +11,14 @@ struct LoadedPicture
 {
     QImage image;
     QString error; // empty when image holds the picture
+    // A sound picture beyond the loader's bounds: the user is told it is too
+    // large, where an unreadable file is passed over in silence.
+    bool tooLarge = false;
 
     bool ok() const { return !image.isNull(); }
 
     static LoadedPicture refused(const QString& why) { return {QImage(), why}; }
+    static LoadedPicture beyondBounds(const QString& why) { return {QImage(), why, true}; }
 };
 
 } // namespace picture

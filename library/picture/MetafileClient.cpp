@@ -1,5 +1,6 @@
 #include "library/picture/MetafileClient.h"
 
+#include "library/picture/HelperLimits.h"
 #include "library/picture/MetafileStream.h"
 #include "library/picture/PictureLimits.h"
 
@@ -7,29 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <sys/resource.h>
 
 namespace picture {
-
-namespace {
-
-// Address space for the helper: Qt, fontconfig and the biggest picture
-// allowed, with room to spare; anything beyond is a runaway decoder.
-constexpr rlim_t helperAddressSpace = rlim_t(1536) * 1024 * 1024;
-constexpr rlim_t helperCpuSeconds = 5;
-
-void limitChild()
-{
-    const rlimit memory{helperAddressSpace, helperAddressSpace};
-    setrlimit(RLIMIT_AS, &memory);
-    const rlimit cpu{helperCpuSeconds, helperCpuSeconds};
-    setrlimit(RLIMIT_CPU, &cpu);
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_CORE, &none);  // a crash leaves no core file behind
-    setrlimit(RLIMIT_FSIZE, &none); // the helper writes no files
-}
-
-} // namespace
 
 QString metafileHelperPath()
 {
@@ -44,12 +24,10 @@ LoadedPicture decodeMetafileInHelper(const QByteArray& bytes, const QString& hel
     QProcess process;
     process.setProgram(helper);
     process.setArguments({});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(helperEnvironment());
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.setChildProcessModifier(limitChild);
+    process.setChildProcessModifier(limitOneShotHelper);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(limits::metafileMilliseconds)) {
         return LoadedPicture::refused(QStringLiteral("The metafile helper did not start"));

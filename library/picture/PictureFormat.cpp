@@ -37,4 +37,22 @@ PictureFamily pictureFamily(const QByteArray& bytes)
     return PictureFamily::Raster;
 }
 
+const char* rasterReaderFormat(const QByteArray& bytes)
+{
+    if (bytes.startsWith("BM")) {
+        return "bmp";
+    }
+    if (bytes.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) {
+        return "png";
+    }
+    // Icon directory: reserved 0, type 1 (2 would be a cursor), one image or more.
+    if (bytes.size() >= 6 && u16At(bytes, 0) == 0 && u16At(bytes, 2) == 1 && u16At(bytes, 4) > 0) {
+        return "ico";
+    }
+    return nullptr;
+}
+
 } // namespace picture

@@ -13,4 +13,11 @@ enum class PictureFamily {
 
 PictureFamily pictureFamily(const QByteArray& bytes);
 
+// The Qt reader for a raster picture of the formats the wizard opens (BMP and
+// RLE, ICO, JPEG) or the library's own PNG styles, found from the first bytes
+// whatever the file is called; nullptr for anything else. Qt reads many more
+// formats (TIFF, GIF, WebP, SVG...), through libraries nobody here has
+// fuzzed: those are refused rather than decoded inside the wizard.
+const char* rasterReaderFormat(const QByteArray& bytes);
+
 } // namespace picture

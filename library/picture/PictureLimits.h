@@ -9,7 +9,15 @@ namespace picture::limits {
 inline constexpr int maxSide = 16384;                          // pixels, either side
 inline constexpr qint64 maxDecodedBytes = 256LL * 1024 * 1024; // the decoded image
 inline constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;     // the file as read
-inline constexpr int metafileMilliseconds = 3000;              // one metafile, start to end
+// A sanitizer build draws a metafile many times slower (2.2 s against 0.13 s
+// for one test picture); its time bounds grow, so that they still cut off
+// runaway work only.
+#ifdef QUORVELLE_SANITIZE
+inline constexpr int timeScale = 5;
+#else
+inline constexpr int timeScale = 1;
+#endif
+inline constexpr int metafileMilliseconds = 3000 * timeScale; // one metafile, start to end
 
 // True when a picture of this size may be decoded at 32 bits a pixel.
 inline bool sizeAllowed(qint64 width, qint64 height)

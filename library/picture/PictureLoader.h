@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/picture/LoadedPicture.h"
+#include "library/picture/MetafileHelper.h"
 
 #include <QString>
 
@@ -8,12 +9,36 @@ namespace picture {
 
 // Reads a picture file, its format found from the content (style files carry
 // no extension): BMP in all its variants, RLE-compressed BMP, ICO (its largest
-// image), JPEG (EXIF orientation applied), WMF and EMF. Never throws; damaged
-// and oversized files come back as an error. Metafiles are decoded by the
-// helper program beside the running executable (see MetafileClient.h).
+// image), JPEG (EXIF orientation applied), PNG (the library's styles), WMF
+// and EMF; any other format is refused. Never throws; damaged files come back
+// as an error, sound ones beyond the limits as too large. Metafiles are
+// decoded by the helper program beside the running executable (see
+// MetafileClient.h), here one started for the one picture.
 LoadedPicture loadPicture(const QString& path);
 
 // The same for bytes already read.
 LoadedPicture loadPictureData(const QByteArray& bytes);
+
+// The same for a window's whole run: metafiles go to one helper kept ready
+// (MetafileHelper.h), so that an Open pays neither for starting it nor for
+// moving the picture through a pipe.
+class PictureLoader
+{
+public:
+    LoadedPicture load(const QString& path);
+    LoadedPicture loadData(const QByteArray& bytes);
+
+    // For after the window's first paint, so that the first picture opened
+    // pays for none of it: starts the metafile helper in the background and
+    // loads Qt's image plugins.
+    void warmUp();
+
+private:
+    MetafileHelper m_helper;
+};
+
+// Loads the image plugins of the formats read here (JPEG and ICO; BMP is
+// built in), which Qt otherwise loads on the first picture of each.
+void preloadImagePlugins();
 
 } // namespace picture

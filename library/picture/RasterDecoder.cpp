@@ -1,6 +1,9 @@
 #include "library/picture/RasterDecoder.h"
 
 #include "library/picture/BmpChecks.h"
+#include "library/picture/BmpVariants.h"
+#include "library/picture/IconChoice.h"
+#include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 
 #include <QBuffer>
@@ -9,15 +12,6 @@
 namespace picture {
 
 namespace {
-
-bool isBmp(const QByteArray& bytes)
-{
-    return bytes.startsWith("BM");
-}
-bool isJpeg(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xFF\xD8");
-}
 
 // libjpeg fills a cut-off scan with grey and reports it only as a warning.
 // Every complete JPEG ends its last scan with the end-of-image marker; an
@@ -56,16 +50,35 @@ int largestImage(QImageReader& reader)
 
 LoadedPicture decodeRaster(const QByteArray& file)
 {
+    const char* const format = rasterReaderFormat(file);
+    if (format == nullptr) {
+        return LoadedPicture::refused(QStringLiteral("Not a picture this program reads"));
+    }
+    const QByteArrayView kind(format);
     QByteArray bytes = file;
-    if (isBmp(bytes)) {
+    int paletteSize = -1;
+    if (kind == "bmp") {
         BmpCheck check = checkBmp(bytes);
+        if (check.tooLarge) {
+            return LoadedPicture::beyondBounds(check.problem);
+        }
         if (!check.problem.isEmpty()) {
             return LoadedPicture::refused(check.problem);
         }
         if (!check.repaired.isEmpty()) {
             bytes = std::move(check.repaired);
         }
-    } else if (isJpeg(bytes)) {
+        BmpVariant variant = normalizeBmp(bytes);
+        if (!variant.decoded.isNull()) {
+            return {std::move(variant.decoded), QString()};
+        }
+        bytes = std::move(variant.bytes);
+        paletteSize = variant.paletteSize;
+    } else if (kind == "ico") {
+        if (QByteArray single = chosenIconImage(bytes); !single.isEmpty()) {
+            bytes = std::move(single);
+        }
+    } else if (kind == "jpeg") {
         if (const QString problem = jpegProblem(bytes); !problem.isEmpty()) {
             return LoadedPicture::refused(problem);
         }
@@ -74,8 +87,10 @@ LoadedPicture decodeRaster(const QByteArray& file)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Only the reader for the format found: Qt would otherwise try every
+    // plugin it has on a file that fails the first.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(static_cast<int>(limits::maxDecodedBytes / (1024 * 1024)));
     if (!reader.canRead()) {
@@ -91,7 +106,8 @@ LoadedPicture decodeRaster(const QByteArray& file)
     const QSize claimed = reader.size();
     if (claimed.width() > 0) {
         if (!limits::sizeAllowed(claimed.width(), qAbs(claimed.height()))) {
-            return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+            return LoadedPicture::beyondBounds(
+                QStringLiteral("The picture is larger than this program reads"));
         }
     }
 
@@ -100,9 +116,9 @@ LoadedPicture decodeRaster(const QByteArray& file)
         return LoadedPicture::refused(reader.errorString());
     }
     if (!limits::sizeAllowed(image.width(), image.height())) {
-        return LoadedPicture::refused(QStringLiteral("The picture is larger than this program reads"));
+        return LoadedPicture::beyondBounds(QStringLiteral("The picture is larger than this program reads"));
     }
-    if (const QString problem = paletteProblem(image); !problem.isEmpty()) {
+    if (const QString problem = paletteProblem(image, paletteSize); !problem.isEmpty()) {
         return LoadedPicture::refused(problem);
     }
     return {std::move(image), QString()};

@@ -4,12 +4,15 @@
 
 #include "library/picture/MetafileDecoder.h"
 #include "library/picture/PictureLimits.h"
+#include "library/picture/SymbolEncoding.h"
+#include "library/picture/WmfRecordFilter.h"
 
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -280,6 +283,10 @@ bool prepare(WmfCanvas& canvas, wmfDC* dc, bool fill, bool stroke)
     const QPen pen = stroke ? penFor(canvas, dc) : QPen(Qt::NoPen);
     canvas.painter.setBrush(brush);
     canvas.painter.setPen(pen);
+    // Fills alone are drawn hard-edged, as the format's own renderer does:
+    // shapes laid edge to edge (a gradient made of bands) would otherwise
+    // show the ground through antialiased seams.
+    canvas.painter.setRenderHint(QPainter::Antialiasing, pen.style() != Qt::NoPen);
     // A hatch's gaps show the background colour when the mode is opaque.
     canvas.painter.setBackgroundMode(WMF_DC_OPAQUE(dc) ? Qt::OpaqueMode : Qt::TransparentMode);
     canvas.painter.setBackground(colour(WMF_DC_BACKGROUND(dc)));
@@ -302,6 +309,25 @@ QFont fontFor(const WmfCanvas& canvas, const wmfFont* font)
     qfont.setUnderline(font->lfUnderline != 0);
     qfont.setStrikeOut(font->lfStrikeOut != 0);
     return qfont;
+}
+
+// The text as the font means it: symbol faces encode their signs in byte
+// codes. A symbol face that fontconfig finds keeps them, as it draws those
+// codes itself; any other face that stands in for it gets the characters.
+QString textFor(const WmfCanvas& canvas, const wmfFont* font, const QFont& face, const char* text)
+{
+    const qsizetype length = qsizetype(strnlen(text, 65536));
+    const std::optional<QString> name =
+        font && canvas.isFont(font) && canvas.memory ? canvas.memory->string(font->lfFaceName) : std::nullopt;
+    if (name && isSymbolFace(*name)) {
+        const QRawFont raw = QRawFont::fromFont(face);
+        const bool drawsCodes =
+            raw.isValid() && raw.supportsCharacter(QLatin1Char('a')) && !raw.supportsCharacter(QChar(0x03B1));
+        if (!drawsCodes) {
+            return fromSymbolEncoding(text, length);
+        }
+    }
+    return QString::fromLatin1(text, length);
 }
 
 // ---- the device --------------------------------------------------------------
@@ -553,16 +579,18 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     if (pixelHeight < 0.5 || pixelHeight > limits::maxSide) {
         return;
     }
-    const QString string = QString::fromLatin1(text->str, qsizetype(strnlen(text->str, 65536)));
+    const QString string = textFor(canvas, font, qfont, text->str);
     // The height the player gives is the character cell's (ascent plus
     // descent), as Windows takes a positive font height; Qt sizes the em.
     qfont.setPixelSize(1000);
     const QFontMetricsF cell(qfont);
     const double cellPerEm = cell.height() > 0 ? cell.height() / 1000.0 : 1.0;
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelHeight / cellPerEm))));
-
     QPainter& painter = canvas.painter;
     painter.save();
+    // The box behind the text is drawn here when the mode asks for one; Qt's
+    // own background mode, left from the last shape, must not add another.
+    painter.setBackgroundMode(Qt::TransparentMode);
     if (WMF_DC_OPAQUE(text->dc)) {
         QPolygonF box;
         box << canvas.map(text->bbox.TL) << canvas.map(text->bbox.TR) << canvas.map(text->bbox.BR)
@@ -648,7 +676,8 @@ float stringWidth(wmfAPI* api, wmfFont* font, char* text)
     const QFontMetricsF metrics(qfont);
     // Per unit of cell height, the height drawText below is given.
     return metrics.height() > 0
-               ? static_cast<float>(metrics.horizontalAdvance(QString::fromLatin1(text)) / metrics.height())
+               ? static_cast<float>(metrics.horizontalAdvance(textFor(*canvas, font, qfont, text)) /
+                                    metrics.height())
                : 0.0f;
 }
 
@@ -720,7 +749,11 @@ struct ApiCloser
 
 LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
-    QByteArray data = bytes; // the player wants writable memory
+    // The player wants writable memory, and no record it would stop at.
+    QByteArray data = withoutUnplayableRecords(bytes);
+    if (data.isEmpty()) {
+        data = bytes; // not well formed: the player says how
+    }
     AllocatorState memory;
     WmfCanvas canvas;
     canvas.needFonts = &needFonts;

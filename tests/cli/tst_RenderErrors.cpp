@@ -117,6 +117,45 @@ private slots:
         QCOMPARE(folderContents(folder.path()), (QMap<QString, QByteArray>{{"old.png", oldContent}}));
     }
 
+    void backgroundLimitIsTheWizards_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("292 x 62 fits") << QSize(292, 62) << 0;
+        QTest::newRow("293 wide") << QSize(293, 62) << 1;
+        QTest::newRow("63 high") << QSize(292, 63) << 1;
+    }
+
+    void backgroundLimitIsTheWizards()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, exitCode);
+        const QTemporaryDir folder;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath("picture.bmp"), "BMP"));
+        const auto run = runRender({"--background", "picture.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QFileInfo::exists(folder.filePath("b.png")), exitCode == 0);
+    }
+
+    // A picture beyond what the loader reads at all is too large, as in the
+    // wizard, not unreadable.
+    void pictureBeyondTheLoadersBounds()
+    {
+        const QTemporaryDir folder;
+        QImage small(10, 10, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(folder.filePath("huge.bmp"), "BMP"));
+        QFile huge(folder.filePath("huge.bmp"));
+        QVERIFY(huge.resize(65 * 1024 * 1024)); // sparse: no disk taken
+        const auto run = runRender({"--background", "huge.bmp", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains("huge.bmp: That picture is too large!"),
+                 qPrintable(run.errorLines().first()));
+    }
+
     // Folders that cannot take the file, even for root.
     void unwritableFolders_data()
     {

@@ -112,9 +112,9 @@ private slots:
         picture.background = picture::loadPicture(testPicture("ico/python.ico")).image;
         QTest::newRow("an icon from disk")
             << QStringList{"--background", testPicture("ico/python.ico")} << picture << 0 << 1;
-        picture.background = picture::loadPicture(testPicture("emf/test-104.emf")).image;
+        picture.background = picture::loadPicture(testPicture("emf/test-007.emf")).image;
         QTest::newRow("a metafile from disk")
-            << QStringList{"--background", testPicture("emf/test-104.emf")} << picture << 0 << 1;
+            << QStringList{"--background", testPicture("emf/test-007.emf")} << picture << 0 << 1;
 
         QTest::newRow("scale 2") << QStringList{"--scale", "2"} << start << 0 << 2;
         QTest::newRow("scale 3") << QStringList{"--scale", "3"} << start << 0 << 3;

@@ -20,9 +20,11 @@ QString fromEnvironment(const char* name)
     return value;
 }
 
-RunResult run(const QString& program, const QStringList& arguments, const QString& workingFolder)
+RunResult run(const QString& program, const QStringList& arguments, const QString& workingFolder,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
     if (!workingFolder.isEmpty()) {
@@ -58,9 +60,24 @@ QString converterPath()
     return fromEnvironment("QUORVELLE_APP_DIR") + QStringLiteral("/conv32");
 }
 
-RunResult runConverter(const QStringList& arguments, const QString& workingFolder)
+RunResult runConverter(const QStringList& arguments, const QString& workingFolder,
+                       const QProcessEnvironment& environment)
 {
-    return run(converterPath(), arguments, workingFolder);
+    return run(converterPath(), arguments, workingFolder, environment);
+}
+
+QProcessEnvironment hookedEnvironment(bool noUnnamedFiles, bool stopAtTemporary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), fromEnvironment("QUORVELLE_CONV32_HOOKS"));
+    // A sanitizer build wants its runtime first; the hooks only pass calls on.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + (sanitizer.isEmpty() ? "" : ":") +
+                                                           QStringLiteral("verify_asan_link_order=0"));
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    environment.insert(QStringLiteral("QUORVELLE_TEST_NO_UNNAMED_FILES"), flag(noUnnamedFiles));
+    environment.insert(QStringLiteral("QUORVELLE_TEST_STOP_AT_TEMPORARY"), flag(stopAtTemporary));
+    return environment;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,13 @@ struct RunResult
 };
 
 // Runs conv32 with exactly these arguments (no shell), in `workingFolder`.
-RunResult runConverter(const QStringList& arguments, const QString& workingFolder = QString());
+RunResult runConverter(const QStringList& arguments, const QString& workingFolder = QString(),
+                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The environment that loads the test hooks of temporaryHooks.cpp into conv32:
+// no unnamed files (its way for file systems without them), and a stop right
+// after its temporary file is made.
+QProcessEnvironment hookedEnvironment(bool noUnnamedFiles, bool stopAtTemporary);
 
 // Whether conv32 can be run as a user whom file permissions bind: this user,
 // or nobody when the tests run as the super-user, whom they do not bind.

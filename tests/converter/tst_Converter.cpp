@@ -116,6 +116,82 @@ QByteArray sourceBytes(Source source)
     return source == Source::Opaque24 ? bitmap24(sourcePicture(source)) : bitmap32(sourcePicture(source));
 }
 
+struct FileStatus
+{
+    bool ok = false;
+    mode_t mode = 0; // permission bits, special bits included
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+FileStatus statusOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {true, status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool setOwner(const QString& path, uid_t owner, gid_t group)
+{
+    return ::chown(QFile::encodeName(path).constData(), owner, group) == 0;
+}
+
+QString linkText(const QString& path)
+{
+    QByteArray text(4096, '\0');
+    const ssize_t got = ::readlink(QFile::encodeName(path).constData(), text.data(), text.size());
+    return got < 0 ? QString() : QFile::decodeName(text.left(got));
+}
+
+constexpr uid_t nobody = 65534;
+
+bool superUser()
+{
+    return ::geteuid() == 0;
+}
+
+// A folder that anyone may write in, with a source bitmap and an old target
+// b.png (oldTarget) beside it.
+struct TargetFolder
+{
+    QTemporaryDir folder;
+    QString source = folder.filePath(QStringLiteral("in.bmp"));
+    QString existing = folder.filePath(QStringLiteral("b.png"));
+
+    bool make()
+    {
+        return setMode(folder.path(), 0777) && writeFile(source, sourceBytes(Source::Opaque24)) &&
+               writeFile(existing, oldTarget);
+    }
+};
+
+// Waits until the process has stopped itself (state T), false if it ends or
+// takes too long.
+bool waitUntilStopped(QProcess& process)
+{
+    const QString statPath = QStringLiteral("/proc/%1/stat").arg(process.processId());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30'000 && process.state() == QProcess::Running) {
+        const QByteArray stat = readFile(statPath);
+        const qsizetype end = stat.lastIndexOf(") ");
+        if (end >= 0 && stat.mid(end + 2, 1) == "T") {
+            return true;
+        }
+        QTest::qWait(10);
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Source)
@@ -137,8 +213,17 @@ private slots:
     void failuresLeaveTheTargetAlone_data();
     void failuresLeaveTheTargetAlone();
     void readOnlyTargetFolder();
+    void readOnlyTargets_data();
+    void readOnlyTargets();
     void replacesAnExistingTarget();
+    void keepsTheReplacedFilesAttributes_data();
+    void keepsTheReplacedFilesAttributes();
+    void groupNotKeptTakesItsPermissions();
+    void writesThroughLinks_data();
+    void writesThroughLinks();
     void killedMidConversion();
+    void terminationSignalsLeaveNothing_data();
+    void terminationSignalsLeaveNothing();
 };
 
 void TestConverter::helpNamesEveryFormatAndItsEncoding()
@@ -346,7 +431,8 @@ void TestConverter::awkwardPaths()
 
 void TestConverter::failuresLeaveTheTargetAlone_data()
 {
-    QTest::addColumn<QByteArray>("source"); // the source file's bytes; "missing" or "folder" for none
+    // The source file's bytes; "missing", "folder", "fifo" or "device" for none.
+    QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
 
@@ -374,10 +460,33 @@ void TestConverter::failuresLeaveTheTargetAlone_data()
                                       << "not a readable BMP";
     QTest::newRow("source is a PNG") << png << "b.png"
                                      << "not a BMP";
+    QTest::newRow("source is a FIFO") << QByteArray("fifo") << "b.png"
+                                      << "source is not a regular file";
+    QTest::newRow("source is a device") << QByteArray("device") << "b.png"
+                                        << "source is not a regular file";
     QTest::newRow("target folder missing") << bmp << "no such folder/b.png"
                                            << "target folder not found";
+    QTest::newRow("target folder is a file") << bmp << "b.png/c.png"
+                                             << "target folder not found: Not a directory";
     QTest::newRow("target is a folder") << bmp << "folder.png"
                                         << "target is a folder";
+    QTest::newRow("target links to a folder") << bmp << "folder-link.png"
+                                              << "target is a folder";
+    QTest::newRow("target is a FIFO") << bmp << "pipe.png"
+                                      << "target is not a regular file";
+    QTest::newRow("target links in a loop") << bmp << "loop-a.png"
+                                            << "Too many levels of symbolic links";
+    QTest::newRow("target path longer than the system takes")
+        << bmp << QString(QStringLiteral("x/")).repeated(2100) + QStringLiteral("b.png")
+        << "target path too long";
+    QTest::newRow("target name longer than the file system takes")
+        << bmp << QString(300, u'n') + QStringLiteral(".png") << "target name too long";
+    // A pseudo file system: the folder is there but takes no files, whichever
+    // way the converter tries (/proc/self refuses unnamed files differently).
+    QTest::newRow("target in /proc") << bmp << "/proc/b.png"
+                                     << "target folder takes no new files";
+    QTest::newRow("target in /proc/self") << bmp << "/proc/self/b.png"
+                                          << "target folder takes no new files";
 }
 
 void TestConverter::failuresLeaveTheTargetAlone()
@@ -387,18 +496,28 @@ void TestConverter::failuresLeaveTheTargetAlone()
     QFETCH(QString, reason);
     QTemporaryDir sources;
     QTemporaryDir folder;
-    const QString sourcePath = sources.filePath(QStringLiteral("in.bmp"));
+    QString sourcePath = sources.filePath(QStringLiteral("in.bmp"));
     if (source == "folder") {
         QVERIFY(QDir().mkpath(sourcePath));
+    } else if (source == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(sourcePath).constData(), 0600), 0);
+    } else if (source == "device") {
+        sourcePath = QStringLiteral("/dev/zero");
     } else if (source != "missing") {
         QVERIFY(writeFile(sourcePath, source));
     }
     const QString existing = folder.filePath(QStringLiteral("b.png"));
     QVERIFY(writeFile(existing, oldTarget));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    QVERIFY(QFile::link(QStringLiteral("folder.png"), folder.filePath(QStringLiteral("folder-link.png"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("loop-b.png"), folder.filePath(QStringLiteral("loop-a.png"))));
+    QVERIFY(QFile::link(QStringLiteral("loop-a.png"), folder.filePath(QStringLiteral("loop-b.png"))));
     const QStringList before = filesBelow(folder.path());
 
-    checkRefused(runConverter({sourcePath, folder.filePath(target)}), reason);
+    // A hang (a FIFO opened for reading waits for a writer) shows as a crash.
+    checkRefused(runConverter({sourcePath, QDir::isAbsolutePath(target) ? target : folder.filePath(target)}),
+                 reason);
 
     QCOMPARE(readFile(existing), oldTarget);
     QCOMPARE(filesBelow(folder.path()), before);
@@ -421,6 +540,9 @@ void TestConverter::readOnlyTargetFolder()
     QVERIFY(QDir().mkpath(writableFolder));
     QVERIFY(QDir().mkpath(targetFolder));
     QVERIFY(writeFile(existing, oldTarget));
+    // The file itself is writable for everyone: only the folder refuses.
+    QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(writableFolder,
                                   readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
@@ -474,6 +596,195 @@ void TestConverter::replacesAnExistingTarget()
     }
 }
 
+void TestConverter::readOnlyTargets_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByAnother"); // the file belongs to nobody but this user
+    QTest::addColumn<bool>("unprivileged");   // run as a user whom permissions bind
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("reason");
+
+    // No write bit at all is the user's own mark, which even the super-user
+    // does not override here.
+    QTest::newRow("no write permission for anyone")
+        << 0444 << false << false << false << "target is read-only";
+    QTest::newRow("the same, for an ordinary user")
+        << 0444 << false << true << false << "target is read-only";
+    QTest::newRow("the same, through a link") << 0444 << false << false << true << "target is read-only";
+    QTest::newRow("another user's file, writable only by that user")
+        << 0644 << true << true << false << "target is read-only: Permission denied";
+}
+
+void TestConverter::readOnlyTargets()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByAnother);
+    QFETCH(bool, unprivileged);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    if (unprivileged && !canRunUnprivileged()) {
+        QSKIP("running as the super-user without setpriv to drop privileges");
+    }
+    if (ownedByAnother && !superUser()) {
+        QSKIP("making another user's file needs the super-user");
+    }
+    // The folder takes new files from anyone: only the file itself refuses.
+    TargetFolder files;
+    QVERIFY(files.make());
+    const QTemporaryDir& folder = files.folder;
+    const QString& sourcePath = files.source;
+    const QString& existing = files.existing;
+    QVERIFY(setMode(existing, mode_t(mode)));
+    QString target = existing;
+    if (throughLink) {
+        target = folder.filePath(QStringLiteral("link.png"));
+        QVERIFY(QFile::link(QStringLiteral("b.png"), target));
+    }
+    const QStringList before = filesBelow(folder.path());
+
+    const QStringList arguments{sourcePath, target};
+    checkRefused(unprivileged ? runConverterUnprivileged(arguments) : runConverter(arguments), reason);
+
+    QCOMPARE(readFile(existing), oldTarget);
+    QCOMPARE(statusOf(existing).mode, mode_t(mode));
+    QCOMPARE(filesBelow(folder.path()), before);
+}
+
+void TestConverter::keepsTheReplacedFilesAttributes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("kept"); // what the new file gets
+    QTest::addColumn<bool>("noUnnamedFiles");
+
+    for (const bool noUnnamed : {false, true}) {
+        const char* way = noUnnamed ? "named temporary" : "unnamed temporary";
+        QTest::addRow("private, %s", way) << 0600 << 0600 << noUnnamed;
+        QTest::addRow("group may read, %s", way) << 0640 << 0640 << noUnnamed;
+        QTest::addRow("others may read, group not, %s", way) << 0604 << 0604 << noUnnamed;
+        QTest::addRow("group may write, %s", way) << 0664 << 0664 << noUnnamed;
+        QTest::addRow("executable, %s", way) << 0755 << 0755 << noUnnamed;
+        // A picture is never a program to run as its owner.
+        QTest::addRow("set-user-ID and sticky bits dropped, %s", way) << 07755 << 0755 << noUnnamed;
+    }
+}
+
+void TestConverter::keepsTheReplacedFilesAttributes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, kept);
+    QFETCH(bool, noUnnamedFiles);
+    TargetFolder files;
+    QVERIFY(files.make());
+    const QString& existing = files.existing;
+    // Another owner and group only the super-user can give, and keep.
+    const bool otherOwner = superUser();
+    if (otherOwner) {
+        QVERIFY(setOwner(existing, nobody, nobody));
+    }
+    QVERIFY(setMode(existing, mode_t(mode)));
+    const FileStatus before = statusOf(existing);
+
+    checkSucceeded(
+        runConverter({files.source, existing}, QString(), hookedEnvironment(noUnnamedFiles, false)));
+
+    const Decoded decoded = decodeIndependently(existing);
+    QVERIFY2(decoded.ok, qPrintable(decoded.problem));
+    const FileStatus after = statusOf(existing);
+    QCOMPARE(after.mode, mode_t(kept));
+    QCOMPARE(after.owner, before.owner);
+    QCOMPARE(after.group, before.group);
+    QCOMPARE(filesBelow(files.folder.path()),
+             (QStringList{QStringLiteral("b.png"), QStringLiteral("in.bmp")}));
+}
+
+void TestConverter::groupNotKeptTakesItsPermissions()
+{
+    if (!superUser() || !canRunUnprivileged()) {
+        QSKIP("needs the super-user, to make a file whose group its writer is not in");
+    }
+    TargetFolder files;
+    QVERIFY(files.make());
+    const QString& existing = files.existing;
+    // nobody's file in the super-user's group, which nobody is not in.
+    QVERIFY(setOwner(existing, nobody, 0));
+    QVERIFY(setMode(existing, 0660));
+
+    const RunResult result = runConverterUnprivileged({files.source, existing});
+    if (result.finished && result.standardError.contains("not writable")) {
+        QSKIP("the unprivileged user cannot reach the test folder");
+    }
+    checkSucceeded(result);
+
+    // The group's rights would otherwise go to nobody's own group.
+    const FileStatus after = statusOf(existing);
+    QCOMPARE(after.owner, nobody);
+    QCOMPARE(after.group, gid_t(nobody));
+    QCOMPARE(after.mode, mode_t(0600));
+}
+
+void TestConverter::writesThroughLinks_data()
+{
+    // Links made in here/ as name=text, "@" standing for the test's folder;
+    // the converter is given here/link.png.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("file"); // where the picture must land
+    QTest::addColumn<bool>("existed");
+
+    QTest::newRow("link beside its file") << QStringList{"link.png=b.png"} << "here/b.png" << true;
+    QTest::newRow("link into another folder")
+        << QStringList{"link.png=../there/b.png"} << "there/b.png" << true;
+    QTest::newRow("absolute link") << QStringList{"link.png=@/there/b.png"} << "there/b.png" << true;
+    QTest::newRow("chain of links") << QStringList{"link.png=mid.png", "mid.png=../there/b.png"}
+                                    << "there/b.png" << true;
+    // As a shell's redirection does: the file the link names is made.
+    QTest::newRow("link to a file not yet there")
+        << QStringList{"link.png=new.png"} << "here/new.png" << false;
+}
+
+void TestConverter::writesThroughLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, file);
+    QFETCH(bool, existed);
+    QTemporaryDir sources;
+    QTemporaryDir root;
+    const QString sourcePath = sources.filePath(QStringLiteral("in.bmp"));
+    QVERIFY(writeFile(sourcePath, sourceBytes(Source::Opaque24)));
+    const QDir folder(root.path());
+    QVERIFY(folder.mkpath(QStringLiteral("here")) && folder.mkpath(QStringLiteral("there")));
+    for (const QString& name : {QStringLiteral("here/b.png"), QStringLiteral("there/b.png")}) {
+        QVERIFY(writeFile(folder.filePath(name), oldTarget));
+    }
+    QStringList expected = filesBelow(root.path());
+    for (const QString& link : links) {
+        const QString name = QStringLiteral("here/") + link.section(u'=', 0, 0);
+        const QString text = link.section(u'=', 1).replace(u'@', root.path());
+        QVERIFY(QFile::link(text, folder.filePath(name)));
+        expected << name;
+    }
+    if (!existed) {
+        expected << file;
+    }
+    expected.sort();
+
+    checkSucceeded(runConverter({sourcePath, folder.filePath(QStringLiteral("here/link.png"))}));
+
+    for (const QString& link : links) {
+        const QString name = QStringLiteral("here/") + link.section(u'=', 0, 0);
+        QVERIFY2(QFileInfo(folder.filePath(name)).isSymLink(), qPrintable(name));
+        QCOMPARE(linkText(folder.filePath(name)), link.section(u'=', 1).replace(u'@', root.path()));
+    }
+    const Decoded decoded = decodeIndependently(folder.filePath(file));
+    QVERIFY2(decoded.ok, qPrintable(decoded.problem));
+    QCOMPARE(decoded.pixels.size(), sourcePicture(Source::Opaque24).size());
+    for (const QString& name : {QStringLiteral("here/b.png"), QStringLiteral("there/b.png")}) {
+        if (name != file) {
+            QCOMPARE(readFile(folder.filePath(name)), oldTarget);
+        }
+    }
+    QCOMPARE(filesBelow(root.path()), expected);
+}
+
 void TestConverter::killedMidConversion()
 {
     QTemporaryDir sources;
@@ -502,6 +813,66 @@ void TestConverter::killedMidConversion()
     }
     QVERIFY2(killedWhileRunning, "every conversion finished before the kill");
     QCOMPARE(readFile(existing), oldTarget);
+    QCOMPARE(filesBelow(folder.path()), QStringList{QStringLiteral("b.png")});
+}
+
+void TestConverter::terminationSignalsLeaveNothing_data()
+{
+    QTest::addColumn<bool>("noUnnamedFiles");
+    QTest::addColumn<int>("signal"); // 0: let it go on
+
+    for (const bool noUnnamed : {false, true}) {
+        const char* way = noUnnamed ? "named temporary" : "unnamed temporary";
+        QTest::addRow("SIGTERM, %s", way) << noUnnamed << SIGTERM;
+        QTest::addRow("SIGINT, %s", way) << noUnnamed << SIGINT;
+        QTest::addRow("SIGHUP, %s", way) << noUnnamed << SIGHUP;
+        QTest::addRow("no signal, %s", way) << noUnnamed << 0;
+    }
+}
+
+void TestConverter::terminationSignalsLeaveNothing()
+{
+    QFETCH(bool, noUnnamedFiles);
+    QFETCH(int, signal);
+    QTemporaryDir sources;
+    QTemporaryDir folder;
+    const QString sourcePath = sources.filePath(QStringLiteral("in.bmp"));
+    const QString existing = folder.filePath(QStringLiteral("b.png"));
+    QVERIFY(writeFile(sourcePath, sourceBytes(Source::Opaque24)));
+    QVERIFY(writeFile(existing, oldTarget));
+
+    QProcess process;
+    process.setProcessEnvironment(hookedEnvironment(noUnnamedFiles, true));
+    process.start(converterPath(), {sourcePath, existing});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(waitUntilStopped(process), process.readAllStandardError().constData());
+
+    // Caught where it matters: the temporary file exists, by name or not.
+    const QStringList whileStopped = filesBelow(folder.path());
+    if (noUnnamedFiles) {
+        QCOMPARE(whileStopped.size(), 2);
+        QVERIFY2(whileStopped.first().startsWith(QStringLiteral(".conv32-")),
+                 qPrintable(whileStopped.join(' ')));
+    } else {
+        QCOMPARE(whileStopped, QStringList{QStringLiteral("b.png")});
+    }
+    const auto pid = pid_t(process.processId());
+    if (signal != 0) {
+        QCOMPARE(::kill(pid, signal), 0);
+    }
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QVERIFY(process.waitForFinished(30'000));
+
+    if (signal != 0) {
+        // Ended by the signal itself, as its sender expects.
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), signal);
+        QCOMPARE(readFile(existing), oldTarget);
+    } else {
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QVERIFY(decodeIndependently(existing).ok);
+    }
     QCOMPARE(filesBelow(folder.path()), QStringList{QStringLiteral("b.png")});
 }
 

@@ -6,12 +6,13 @@
 #include <QTextStream>
 namespace testsupport {
 
-QList<ManifestEntry> readManifest()
+namespace {
+
+void readTable(const QString& name, QList<ManifestEntry>& entries)
 {
-    QList<ManifestEntry> entries;
-    QFile file(testPictures() + QStringLiteral("/MANIFEST.tsv"));
+    QFile file(testPictures() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return entries;
+        return;
     }
     QTextStream in(&file);
     in.readLine(); // column names
@@ -20,12 +21,23 @@ QList<ManifestEntry> readManifest()
         if (fields.size() < 6) {
             continue;
         }
-        ManifestEntry entry{fields.at(0), fields.at(3), QSize(), fields.at(5)};
+        ManifestEntry entry{fields.at(0), fields.at(3), QSize(), fields.at(5), name};
         const QStringList size = fields.at(4).split(QLatin1Char('x'));
         if (size.size() == 2) {
             entry.size = QSize(size.at(0).toInt(), size.at(1).toInt());
         }
         entries.append(entry);
+    }
+}
+
+} // namespace
+
+QList<ManifestEntry> readManifest()
+{
+    QList<ManifestEntry> entries;
+    readTable(QStringLiteral("MANIFEST.tsv"), entries);
+    if (!entries.isEmpty()) {
+        readTable(QStringLiteral("EXAMPLES.tsv"), entries);
     }
     return entries;
 }

@@ -13,11 +13,13 @@ struct ManifestEntry
     QString expected; // good, bad or questionable
     QSize size;       // as listed; invalid when none is
     QString notes;
+    QString table; // the file that lists it: MANIFEST.tsv or EXAMPLES.tsv
 
     QString format() const { return path.section(QLatin1Char('/'), 0, 0); }
 };
 
-// Every row of $QUORVELLE_TESTDATA/MANIFEST.tsv; empty when it cannot be read.
+// Every row of $QUORVELLE_TESTDATA/MANIFEST.tsv, then of EXAMPLES.tsv (the
+// same columns); empty when MANIFEST.tsv cannot be read.
 QList<ManifestEntry> readManifest();
 
 } // namespace testsupport

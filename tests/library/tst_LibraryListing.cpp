@@ -27,14 +27,37 @@ private slots:
         QCOMPARE(library::buttonSets(root.path()), (QStringList{"Aqua", "aqua", "Brass", "Linked", "Wood"}));
     }
 
-    void stylesAreTheVisibleFilesWithoutADot()
+    void styleNames_data()
     {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("names with a dot are not styles")
+            << QStringList{"Blue", "blue.bmp", "Red"} << QStringList{} << QStringList{"Blue", "Red"};
+        QTest::newRow("order ignores case")
+            << QStringList{"cherry", "Banana", "apple", "Apricot"} << QStringList{}
+            << QStringList{"apple", "Apricot", "Banana", "cherry"};
+        QTest::newRow("hidden files and sub-folders are not styles")
+            << QStringList{".secret", "Shown"} << QStringList{"Folder", ".cache"} << QStringList{"Shown"};
+        QTest::newRow("a trailing dot counts as a dot")
+            << QStringList{"Trail.", "Plain"} << QStringList{} << QStringList{"Plain"};
+        QTest::newRow("spaces and non-ASCII names stay as they are")
+            << QStringList{"Grün Glas", "Ölig"} << QStringList{} << QStringList{"Grün Glas", "Ölig"};
+    }
+
+    void styleNames()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, listed);
         const QTemporaryDir set;
-        for (const char* file : {"Red", "blue.bmp", "Blue", ".Grey", "green", "Teal Wide"}) {
-            QVERIFY(testsupport::writeFile(set.filePath(file), {}));
+        for (const QString& name : files) {
+            QVERIFY(testsupport::writeFile(set.filePath(name), {}));
         }
-        QVERIFY(QDir(set.path()).mkdir("Folder"));
-        QCOMPARE(library::styles(set.path()), (QStringList{"Blue", "green", "Red", "Teal Wide"}));
+        for (const QString& name : folders) {
+            QVERIFY(QDir(set.path()).mkdir(name));
+        }
+        QCOMPARE(library::styles(set.path()), listed);
     }
 
     void missingFoldersListNothing()

@@ -1,11 +1,10 @@
 // How close our metafile drawings come to independent renderers of the same
-// files: ImageMagick for WMF, Inkscape for EMF (skipped where it is not
-// installed). Both pictures are brought to one size; then the mean colour
-// difference and the overlap of what is drawn ("ink": pixels clearly off the
-// white ground, compared in 4 x 4 blocks so that antialiasing and font
-// differences weigh little) are reported per file, over the part of each
-// picture that holds ink. Unfilled or misplaced shapes lower the overlap
-// sharply. Run with QUORVELLE_KEEP_RENDERINGS=<folder> to keep both pictures.
+// files: ImageMagick for WMF (Inkscape where ImageMagick cannot read the
+// file), Inkscape for EMF (skipped where it is not installed). Both pictures are brought to one size; then
+// the mean colour difference and the overlap of what is drawn ("ink": pixels clearly off the white ground,
+// compared in 4 x 4 blocks so that antialiasing and font differences weigh little) are reported per file,
+// over the part of each picture that holds ink. Unfilled or misplaced shapes lower the overlap sharply. Run
+// with QUORVELLE_KEEP_RENDERINGS=<folder> to keep both pictures.
 
 #include "library/picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
@@ -55,10 +54,10 @@ QImage referenceWmf(const QString& file, const QString& scratch)
     return QImage(out);
 }
 
-QImage referenceEmf(const QString& inkscape, const QString& file, const QString& scratch)
+QImage referenceByInkscape(const QString& inkscape, const QString& file, const QString& scratch)
 {
     // Inkscape writes beside its input and wants a name it recognises.
-    const QString copy = scratch + QStringLiteral("/in.emf");
+    const QString copy = scratch + QStringLiteral("/in.") + QFileInfo(file).suffix();
     const QString out = scratch + QStringLiteral("/ref.png");
     QFile::remove(copy);
     QFile::remove(out);
@@ -120,8 +119,9 @@ bool gaveUp(const QImage& image)
 
 // The reference brought to our size. With cropToInk each picture is first
 // cut to what it draws: renderers that place a metafile on pages of different
-// extent (Inkscape takes the EMF frame, we take the bounds) are then compared
-// on where the shapes lie relative to each other.
+// extent are then compared on where the shapes lie relative to each other:
+// Inkscape keeps an EMF's reference-device pixels square where the frame
+// stretches them, and we show the frame as the format maps it.
 Similarity compare(const QImage& oursIn, const QImage& referenceIn, bool cropToInk)
 {
     const QImage oursFlat = onWhite(oursIn);
@@ -191,10 +191,18 @@ void tst_MetafileQuality::initTestCase()
 void tst_MetafileQuality::againstReference_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("leastOverlap");
+    QTest::addColumn<double>("leastColour");
     for (const testsupport::ManifestEntry& entry : testsupport::readManifest()) {
         if (entry.expected == QLatin1String("good") &&
             (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
-            QTest::newRow(qPrintable(entry.path)) << entry.path;
+            // Text is drawn in each renderer's own fonts and sizes, which
+            // alone costs text-heavy files much of their overlap; missing
+            // fills or shapes out of place cost more. The examples of what
+            // was once misdrawn are held to what they reach now.
+            const bool example = entry.table == QLatin1String("EXAMPLES.tsv");
+            QTest::newRow(qPrintable(entry.path))
+                << entry.path << (example ? 0.7 : 0.3) << (example ? 0.93 : 0.85);
         }
     }
 }
@@ -202,6 +210,8 @@ void tst_MetafileQuality::againstReference_data()
 void tst_MetafileQuality::againstReference()
 {
     QFETCH(QString, path);
+    QFETCH(double, leastOverlap);
+    QFETCH(double, leastColour);
     const QString file = testsupport::testPictures() + QLatin1Char('/') + path;
     const bool wmf = path.startsWith(QLatin1String("wmf/"));
     if (!wmf && m_inkscape.isEmpty()) {
@@ -209,8 +219,10 @@ void tst_MetafileQuality::againstReference()
     }
     const picture::LoadedPicture ours = picture::loadPicture(file);
     QVERIFY2(ours.ok(), qPrintable(ours.error));
-    const QImage reference =
-        wmf ? referenceWmf(file, m_scratch.path()) : referenceEmf(m_inkscape, file, m_scratch.path());
+    QImage reference = wmf ? referenceWmf(file, m_scratch.path()) : QImage();
+    if (reference.isNull() && !m_inkscape.isEmpty()) {
+        reference = referenceByInkscape(m_inkscape, file, m_scratch.path());
+    }
     QVERIFY2(!reference.isNull(), "the reference renderer failed");
     if (gaveUp(onWhite(reference))) {
         QSKIP("the reference renderer gave up on this file (one colour): nothing to compare with");
@@ -227,11 +239,8 @@ void tst_MetafileQuality::againstReference()
         ours.image.save(base + QStringLiteral("-ours.png"));
         reference.save(base + QStringLiteral("-reference.png"));
     }
-    // Text is drawn in each renderer's own fonts and sizes, which alone costs
-    // text-heavy files much of their overlap; missing fills or shapes out of
-    // place cost more.
-    QVERIFY2(similarity.overlap >= 0.3, "what is drawn is not where the reference draws it");
-    QVERIFY2(similarity.colour >= 0.8, "the colours are far from the reference");
+    QVERIFY2(similarity.overlap >= leastOverlap, "what is drawn is not where the reference draws it");
+    QVERIFY2(similarity.colour >= leastColour, "the colours are far from the reference");
 }
 
 QTEST_MAIN(tst_MetafileQuality)

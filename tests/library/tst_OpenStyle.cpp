@@ -7,16 +7,21 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
+#include "platform/Twips.h"
+#include "render/renderButton.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 using namespace testsupport;
 
@@ -103,6 +108,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void refusedPictureIsShownUntilTheMessageIsDismissed();
+    void largePictureIsPreviewedInPart();
     void fallbackThatCannotBeDone_data();
     void fallbackThatCannotBeDone();
     void cancelOnlyRedraws();
@@ -110,6 +116,8 @@ private slots:
     void unreadableFileKeepsTheBackground();
     void dialogTitleFilterAndInheritedSettings();
     void metafileOpensThroughTheHelper();
+    void helperIsReadyAfterTheFirstPaintAndKept();
+    void metafilesInARowGoToTheReadyHelperWhileTheWindowRuns();
     void openThenSaveShareTheDialog();
 };
 
@@ -123,6 +131,9 @@ void tst_OpenStyle::sizeLimit_data()
     QTest::newRow("293 x 62, one too wide") << 293 << 62 << false;
     QTest::newRow("292 x 63, one too high") << 292 << 63 << false;
     QTest::newRow("600 x 400") << 600 << 400 << false;
+    // Beyond what the loader reads at all, yet a sound picture: refused in
+    // the same words, though never shown.
+    QTest::newRow("16385 x 1, past the loader's bounds") << 16385 << 1 << false;
 }
 
 void tst_OpenStyle::sizeLimit()
@@ -186,6 +197,39 @@ void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
     QCOMPARE(colorWhileUp, opened);
     QVERIFY(captionDrawnWhileUp); // redrawn before the message
     QCOMPARE(background(window), firstTexture);
+}
+
+void tst_OpenStyle::largePictureIsPreviewedInPart()
+{
+    // No texture set: the refused picture stays, and is what Copy copies.
+    Started started(0);
+    auto& [app, dialogs, window] = started;
+    QImage picture(1200, 700, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 40));
+        }
+    }
+    const QString path = app.path() + QStringLiteral("/large.bmp");
+    QVERIFY(picture.save(path, "BMP"));
+    dialogs.chooseFile(path);
+    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    window.openPicture();
+    QCOMPARE(window.design().background.size(), picture.size());
+
+    // The preview holds no more than the frame shows, and shows it where the
+    // whole button, centered on the fixed point, would show it.
+    const QWidget* frame = preview(window)->parentWidget();
+    const QRect shown = preview(window)->geometry();
+    QVERIFY(frame->rect().contains(shown));
+    const render::ButtonDesign design = window.design();
+    const QImage whole = render::renderButton(design);
+    const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
+                             qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
+    QCOMPARE(preview(window)->picture(), whole.copy(shown.translated(-wholeCorner)));
+
+    window.copyButton();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), whole);
 }
 
 void tst_OpenStyle::fallbackThatCannotBeDone_data()
@@ -316,6 +360,100 @@ void tst_OpenStyle::metafileOpensThroughTheHelper()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(window.design().background.size(), QSize(222, 41));
     QVERIFY(nothingSelected(*styleList(window)));
+}
+
+// The running metafile helpers that this process started.
+QList<qint64> helperProcesses()
+{
+    QList<qint64> found;
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // pid (name) state ppid ...: the name is cut to 15 characters.
+        const QString line = QString::fromLatin1(stat.readAll());
+        const qsizetype open = line.indexOf(QLatin1Char('('));
+        const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+        const QString name = line.mid(open + 1, close - open - 1);
+        const QStringList after = line.mid(close + 2).split(QLatin1Char(' '));
+        if (name == QStringLiteral("quorvelle-metafile").left(15) && after.value(1) == parent) {
+            found.append(entry.toLongLong());
+        }
+    }
+    return found;
+}
+
+void tst_OpenStyle::helperIsReadyAfterTheFirstPaintAndKept()
+{
+    Started started;
+    auto& [app, dialogs, window] = started;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(helperProcesses().size(), 1);
+    const QList<qint64> ready = helperProcesses();
+
+    for (const char* file : {"/wmf/formula1.wmf", "/emf/test-007.emf"}) {
+        dialogs.chooseFile(testsupport::testPictures() + QLatin1String(file), 3);
+        window.openPicture();
+        QVERIFY2(dialogs.messages().isEmpty(), file);
+    }
+    QCOMPARE(window.design().background.size(), QSize(55, 54));
+    QCOMPARE(helperProcesses(), ready); // the one made ready drew both
+}
+
+// What a process has read so far, pipes included; -1 when it is gone.
+qint64 bytesRead(qint64 process)
+{
+    QFile io(QStringLiteral("/proc/%1/io").arg(process));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: ")) {
+            return line.mid(7).toLongLong();
+        }
+    }
+    return -1;
+}
+
+void tst_OpenStyle::metafilesInARowGoToTheReadyHelperWhileTheWindowRuns()
+{
+    Started started;
+    auto& [app, dialogs, window] = started;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(helperProcesses().size(), 1);
+    const QList<qint64> ready = helperProcesses();
+
+    // A timer of the window's thread, counted while an Open is under way:
+    // a window held up by the decoding would count none.
+    bool opening = false;
+    int ticksWhileOpening = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    connect(&ticker, &QTimer::timeout, [&] { ticksWhileOpening += opening ? 1 : 0; });
+    ticker.start(1);
+
+    // Two of the slowest to draw, each too large for the preview.
+    qsizetype shown = 0;
+    for (const char* file : {"/emf/test-039.emf", "/wmf/test_libuemf_ref.wmf"}) {
+        const QString path = testsupport::testPictures() + QLatin1String(file);
+        const qint64 before = bytesRead(ready.first());
+        dialogs.chooseFile(path, 3);
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
+        ticksWhileOpening = 0;
+        opening = true;
+        window.openPicture();
+        opening = false;
+
+        // Drawn whole, then found too large for the preview.
+        QCOMPARE(dialogs.messages().size(), ++shown);
+        QCOMPARE(dialogs.messages().constLast().text, QStringLiteral("That picture is too large!"));
+        QVERIFY2(ticksWhileOpening > 0, file);
+        // The helper made ready was given the picture, and no other started.
+        QVERIFY2(bytesRead(ready.first()) - before >= QFileInfo(path).size(), file);
+        QCOMPARE(helperProcesses(), ready);
+    }
 }
 
 void tst_OpenStyle::openThenSaveShareTheDialog()

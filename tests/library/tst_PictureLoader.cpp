@@ -4,6 +4,7 @@
 
 #include "library/picture/MetafileClient.h"
 #include "library/picture/MetafileDecoder.h"
+#include "library/picture/MetafileHelper.h"
 #include "library/picture/MetafileStream.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLoader.h"
@@ -16,12 +17,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::ManifestEntry;
 
@@ -96,6 +104,79 @@ QSize placeableSize(const QString& notes)
                  int(std::lround((match.captured(4).toDouble() - match.captured(2).toDouble()) / inch * 96)));
 }
 
+// "rclFrame L,T,R,B (0.01 mm)" from the notes: the frame, both edges
+// inclusive, shown at 96 DPI.
+QSize frameSize(const QString& notes)
+{
+    static const QRegularExpression frame(QStringLiteral("rclFrame (-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)"));
+    const QRegularExpressionMatch match = frame.match(notes);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const auto pixels = [&](int from, int to) {
+        return int(
+            std::lround((match.captured(to).toDouble() - match.captured(from).toDouble() + 1) / 2540.0 * 96));
+    };
+    return QSize(pixels(1, 3), pixels(2, 4));
+}
+
+// How many records of a metafile draw something (shapes, text, bitmaps,
+// regions), walked by their size fields up to the end record; -1 when the
+// walk leaves the file.
+int drawingRecords(const QByteArray& bytes)
+{
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    int drawing = 0;
+    if (picture::pictureFamily(bytes) == picture::PictureFamily::Emf) {
+        static const QList<quint32> draws = {2,  3,  4,  5,  6,  7,  8,  42, 43, 44, 45,  46, 47,
+                                             54, 55, 56, 62, 63, 64, 71, 72, 74, 76, 77,  80, 81,
+                                             83, 84, 85, 86, 87, 88, 89, 90, 91, 96, 108, 118};
+        for (qsizetype at = 0; at + 8 <= bytes.size();) {
+            const quint32 size = u32(at + 4);
+            if (size < 8 || at + size > bytes.size()) {
+                return -1;
+            }
+            drawing += draws.contains(u32(at)) ? 1 : 0;
+            at += size;
+        }
+        return drawing;
+    }
+    static const QList<quint16> draws = {0x0213, 0x0324, 0x0325, 0x0538, 0x041B, 0x061C, 0x0418,
+                                         0x0817, 0x081A, 0x0830, 0x0521, 0x0A32, 0x041F, 0x061D,
+                                         0x0922, 0x0B23, 0x0940, 0x0B41, 0x0F43, 0x0D33, 0x0228,
+                                         0x0429, 0x012B, 0x0419, 0x0548};
+    qsizetype at = u32(0) == 0x9AC6CDD7u ? 22 : 0;
+    at += qsizetype(u16(at + 2)) * 2;
+    while (at + 6 <= bytes.size()) {
+        const qint64 words = u32(at);
+        if (words < 3 || at + words * 2 > bytes.size()) {
+            return -1;
+        }
+        const quint16 function = u16(at + 4);
+        if (function == 0) {
+            break; // the end record; some writers leave bytes after it
+        }
+        drawing += draws.contains(function) ? 1 : 0;
+        at += words * 2;
+    }
+    return drawing;
+}
+
+// The share of pixels that differ from the picture's commonest colour.
+double inkShare(const QImage& image)
+{
+    QHash<QRgb, qint64> counts;
+    qint64 most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            most = std::max(most, ++counts[image.pixel(x, y)]);
+        }
+    }
+    const qint64 all = qint64(image.width()) * image.height();
+    return all == 0 ? 0 : 1.0 - double(most) / double(all);
+}
+
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
     const QString path = dir.filePath(name);
@@ -107,10 +188,48 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return path;
 }
 
+// A sound JPEG whose frame header announces another size: Qt reports that
+// size without decoding, so no test has to encode a picture of 8200 x 8200.
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray bytes = encoded(gradient(16, 16), "JPEG");
+    const qsizetype frame = bytes.indexOf(QByteArrayLiteral("\xFF\xC0"));
+    if (frame >= 0) {
+        qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
+        qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
+    }
+    return bytes;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
 QByteArray sharedPicture(const QString& relative)
 {
     QFile file(testsupport::testPictures() + QLatin1Char('/') + relative);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A stand-in helper made of the script (none: a helper that is missing) is
+// given a sound file: the answer is a refusal, and it comes in time.
+void refusedInTime(const QByteArray& script,
+                   const std::function<picture::LoadedPicture(const QString&)>& decode)
+{
+    QTemporaryDir dir;
+    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
+                                            : writeScript(dir, QStringLiteral("helper"), script);
+    QElapsedTimer clock;
+    clock.start();
+    const picture::LoadedPicture loaded = decode(helper);
+    QVERIFY(!loaded.ok());
+    QVERIFY(!loaded.error.isEmpty());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
 }
 
 } // namespace
@@ -121,15 +240,29 @@ class tst_PictureLoader : public QObject
 private slots:
     void sharedPictures_data();
     void sharedPictures();
+    void metafilesDrawWhatTheyHold_data();
+    void metafilesDrawWhatTheyHold();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void fuzzerFindings_data();
     void fuzzerFindings();
     void soundFilesOfOurOwnLoad_data();
     void soundFilesOfOurOwnLoad();
+    void otherFormatsAreRefused_data();
+    void otherFormatsAreRefused();
+    void picturesBeyondTheBoundsAreTooLarge_data();
+    void picturesBeyondTheBoundsAreTooLarge();
+    void filesOverTheSizeBound_data();
+    void filesOverTheSizeBound();
+    void specialFilesAreNotRead();
     void exifOrientationGivesTheShownSize();
     void metafileHelperFailures_data();
     void metafileHelperFailures();
+    void keptHelperFailures_data();
+    void keptHelperFailures();
+    void keptHelperDrawsAsTheOneShotHelper_data();
+    void keptHelperDrawsAsTheOneShotHelper();
+    void keptHelperOutlivesFailures();
     void pictureStreamChecksEveryField_data();
     void pictureStreamChecksEveryField();
 };
@@ -169,6 +302,11 @@ void tst_PictureLoader::sharedPictures()
                         qAbs(loaded.image.height() - fromHeader.height()) <= 1,
                     qPrintable(QStringLiteral("%1x%2").arg(loaded.image.width()).arg(loaded.image.height())));
             }
+        } else if (path.startsWith(QLatin1String("emf/"))) {
+            // Shown at its physical size: the frame at 96 DPI.
+            const QSize fromFrame = frameSize(notes);
+            QVERIFY2(fromFrame.isValid(), "the notes give no frame");
+            QCOMPARE(loaded.image.size(), fromFrame);
         } else {
             QCOMPARE(loaded.image.size(), size);
         }
@@ -179,6 +317,34 @@ void tst_PictureLoader::sharedPictures()
         // Either answer will do, as long as it is a whole answer.
         QVERIFY(!loaded.ok() || (loaded.image.width() > 0 && loaded.image.height() > 0));
     }
+}
+
+// A picture that comes out (nearly) empty while its file holds drawing
+// records was mapped or played wrongly: a drawing whose coordinates all fell
+// on one point covered under 1% of its picture.
+void tst_PictureLoader::metafilesDrawWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const ManifestEntry& entry : testsupport::readManifest()) {
+        if (entry.expected == QLatin1String("good") &&
+            (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
+            QTest::newRow(qPrintable(entry.path)) << entry.path;
+        }
+    }
+}
+
+void tst_PictureLoader::metafilesDrawWhatTheyHold()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = sharedPicture(path);
+    const int records = drawingRecords(bytes);
+    QVERIFY2(records > 0, "the file holds no drawing records");
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    const double share = inkShare(loaded.image);
+    QVERIFY2(share >= 0.01, qPrintable(QStringLiteral("%1 drawing records, %2% of the picture drawn")
+                                           .arg(records)
+                                           .arg(share * 100, 0, 'f', 2)));
 }
 
 void tst_PictureLoader::damagedFilesAreRefused_data()
@@ -199,9 +365,6 @@ void tst_PictureLoader::damagedFilesAreRefused_data()
     QTest::newRow("JPEG cut in its scan") << goodJpeg.left(goodJpeg.size() / 2);
     QTest::newRow("PNG cut") << goodPng.left(goodPng.size() / 2);
     QTest::newRow("BMP claims 20000 x 20000") << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0'));
-    QTest::newRow("BMP claims 16385 x 1") << bmp(16385, 1, 8, 0, greyPalette(2), QByteArray(16388, '\0'));
-    QTest::newRow("BMP claims 9000 x 9000 (over 256 MB)")
-        << bmp(9000, 9000, 1, 0, greyPalette(2), QByteArray(1125 * 9000 + 9000 * 3, '\0'));
     QTest::newRow("RLE8 run past the line") << rle8(QByteArray::fromHex("0601"
                                                                         "0000"
                                                                         "0402"
@@ -286,6 +449,8 @@ void tst_PictureLoader::soundFilesOfOurOwnLoad_data()
                                            << QSize(4, 2);
     QTest::newRow("16384 x 1 BMP") << bmp(16384, 1, 8, 0, greyPalette(2), QByteArray(16384, '\0'))
                                    << QSize(16384, 1);
+    QTest::newRow("PNG, as the library's styles") << encoded(gradient(40, 30), "PNG") << QSize(40, 30);
+    QTest::newRow("ICO") << encoded(gradient(32, 32), "ICO") << QSize(32, 32);
 }
 
 void tst_PictureLoader::soundFilesOfOurOwnLoad()
@@ -295,6 +460,124 @@ void tst_PictureLoader::soundFilesOfOurOwnLoad()
     const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QCOMPARE(loaded.image.size(), size);
+}
+
+void tst_PictureLoader::otherFormatsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage picture = gradient(40, 30);
+    QTest::newRow("TIFF") << encoded(picture, "TIFF");
+    QTest::newRow("WebP") << encoded(picture, "WEBP");
+    QTest::newRow("PPM") << encoded(picture, "PPM");
+    QTest::newRow("XPM") << encoded(picture, "XPM");
+    QTest::newRow("cursor, an icon's sibling") << [&] {
+        QByteArray b = encoded(gradient(32, 32), "ICO");
+        qToLittleEndian<quint16>(2, b.data() + 2);
+        return b;
+    }();
+    QTest::newRow("GIF") << QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff21f90401000000002c00000000"
+        "010001000002024401003b");
+    QTest::newRow("SVG") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                                       "<rect width='40' height='30' fill='red'/></svg>");
+}
+
+void tst_PictureLoader::otherFormatsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    // Qt itself reads each of these: refusing them is the loader's choice.
+    QVERIFY2(!QImage::fromData(bytes).isNull(), "the fixture is not a picture Qt reads");
+    QVERIFY(!picture::loadPictureData(bytes).ok());
+
+    // Whatever the file is called.
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("picture.bmp"), QStringLiteral("picture.jpg"),
+                                QStringLiteral("picture.ico"), QStringLiteral("Style")}) {
+        const picture::LoadedPicture loaded = picture::loadPicture(writeFile(dir, name, bytes));
+        QVERIFY2(!loaded.ok(), qPrintable(name));
+        QVERIFY(!loaded.tooLarge);
+    }
+}
+
+void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("JPEG of 8200 x 8200") << jpegClaiming(8200, 8200) << true;
+    QTest::newRow("JPEG of 16385 x 10") << jpegClaiming(16385, 10) << true;
+    QTest::newRow("BMP of 16385 x 1, all its pixels")
+        << bmp(16385, 1, 8, 0, greyPalette(2), QByteArray(16388, '\0')) << true;
+    QTest::newRow("BMP of 9000 x 9000 (over 256 MB), all its pixels")
+        << bmp(9000, 9000, 1, 0, greyPalette(2), QByteArray(1128 * 9000, '\0')) << true;
+    // A header alone is no picture: damaged, not too large.
+    QTest::newRow("BMP claims 20000 x 20000, pixels missing")
+        << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0')) << false;
+    QTest::newRow("JPEG of 8200 x 8200 cut short") << jpegClaiming(8200, 8200).chopped(40) << false;
+    QTest::newRow("JPEG of 8192 x 8192 claimed, so decoded") << jpegClaiming(8192, 8192) << false;
+}
+
+void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, tooLarge);
+    const picture::LoadedPicture loaded = picture::loadPictureData(bytes);
+    QCOMPARE(loaded.tooLarge, tooLarge);
+    if (loaded.ok()) {
+        QCOMPARE(loaded.image.size(), QSize(8192, 8192));
+    } else {
+        QVERIFY(!loaded.error.isEmpty());
+    }
+}
+
+void tst_PictureLoader::filesOverTheSizeBound_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("JPEG") << encoded(gradient(40, 30), "JPEG") << true;
+    QTest::newRow("BMP") << encoded(gradient(40, 30), "BMP") << true;
+    QTest::newRow("WMF") << sharedPicture(QStringLiteral("wmf/ant.wmf")) << true;
+    QTest::newRow("text") << QByteArray("not a picture at all\n") << false;
+    QTest::newRow("TIFF") << encoded(gradient(40, 30), "TIFF") << false;
+}
+
+void tst_PictureLoader::filesOverTheSizeBound()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, tooLarge);
+    QVERIFY(!head.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    QVERIFY(file.resize(64LL * 1024 * 1024 + 1)); // one byte over, the rest a hole
+    file.close();
+    const picture::LoadedPicture loaded = picture::loadPicture(path);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.tooLarge, tooLarge);
+}
+
+void tst_PictureLoader::specialFilesAreNotRead()
+{
+    // A pipe would hold the reader until someone writes; /proc/kmsg would
+    // wait for the kernel. Neither may be read at all.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("picture.bmp"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [&] { return picture::loadPicture(fifo); });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            close(writer);
+        }
+        QFAIL("the loader waited on a pipe");
+    }
+    QVERIFY(!load.get().ok());
+    for (const char* path : {"/proc/self/status", "/sys/kernel/notes", "/dev/zero"}) {
+        const picture::LoadedPicture loaded = picture::loadPicture(QString::fromLatin1(path));
+        QVERIFY2(!loaded.ok() && !loaded.tooLarge, path);
+    }
 }
 
 void tst_PictureLoader::exifOrientationGivesTheShownSize()
@@ -325,16 +608,106 @@ void tst_PictureLoader::metafileHelperFailures_data()
 void tst_PictureLoader::metafileHelperFailures()
 {
     QFETCH(QByteArray, script);
-    QTemporaryDir dir;
-    const QString helper = script.isEmpty() ? dir.filePath(QStringLiteral("absent"))
-                                            : writeScript(dir, QStringLiteral("helper"), script);
+    refusedInTime(script, [](const QString& helper) {
+        return picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
+    });
+}
+
+// The kept helper gets one request after another; these stand-ins read the
+// first request's header and then misbehave.
+void tst_PictureLoader::keptHelperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    const QByteArray readHeader("head -c 8 >/dev/null; ");
+    QTest::newRow("crashes") << readHeader + "kill -SEGV $$";
+    QTest::newRow("hangs") << QByteArray("exec sleep 60");
+    QTest::newRow("answers nonsense") << readHeader + "echo nonsense-nonsense-nonsense; sleep 60";
+    QTest::newRow("claims a huge picture")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\377\\377\\0\\0\\377\\377\\0\\0'; sleep 60";
+    QTest::newRow("claims a drawn picture of no width")
+        << readHeader + "printf 'QMA1\\1\\0\\0\\0\\0\\0\\0\\0\\12\\0\\0\\0'; sleep 60";
+    QTest::newRow("exits") << readHeader + "exit 0";
+    QTest::newRow("is missing") << QByteArray();
+}
+
+void tst_PictureLoader::keptHelperFailures()
+{
+    QFETCH(QByteArray, script);
+    refusedInTime(script, [](const QString& helper) {
+        picture::MetafileHelper kept(helper);
+        return kept.decode(sharedPicture(QStringLiteral("wmf/ant.wmf")));
+    });
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("WMF and EMF, text and none") << QStringList{
+        QStringLiteral("wmf/ant.wmf"), QStringLiteral("emf/test-000.emf"), QStringLiteral("wmf/Eg.wmf"),
+        QStringLiteral("emf/test-039.emf"), QStringLiteral("wmf/ant.wmf")};
+}
+
+void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper()
+{
+    QFETCH(QStringList, paths);
+    picture::MetafileHelper kept;
+    kept.start();
+    qint64 process = 0;
+    for (const QString& path : paths) {
+        const QByteArray bytes = sharedPicture(path);
+        const picture::LoadedPicture once = picture::decodeMetafileInHelper(bytes);
+        const picture::LoadedPicture again = kept.decode(bytes);
+        QVERIFY2(again.ok(), qPrintable(path + QStringLiteral(": ") + again.error));
+        QCOMPARE(again.image, once.image);
+        if (process != 0) {
+            QCOMPARE(kept.processId(), process); // the same helper drew them all
+        }
+        process = kept.processId();
+        QVERIFY(process != 0);
+    }
+}
+
+// A helper that was killed, stopped (as a hung one would be) or that refused
+// a damaged file costs that one picture at most; the next one is drawn.
+void tst_PictureLoader::keptHelperOutlivesFailures()
+{
+    const QByteArray good = sharedPicture(QStringLiteral("wmf/ant.wmf"));
+    const QByteArray damaged = sharedPicture(QStringLiteral("emf/test-000.emf")).left(4000);
+    picture::MetafileHelper kept;
+    QVERIFY(kept.decode(good).ok());
+    const qint64 first = kept.processId();
+
+    QVERIFY(!kept.decode(damaged).ok());
+    QCOMPARE(kept.processId(), first); // refusing a file is not a failure of the helper
+    QVERIFY(kept.decode(good).ok());
+
+    QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
+    QTRY_COMPARE(kept.processId(), qint64(0));
+    const picture::LoadedPicture afterKill = kept.decode(good);
+    QVERIFY2(afterKill.ok(), qPrintable(afterKill.error));
+    const qint64 second = kept.processId();
+    QVERIFY(second != 0 && second != first);
+
+    // A file on which the converter tears down the fonts of a helper that
+    // has drawn text before: that one picture is lost, not the next.
+    const QByteArray text = sharedPicture(QStringLiteral("wmf/Eg.wmf"));
+    QVERIFY(kept.decode(text).ok());
+    QFile teardown(QStringLiteral(QUORVELLE_REGRESSIONS "/lib-emf-text-fontconfig-teardown.emf"));
+    QVERIFY(teardown.open(QIODevice::ReadOnly));
+    const picture::LoadedPicture torn = kept.decode(teardown.readAll());
+    QCOMPARE(torn.ok(), torn.error.isEmpty());
+    const picture::LoadedPicture textAgain = kept.decode(text);
+    QVERIFY2(textAgain.ok(), qPrintable(textAgain.error));
+
+    const qint64 stopped = kept.processId();
+    QCOMPARE(::kill(pid_t(stopped), SIGSTOP), 0);
     QElapsedTimer clock;
     clock.start();
-    const picture::LoadedPicture loaded =
-        picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
-    QVERIFY(!loaded.ok());
-    QVERIFY(!loaded.error.isEmpty());
-    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a hung helper");
+    QVERIFY(!kept.decode(good).ok());
+    QVERIFY2(clock.elapsed() < 20000, "the wizard waited for a stopped helper");
+    const picture::LoadedPicture afterHang = kept.decode(good);
+    QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
+    QVERIFY(kept.processId() != stopped);
 }
 
 void tst_PictureLoader::pictureStreamChecksEveryField_data()

@@ -143,7 +143,7 @@ if [[ -L $render_launcher && $(readlink "$render_launcher") != /* ]]; then
 else
     fail "no relative launcher at $bin_dir/quorvelle-render"
 fi
-[[ -f $prefix/$data_dir/man/man1/quorvelle-render.1.gz ]] && pass "manual page installed" ||
+[[ -f $prefix/$data_dir/man/man1/quorvelle-render.1.gz ]] && pass "manual page of quorvelle-render installed" ||
     fail "no $data_dir/man/man1/quorvelle-render.1.gz"
 [[ -f $prefix/$data_dir/bash-completion/completions/quorvelle-render ]] && pass "bash completion installed" ||
     fail "no $data_dir/bash-completion/completions/quorvelle-render"

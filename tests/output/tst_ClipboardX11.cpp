@@ -85,17 +85,7 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
 
 int main(int argc, char** argv)
 {
-    // The server outlives the application, which must let go of it first.
-    const testsupport::XvfbServer server;
-    if (server.display().isEmpty()) {
-        qCritical("Xvfb did not start");
-        return 1;
-    }
-    qputenv("DISPLAY", server.display().toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    tst_ClipboardX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execUnderXvfb<tst_ClipboardX11>(argc, argv);
 }
 
 #include "tst_ClipboardX11.moc"

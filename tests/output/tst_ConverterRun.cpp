@@ -45,6 +45,9 @@ private slots:
     void outcomes();
     void endsAConverterThatTakesTooLong();
     void endedMidRunLeavesTheTargetAlone();
+    // Last: once the application has been told to exit, no event loop of
+    // this process runs again.
+    void stopsTheConverterWhenTheApplicationExits();
 
 private:
     std::optional<QTemporaryDir> m_dir; // fresh for every test and row
@@ -134,6 +137,29 @@ void tst_ConverterRun::endedMidRunLeavesTheTargetAlone()
     QCOMPARE(int(result.outcome), int(Outcome::TimedOut));
     QCOMPARE(contents(target), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void tst_ConverterRun::stopsTheConverterWhenTheApplicationExits()
+{
+    // A converter that says who it is and would run for a minute.
+    const QString converter = m_dir->filePath(QStringLiteral("slow-converter"));
+    const QString pidFile = m_dir->filePath(QStringLiteral("pid"));
+    QVERIFY(writeFile(converter, "#!/bin/sh\necho $$ > \"$2\"\nexec sleep 60\n"));
+    QVERIFY(QFile::setPermissions(converter, QFile::ReadOwner | QFile::ExeOwner));
+    // What the window's closing does to every event loop, as a signal asks.
+    QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+    QElapsedTimer clock;
+    clock.start();
+
+    const output::ConverterResult result = output::runConverter(converter, m_source, pidFile, 30s);
+
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(int(result.outcome), int(Outcome::Failed));
+    QVERIFY2(result.reason.contains(QStringLiteral("closing")), qPrintable(result.reason));
+    const QByteArray pid = contents(pidFile).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)),
+             "the converter still runs");
 }
 
 QTEST_GUILESS_MAIN(tst_ConverterRun)

@@ -1,8 +1,9 @@
 // Saving the button through the real converter, driven through the real
 // window with scripted dialogs: the dialog's settings, the extension and
 // existence tests, every format read back by an independent decoder, awkward
-// target paths, and every way the converter can fail. After each test nothing
-// is left in the application folder or the temporary location.
+// target paths, overwrites through links keeping the file's permissions,
+// read-only targets refused, and every way the converter can fail. After each
+// test nothing is left in the application folder or the temporary location.
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -98,6 +100,10 @@ private slots:
     void extensionTable();
     void overwrite_data();
     void overwrite();
+    void overwriteKeepsLinksAndPermissions_data();
+    void overwriteKeepsLinksAndPermissions();
+    void readOnlyTargetsAreRefused_data();
+    void readOnlyTargetsAreRefused();
     void everyFormatHoldsThePreview_data();
     void everyFormatHoldsThePreview();
     void transparentCorners_data();
@@ -276,6 +282,100 @@ void tst_Save::overwrite()
         QCOMPARE(contents(target), old);
     }
     QCOMPARE(everythingUnder(shop().targets.path()), QStringList{name});
+}
+
+namespace {
+
+// The file an overwrite replaces, at real/b.png below the targets, and the
+// path the user picks: the file itself or link.png, a link to it.
+struct ExistingTarget
+{
+    QString file;
+    QString chosen;
+};
+
+std::optional<ExistingTarget> placeExisting(const QString& targets, mode_t mode, bool throughLink)
+{
+    const QString file = targets + QStringLiteral("/real/b.png");
+    const QString link = targets + QStringLiteral("/link.png");
+    if (!QDir().mkpath(targets + QStringLiteral("/real")) || !writeFile(file, "an older file") ||
+        ::chmod(QFile::encodeName(file).constData(), mode) != 0 ||
+        (throughLink && !QFile::link(QStringLiteral("real/b.png"), link))) {
+        return std::nullopt;
+    }
+    return ExistingTarget{file, throughLink ? link : file};
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+void tst_Save::overwriteKeepsLinksAndPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("private file") << 0600 << false;
+    QTest::newRow("file the group may read") << 0640 << false;
+    QTest::newRow("link to a file in another folder") << 0644 << true;
+    QTest::newRow("link to a private file") << 0600 << true;
+}
+
+void tst_Save::overwriteKeepsLinksAndPermissions()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    QVERIFY2(m_hasConverter, notBuilt);
+    const std::optional<ExistingTarget> existing =
+        placeExisting(shop().targets.path(), mode_t(mode), throughLink);
+    QVERIFY(existing);
+    const QStringList before = everythingUnder(shop().targets.path());
+
+    shop().dialogs.answerMessage(platform::MessageAnswer::Yes);
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
+    saveAs(existing->chosen);
+
+    QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, saved}));
+    // The picture went where the link points; the link is still a link.
+    QCOMPARE(testsupport::largestChannelDifference(testsupport::decodedByPil(existing->file), shownButton()),
+             0);
+    if (throughLink) {
+        QCOMPARE(QFileInfo(existing->chosen).symLinkTarget(), existing->file);
+    }
+    QCOMPARE(modeOf(existing->file), mode_t(mode));
+    QCOMPARE(everythingUnder(shop().targets.path()), before);
+}
+
+void tst_Save::readOnlyTargetsAreRefused_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("link to a read-only file") << true;
+}
+
+void tst_Save::readOnlyTargetsAreRefused()
+{
+    QFETCH(bool, throughLink);
+    QVERIFY2(m_hasConverter, notBuilt);
+    const std::optional<ExistingTarget> existing = placeExisting(shop().targets.path(), 0444, throughLink);
+    QVERIFY(existing);
+
+    shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
+    saveAs(existing->chosen);
+
+    // Said at once, in the wizard's own words: no overwrite question, and no
+    // converter was asked (it would refuse in words of its own).
+    QCOMPARE(shown(shop().dialogs),
+             QStringList{
+                 QStringLiteral("Not Saved [warning] The button was NOT saved: that file is read-only.\n") +
+                 existing->chosen});
+    QCOMPARE(contents(existing->file), QByteArray("an older file"));
+    QCOMPARE(modeOf(existing->file), mode_t(0444));
 }
 
 void tst_Save::everyFormatHoldsThePreview_data()

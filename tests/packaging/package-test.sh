@@ -14,12 +14,13 @@ set -uo pipefail
 
 build=$1 probe=$2 app_id=$3
 scratch=$(mktemp -d)
-xvfb_pid= program_pid=
+xvfb_pid= program_pid= bus_pid=
 cleanup() {
     for pid in $program_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    [[ -z $bus_pid ]] || kill "$bus_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -94,6 +95,12 @@ display=:$(head -1 "$scratch/display")
 [[ $display != : ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A session bus of the test's own: without one, libdbus may start a bus and
+# note it under HOME, which is not the program's doing.
+if command -v dbus-daemon >/dev/null; then
+    { read -r DBUS_SESSION_BUS_ADDRESS && read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS
+fi
 
 elsewhere="$scratch/unrelated folder"
 mkdir -p "$elsewhere"

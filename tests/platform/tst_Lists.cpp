@@ -1,36 +1,23 @@
-// The style list (a folder by pattern, selection events) and the set list
+// The style list (its entries and selection events) and the set list
 // (sorted, an editable field that changes nothing).
 
 #include "platform/FileListBox.h"
 #include "platform/SortedComboBox.h"
 #include "tests/support/ListEntries.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::entries;
-
-namespace {
-
-void touch(const QString& path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
-} // namespace
 
 class tst_Lists : public QObject
 {
     Q_OBJECT
 private slots:
-    void listsByPattern_data();
-    void listsByPattern();
-    void missingFolderListsNothing();
+    void emptyListSelectsNothing();
+    void showsWholeRowsOnly_data();
+    void showsWholeRowsOnly();
     void selectionEvents();
     void userClickRaisesOnce();
     void comboKeepsOrder_data();
@@ -38,60 +25,63 @@ private slots:
     void comboFieldAndChoices();
 };
 
-void tst_Lists::listsByPattern_data()
-{
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("folders");
-    QTest::addColumn<QStringList>("listed");
-    QTest::newRow("names with a dot are not styles")
-        << QStringList{"Blue", "blue.bmp", "Red"} << QStringList{} << QStringList{"Blue", "Red"};
-    QTest::newRow("order ignores case")
-        << QStringList{"cherry", "Banana", "apple", "Apricot"} << QStringList{}
-        << QStringList{"apple", "Apricot", "Banana", "cherry"};
-    QTest::newRow("hidden files and sub-folders are not styles")
-        << QStringList{".secret", "Shown"} << QStringList{"Folder", ".cache"} << QStringList{"Shown"};
-    QTest::newRow("a trailing dot counts as a dot")
-        << QStringList{"Trail.", "Plain"} << QStringList{} << QStringList{"Plain"};
-    QTest::newRow("spaces and non-ASCII names stay as they are")
-        << QStringList{"Grün Glas", "Ölig"} << QStringList{} << QStringList{"Grün Glas", "Ölig"};
-}
-
-void tst_Lists::listsByPattern()
-{
-    QFETCH(QStringList, files);
-    QFETCH(QStringList, folders);
-    QFETCH(QStringList, listed);
-    QTemporaryDir dir;
-    for (const QString& name : files) {
-        touch(dir.filePath(name));
-    }
-    for (const QString& name : folders) {
-        QDir(dir.path()).mkdir(name);
-    }
-    platform::FileListBox list;
-    list.setPath(dir.path());
-    QCOMPARE(entries(list), listed);
-    QCOMPARE(list.listIndex(), -1);
-}
-
-void tst_Lists::missingFolderListsNothing()
+void tst_Lists::emptyListSelectsNothing()
 {
     platform::FileListBox list;
-    list.setPath(QStringLiteral("/nonexistent/folder/for/sure"));
+    list.setPath(QStringLiteral("/an/empty/set"), {});
     QCOMPARE(list.listCount(), 0);
     QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
     list.setSelected(0, true);
     QCOMPARE(raised.count(), 0);
 }
 
+void tst_Lists::showsWholeRowsOnly_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("height"); // as placed
+    QTest::newRow("the window's font, the style list's height") << 8.25 << 84;
+    QTest::newRow("a larger font") << 12.0 << 84;
+    QTest::newRow("a taller box") << 8.25 << 200;
+}
+
+void tst_Lists::showsWholeRowsOnly()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, height);
+    QStringList names;
+    for (int i = 0; i < 30; ++i) {
+        names.append(QStringLiteral("Style%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    QWidget window;
+    window.resize(400, 400);
+    platform::FileListBox list(&window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    list.setFont(font);
+    list.setGeometry(10, 10, 269, height);
+    list.setPath(QStringLiteral("/a/set"), names);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const int row = list.visualItemRect(list.item(0)).height();
+    QVERIFY(row > 0);
+    QCOMPARE(list.viewport()->height() % row, 0);
+    QVERIFY(list.height() <= height && list.height() > height - row);
+    // The lowest row that shows at all shows whole.
+    const QModelIndex lowest = list.indexAt(QPoint(2, list.viewport()->height() - 1));
+    QVERIFY(lowest.isValid());
+    QVERIFY(list.visualRect(lowest).bottom() <= list.viewport()->height() - 1);
+    QVERIFY(list.visualRect(lowest.siblingAtRow(lowest.row() + 1)).top() >= list.viewport()->height());
+}
+
 void tst_Lists::selectionEvents()
 {
-    QTemporaryDir dir;
-    for (const char* name : {"A", "B", "C"}) {
-        touch(dir.filePath(QString::fromLatin1(name)));
-    }
+    const QString folder = QStringLiteral("/a/set");
+    const QStringList names{"A", "B", "C"};
     platform::FileListBox list;
-    list.setPath(dir.path());
+    list.setPath(folder, names);
+    QCOMPARE(entries(list), names);
+    QCOMPARE(list.path(), folder);
     QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
 
     list.setSelected(0, true);
@@ -114,7 +104,7 @@ void tst_Lists::selectionEvents()
 
     list.setSelected(1, true);
     QCOMPARE(raised.count(), 4);
-    list.setPath(dir.path()); // re-reading leaves nothing selected, silently
+    list.setPath(folder, names); // showing the folder again leaves nothing selected, silently
     QCOMPARE(raised.count(), 4);
     QCOMPARE(list.listIndex(), -1);
     list.setSelected(1, true); // and the same entry raises again afterwards
@@ -123,13 +113,9 @@ void tst_Lists::selectionEvents()
 
 void tst_Lists::userClickRaisesOnce()
 {
-    QTemporaryDir dir;
-    for (const char* name : {"A", "B"}) {
-        touch(dir.filePath(QString::fromLatin1(name)));
-    }
     platform::FileListBox list;
     list.resize(200, 100);
-    list.setPath(dir.path());
+    list.setPath(QStringLiteral("/a/set"), {"A", "B"});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);

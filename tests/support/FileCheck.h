@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -17,6 +19,19 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below folder (hidden ones included), as paths that begin with
+// "/" after the folder, in the order found.
+inline QStringList entriesBelow(const QString& folder)
+{
+    QStringList found;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        found << walk.next().mid(folder.size());
+    }
+    return found;
 }
 
 // The real converter as built into the application folder.

@@ -17,29 +17,6 @@ OwnedProcess::~OwnedProcess()
     }
 }
 
-QString runTool(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
-                int timeoutMs)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
-QString waitForWindow(const QProcessEnvironment& environment, const QString& title)
-{
-    return runTool(environment, QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + '$'})
-        .section('\n', 0, 0)
-        .trimmed();
-}
-
 QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window)
 {
     const QString info = runTool(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "tests/support/X11Tools.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -9,7 +11,7 @@
 #include <QStringList>
 
 // Driving a real program in a real X server from outside, as a user would:
-// its process, its window, the screen.
+// its process, its window, the screen (the tools themselves in X11Tools.h).
 namespace testsupport {
 
 // A process that is ended, whatever happens, when the object goes.
@@ -18,15 +20,6 @@ class OwnedProcess : public QProcess
 public:
     ~OwnedProcess() override;
 };
-
-// Runs a tool to completion and gives its standard output; empty when it
-// does not finish in time.
-QString runTool(const QProcessEnvironment& environment, const QString& program, const QStringList& arguments,
-                int timeoutMs = 15000);
-
-// The first visible window titled exactly title, waited for; empty when none
-// appeared.
-QString waitForWindow(const QProcessEnvironment& environment, const QString& title);
 
 // The top-left corner of an X window on the screen.
 QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QTest>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -23,5 +25,21 @@ private:
     pid_t m_pid = -1;
     QString m_display;
 };
+
+// main() of a test that runs all of it on a server of its own, through xcb.
+template <typename Test> int execUnderXvfb(int argc, char** argv)
+{
+    // The server outlives the application, which must let go of it first.
+    const XvfbServer server;
+    if (server.display().isEmpty()) {
+        qCritical("Xvfb did not start");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace testsupport

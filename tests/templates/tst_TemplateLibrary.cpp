@@ -5,6 +5,7 @@
 
 #include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
+#include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
 #include "platform/FileListBox.h"
 #include "tests/support/ImageCheck.h"
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(folders, tableOfStyles().keys());
 
         platform::FileListBox styleList;
-        styleList.setPath(root.filePath(set));
+        styleList.setPath(root.filePath(set), library::styles(root.filePath(set)));
         QCOMPARE(testsupport::entries(styleList), names);
 
         QStringList expectedFiles;

@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,34 +27,59 @@ using namespace testsupport;
 
 namespace {
 
-// Answers the next modal dialog of type Dialog once it is up; any other
-// dialog is closed unanswered, which the caller sees in the count.
-template <typename Dialog> void answerNext(std::function<void(Dialog&)> answer, int& seen, int tries = 100)
+// An answered dialog that stays up (a name it did not take, a question of
+// its own) would hold the run for ever: it ends the run, saying so.
+void checkClosed(QPointer<QWidget> dialog, const char* kind, QDeadlineTimer deadline)
 {
-    QTimer::singleShot(50, [answer = std::move(answer), &seen, tries]() mutable {
+    QTimer::singleShot(50, [dialog, kind, deadline] {
+        if (dialog.isNull() || !dialog->isVisible()) {
+            return;
+        }
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "dialogDriver: the %s stayed open after its answer\n", kind);
+            std::_Exit(4);
+        }
+        checkClosed(dialog, kind, deadline);
+    });
+}
+
+// Answers the next modal dialog of type Dialog once it is up; any other
+// dialog is closed unanswered, which the caller sees in the count. However
+// slowly it comes (a sanitizer build starts dialogs several times slower), it
+// is waited for: a dialog that came after the wait had ended would hold the
+// run for ever. One that never comes ends the run, saying what was awaited.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog&)> answer, int& seen,
+                QDeadlineTimer deadline = QDeadlineTimer(std::chrono::seconds(30)))
+{
+    QTimer::singleShot(50, [answer = std::move(answer), &seen, deadline]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            if (tries > 0) {
-                answerNext<Dialog>(std::move(answer), seen, tries - 1);
+            if (deadline.hasExpired()) {
+                std::fprintf(stderr, "dialogDriver: no %s appeared\n", Dialog::staticMetaObject.className());
+                std::_Exit(3);
             }
+            answerNext<Dialog>(std::move(answer), seen, deadline);
             return;
         }
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {
             ++seen;
             answer(*dialog);
+            checkClosed(QPointer<QWidget>(dialog), Dialog::staticMetaObject.className(), deadline);
         } else {
             modal->close();
         }
     });
 }
 
-// Types a full path into the dialog's file name box, as a user may.
+// Puts a full path into the dialog's file name box, as a user may type it.
+// The whole text at once: typed key by key, the box's completer may take a
+// keystroke when the file list comes in slowly.
 void typeFileName(QFileDialog& dialog, const QString& path)
 {
     if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, path);
+        box->setText(path);
     }
 }
 
@@ -70,6 +98,13 @@ int main(int argc, char* argv[])
         guard.emplace();
     }
 
+    // Whatever holds the run up (a dialog nobody expected), it ends in time
+    // and says so: timers fire in every nested event loop.
+    QTimer::singleShot(std::chrono::seconds(120), [] {
+        std::fprintf(stderr, "dialogDriver: the run did not end, a dialog was left unanswered\n");
+        std::_Exit(5);
+    });
+
     MainWindow window(arguments.at(1));
     window.start();
     int seen = 0;
@@ -86,7 +121,11 @@ int main(int argc, char* argv[])
     window.sharedDialog().showOpen(&window);
 
     // Save through the real handler, into the application folder; the
-    // message box that ends it (saved, or no converter) is answered too.
+    // message box that ends it (saved, or no converter) is answered too. The
+    // dialog would propose the picture just opened, and select it again when
+    // its folder has been read, which may come after the name below was
+    // typed: it proposes the name to be typed instead.
+    window.sharedDialog().fileName = arguments.at(1) + QStringLiteral("/saved.png");
     answerNext<QFileDialog>(
         [&](QFileDialog& dialog) {
             answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);

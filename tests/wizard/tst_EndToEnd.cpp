@@ -6,7 +6,9 @@
 
 #include "tests/support/AppFolder.h"
 #include "tests/support/RealProgram.h"
+#include "tests/support/SessionBus.h"
 #include "tests/support/WindowParts.h"
+#include "tests/support/X11Tools.h"
 #include "tests/support/XvfbServer.h"
 #include "tests/wizard/Wizard.h"
 
@@ -35,7 +37,7 @@ private slots:
 
 void tst_EndToEnd::captionOnScreenAsComposed()
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "dbus-daemon"}) {
         if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty()) {
             QSKIP(qPrintable(
                 QStringLiteral("%1 is not installed (scripts/setup --with-test-tools)").arg(tool)));
@@ -86,12 +88,16 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), home.path());
+    // A bus of its own, so that libdbus starts none and notes none under HOME.
+    const testsupport::SessionBus bus;
+    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon gave no address");
+    bus.addTo(environment);
 
     OwnedProcess program;
     program.setProcessEnvironment(environment);
     program.start(app.path() + QStringLiteral("/quorvelle"), {});
     QVERIFY(program.waitForStarted(5000));
-    const QString window = testsupport::waitForWindow(environment, QStringLiteral("Quorvelle"));
+    const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
     QVERIFY2(!window.isEmpty(), "the window did not appear");
     QTest::qWait(300);
 

@@ -66,6 +66,8 @@ private slots:
     void cancelLeavesTheChoice();
     void customColorThroughQtsColorDialog();
     void keyboardOnly();
+    void returnPressesOkFromEveryField_data();
+    void returnPressesOkFromEveryField();
 };
 
 void tst_FontColorDialog::opensOnWhatItIsGiven()
@@ -193,6 +195,43 @@ void tst_FontColorDialog::keyboardOnly()
     FontChoice choice = caption();
     QVERIFY(FontColorDialog::choose(nullptr, choice));
     QVERIFY(choice.italic);
+    QVERIFY(choice.bold);
+}
+
+void tst_FontColorDialog::returnPressesOkFromEveryField_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typedFace"); // typed into the face box first, when not empty
+    QTest::addColumn<QString>("face");      // as the dialog gives it back
+    // "Arial" is no family of its own here, only an alias: it must survive.
+    QTest::newRow("face, as given") << QByteArray("face") << QString() << QStringLiteral("Arial");
+    QTest::newRow("face, typed") << QByteArray("face") << QStringLiteral("DejaVu Serif")
+                                 << QStringLiteral("DejaVu Serif");
+    for (const char* field : {"size", "bold", "italic", "underline", "strikethrough", "color"}) {
+        QTest::newRow(field) << QByteArray(field) << QString() << QStringLiteral("Arial");
+    }
+}
+
+void tst_FontColorDialog::returnPressesOkFromEveryField()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typedFace);
+    QFETCH(QString, face);
+    whenShown([&](QDialog& dialog) {
+        if (!typedFace.isEmpty()) {
+            QLineEdit* faceText = part<QComboBox>(dialog, "face")->lineEdit();
+            faceText->selectAll();
+            QTest::keyClicks(faceText, typedFace);
+        }
+        QWidget* target = part<QWidget>(dialog, field.constData());
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    FontChoice choice = caption();
+    QVERIFY2(FontColorDialog::choose(nullptr, choice), "Return did not press OK");
+    QCOMPARE(choice.name, face);
+    QCOMPARE(choice.size, 8.25f);
     QVERIFY(choice.bold);
 }
 

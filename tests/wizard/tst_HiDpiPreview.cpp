@@ -273,7 +273,7 @@ private:
         if (!process.waitForStarted(5000)) {
             return {};
         }
-        const QString window = testsupport::waitForWindow(m_environment, QStringLiteral("Quorvelle"));
+        const QString window = testsupport::visibleWindow(m_environment, QStringLiteral("^Quorvelle$"));
         QTest::qWait(300);
         return window;
     }

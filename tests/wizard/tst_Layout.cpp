@@ -1,12 +1,16 @@
 // The window as laid out: a few controls' pixels, the fixed size and its
 // window flags, the substituted fonts and every label's text fitting its box.
 
+#include "platform/FontColorDialog.h"
+#include "platform/LineTitledFrame.h"
 #include "tests/wizard/Wizard.h"
 
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -26,6 +30,9 @@ private slots:
     void headersFitAbovePageControls();
     void textStyles_data();
     void textStyles();
+    void dialogsDrawInTheWindowsFont();
+    void previewSitsInTheDrawnBorder_data();
+    void previewSitsInTheDrawnBorder();
 };
 
 void tst_Layout::geometry_data()
@@ -165,6 +172,72 @@ void tst_Layout::textStyles()
     QCOMPARE(label->palette().color(QPalette::WindowText), color);
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
+}
+
+void tst_Layout::dialogsDrawInTheWindowsFont()
+{
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    const QFontInfo windowFont(window.font());
+    QCOMPARE(windowFont.family(), QStringLiteral("Liberation Sans"));
+    QFileDialog files(&window);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QMessageBox message(&window);
+    platform::FontColorDialog fonts(platform::FontChoice{}, &window);
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(&files), static_cast<QWidget*>(&message), static_cast<QWidget*>(&fonts)}) {
+        const QFontInfo font(dialog->font());
+        QCOMPARE(font.family(), windowFont.family());
+        QCOMPARE(font.pointSizeF(), windowFont.pointSizeF());
+        // And the dialog's own controls, the file list's columns among them;
+        // only the font dialog's sample shows the font chosen.
+        for (const QWidget* inside : dialog->findChildren<QWidget*>()) {
+            if (inside->objectName() != QLatin1String("sample")) {
+                QCOMPARE(QFontInfo(inside->font()).family(), windowFont.family());
+            }
+        }
+    }
+}
+
+void tst_Layout::previewSitsInTheDrawnBorder_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("centered"); // within a pixel of the border's center
+    QTest::newRow("the default picture, 100 x 30") << QSize(100, 30) << true;
+    QTest::newRow("292 x 62, the largest accepted") << QSize(292, 62) << false;
+    QTest::newRow("292 x 1") << QSize(292, 1) << false;
+    QTest::newRow("1 x 62") << QSize(1, 62) << false;
+}
+
+void tst_Layout::previewSitsInTheDrawnBorder()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, centered);
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    render::ButtonDesign design = window.design();
+    design.background = QImage(picture, QImage::Format_RGB32);
+    design.background.fill(Qt::gray);
+    window.setDesign(design);
+
+    const auto* frame =
+        qobject_cast<platform::LineTitledFrame*>(part(window, QStringLiteral("previewFrame")));
+    QVERIFY(frame != nullptr);
+    const QRect border = frame->borderRect();
+    const QRect box = preview(window)->geometry();
+    // Inside the etched line (two pixels: shadow and light) on every side.
+    QVERIFY2(border.adjusted(2, 2, -2, -2).contains(box),
+             qPrintable(QStringLiteral("picture at %1,%2 %3x%4, border from y %5")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(border.top())));
+    if (centered) {
+        const QPointF offset = QRectF(box).center() - QRectF(border).center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
+    }
 }
 
 QTEST_MAIN(tst_Layout)

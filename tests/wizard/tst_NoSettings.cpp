@@ -3,27 +3,13 @@
 // check can see what Qt's dialogs write.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/FileCheck.h"
+#include "tests/support/SessionBus.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QStringList everythingUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        found << walk.next().mid(folder.size());
-    }
-    return found;
-}
-
-} // namespace
 
 class tst_NoSettings : public QObject
 {
@@ -71,13 +57,23 @@ void tst_NoSettings::nothingNewUnderHome()
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
         environment.remove(QLatin1StringView(variable));
     }
+    // A bus of its own: without one, libdbus may start one and note it
+    // under HOME, which is not the program's doing.
+    const testsupport::SessionBus bus;
+    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon gave no address");
+    bus.addTo(environment);
     run.setProcessEnvironment(environment);
     QStringList arguments{app.path(), toOpen};
     if (!guarded) {
         arguments << QStringLiteral("--without-guard");
     }
     run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dialogDriver"), arguments);
-    QVERIFY(run.waitForFinished(60000));
+    // The driver ends itself when a dialog does not come; this is the backstop.
+    if (!run.waitForFinished(180000)) {
+        run.kill();
+        run.waitForFinished();
+        QFAIL(run.readAllStandardError().constData());
+    }
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
 
@@ -85,10 +81,10 @@ void tst_NoSettings::nothingNewUnderHome()
         QVERIFY(QFileInfo(app.path() + QStringLiteral("/saved.png")).size() > 0);
     }
 
-    const QStringList underHome = everythingUnder(home);
+    const QStringList underHome = testsupport::entriesBelow(home);
     if (guarded) {
         QVERIFY2(underHome.isEmpty(), qPrintable(underHome.join(' ')));
-        const QStringList underTemp = everythingUnder(temp);
+        const QStringList underTemp = testsupport::entriesBelow(temp);
         QVERIFY2(underTemp.isEmpty(), qPrintable(underTemp.join(' ')));
     } else {
         QVERIFY2(underHome.contains(QStringLiteral("/.config/QtProject.conf")),

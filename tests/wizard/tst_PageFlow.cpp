@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +27,8 @@ private slots:
     void navigationButtonsOfEachPage();
     void secondChangeDuringFirstIsHandledInside();
     void enterPressesTheFocusedButton();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
 };
 
 void tst_PageFlow::pageChange_data()
@@ -204,6 +207,55 @@ void tst_PageFlow::enterPressesTheFocusedButton()
     QTest::keyClick(nextButton(window, 1), Qt::Key_Enter);
     QCOMPARE(pages(window)->tab(), 2);
     QCOMPARE(QApplication::focusWidget(), lineCountButton(window, 2)); // one line, selected, is disabled
+}
+
+void tst_PageFlow::tabReachesEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    for (const auto& [page, name] :
+         {std::pair{0, "Start"}, {1, "Style"}, {2, "Caption"}, {3, "Font"}, {4, "Save"}}) {
+        QTest::newRow(name) << page;
+    }
+}
+
+void tst_PageFlow::tabReachesEveryControl()
+{
+    QFETCH(int, page);
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pages(window)->setTab(page);
+
+    // Everything on screen that Tab may stop at: the page's controls, the
+    // headers, the preview and, on the Save page, the converter credit.
+    QSet<QWidget*> expected;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->focusProxy() == nullptr) {
+            expected.insert(widget);
+        }
+    }
+    QVERIFY(expected.contains(preview(window)));
+    if (page == 4) {
+        for (const char* credit : {"converterCredit", "converterName", "converterLogo"}) {
+            QVERIFY2(expected.contains(window.findChild<QWidget*>(QLatin1StringView(credit))), credit);
+        }
+    }
+
+    QSet<QWidget*> reached;
+    for (int press = 0; press < 2 * expected.size() + 2; ++press) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        reached.insert(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QWidget* widget : expected - reached) {
+        missed.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                     : widget->objectName());
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_PageFlow)

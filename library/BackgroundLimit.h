@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "platform/Twips.h"
+
+#include <QSize>
+
+namespace library {
+
+// The preview area's limits, in twips: a picture opened from disk that is
+// larger is refused with "That picture is too large!". A picture of exactly
+// this size fits.
+inline constexpr float maxBackgroundWidthTwips = 4380;
+inline constexpr float maxBackgroundHeightTwips = 930;
+
+// The same in pixels (292 x 62), for messages.
+inline constexpr QSize
+    largestBackground(static_cast<int>(platform::pixelsFromTwips(maxBackgroundWidthTwips)),
+                      static_cast<int>(platform::pixelsFromTwips(maxBackgroundHeightTwips)));
+
+inline bool fitsAsBackground(QSize pixels)
+{
+    return platform::twipsFromPixels(static_cast<float>(pixels.width())) <= maxBackgroundWidthTwips &&
+           platform::twipsFromPixels(static_cast<float>(pixels.height())) <= maxBackgroundHeightTwips;
+}
+
+} // namespace library

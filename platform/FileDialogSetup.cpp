@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/FileDialogSetup.h"
+
+#include "platform/ApplicationFolder.h"
+#include "platform/PseudoFileSystem.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace platform {
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isDir()) {
+        return icon(QAbstractFileIconProvider::Folder);
+    }
+    const QMimeType type = m_types.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    const QIcon themed = QIcon::fromTheme(type.iconName());
+    return themed.isNull() ? icon(QAbstractFileIconProvider::File) : themed;
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (info.isDir()) {
+        return QFileIconProvider::type(info); // "Folder", from the kind alone
+    }
+    return m_types.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+}
+
+QString fileDialogFolder(const QString& fileName, const QString& fallback)
+{
+    const QString folder = fileName.isEmpty() ? QDir::currentPath()
+                                              : QFileInfo(QDir::current().absoluteFilePath(fileName)).path();
+    if (!QFileInfo(folder).isDir() || onPseudoFileSystem(folder)) {
+        return fallback;
+    }
+    return folder;
+}
+
+QString homeOrApplicationFolder()
+{
+    const QString home = QDir::homePath();
+    return QFileInfo(home).isDir() && !onPseudoFileSystem(home) ? home : applicationFolder();
+}
+
+void prepareFileDialog(QFileDialog& dialog, const QString& proposedName, QAbstractFileIconProvider& icons)
+{
+    dialog.setIconProvider(&icons);
+    const QString folder = fileDialogFolder(proposedName, homeOrApplicationFolder());
+    dialog.setDirectory(folder);
+    if (!proposedName.isEmpty()) {
+        const QFileInfo proposed(QDir::current().absoluteFilePath(proposedName));
+        dialog.selectFile(proposed.path() == folder ? proposed.filePath() : proposed.fileName());
+    }
+
+    // Size, type and date as wide as their longest entry once the folder is
+    // read; the name takes the rest and the user may still drag any column.
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (view == nullptr || model == nullptr) {
+        return;
+    }
+    const auto fitColumns = [view] {
+        for (int column = 1; column < view->header()->count(); ++column) {
+            view->resizeColumnToContents(column);
+        }
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fitColumns, Qt::QueuedConnection);
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Walks the accessibility tree of a running application over AT-SPI, as a
+screen reader sees it, and lists every control that takes the keyboard focus
+but has no accessible name (a screen reader says only "button" for it), and
+every control named in --described that has no description.
+Usage: accessible_names.py <application name> [--described NAME...]
+Exit status 0 when every focusable control has a name (and those named have
+a description), 1 otherwise, 2 when the application never appeared."""
+
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name, seconds=20):
+    desktop = pyatspi.Registry.getDesktop(0)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.name == name and application.childCount > 0:
+                return application
+        time.sleep(0.1)
+    return None
+
+
+def walk(node, path=()):
+    """Every accessible below node, with the roles that lead to it."""
+    if node is None:
+        return
+    here = path + (node.getRoleName(),)
+    yield node, here
+    for index in range(node.childCount):
+        yield from walk(node.getChildAtIndex(index), here)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    arguments = sys.argv[2:]
+    described = set(arguments[arguments.index("--described") + 1 :]) if "--described" in arguments else set()
+    application = find_application(sys.argv[1])
+    if application is None:
+        print(f"no application named {sys.argv[1]} on the accessibility bus", file=sys.stderr)
+        return 2
+    focusable = 0
+    unnamed = []
+    undescribed = set(described)
+    for node, path in walk(application):
+        name = (node.name or "").strip()
+        if name in described and (node.description or "").strip():
+            undescribed.discard(name)
+        if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
+            continue
+        focusable += 1
+        if not name:
+            unnamed.append(" > ".join(path))
+    for place in unnamed:
+        print(f"no accessible name: {place}")
+    for name in sorted(undescribed):
+        print(f"no description: {name}")
+    print(f"focusable controls: {focusable}, without a name: {len(unnamed)}")
+    return 0 if focusable > 0 and not unnamed and not undescribed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
