@@ -1,7 +1,8 @@
 // Redrawing a 292 x 62 button with three caption lines, side by side with one
 // plain copy of that background as the floor: renderButton from cold, a fresh
 // ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
-// a keystroke (one line changed) or with nothing changed. Each median is
+// a keystroke (one line changed) or with nothing changed; the contrast check
+// of the caption from cold and after a keystroke. Each median is
 // printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
@@ -9,6 +10,7 @@
 
 #include "bench/BenchSupport.h"
 #include "render/ButtonRenderer.h"
+#include "render/CaptionContrast.h"
 #include "render/renderButton.h"
 
 #include <QApplication>
@@ -88,6 +90,37 @@ void BM_RendererUnchanged(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RendererUnchanged);
+
+// The contrast check of the caption from cold: every line judged against the
+// background under it, as the command line does once.
+void BM_ContrastCold(benchmark::State& state)
+{
+    const render::ButtonDesign design = threeLineDesign();
+    for (auto _ : state) {
+        const std::vector<render::LineContrast> lines = render::captionContrast(design);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_ContrastCold);
+
+// The window's check after a keystroke: only the line typed in is measured.
+void BM_ContrastKeystroke(benchmark::State& state)
+{
+    render::ButtonDesign design = threeLineDesign();
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    render::ContrastChecker checker;
+    benchmark::DoNotOptimize(checker.captionContrast(design).data());
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        design.lines[2] = typed.at(++keystroke % typed.size());
+        const std::vector<render::LineContrast> lines = checker.captionContrast(design);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    if (checker.linesMeasured() != static_cast<int>(captions.size() + keystroke)) {
+        state.SkipWithError("a keystroke did not measure exactly its own line");
+    }
+}
+BENCHMARK(BM_ContrastKeystroke);
 
 void BM_CopyBackground(benchmark::State& state)
 {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,11 +34,12 @@ struct Job
 void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const Interruption& interruption)
 {
     std::atomic<std::size_t> nextJob{0};
+    std::mutex writing;
     const auto work = [&] {
         for (std::size_t at = nextJob++; at < jobs.size() && !interruption.requested(); at = nextJob++) {
             Job& job = jobs[at];
             if (job.design) {
-                job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
+                job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs, writing);
             }
         }
     };
@@ -120,8 +122,9 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         return 1;
     }
     const QString base = run.output.left(run.output.size() - run.extension.size());
-    if (const auto refused =
-            writeButtonFiles(std::get<render::ButtonDesign>(design), base, run.extension, run.outputs)) {
+    std::mutex writing;
+    if (const auto refused = writeButtonFiles(std::get<render::ButtonDesign>(design), base, run.extension,
+                                              run.outputs, writing)) {
         diagnostics.say(refused->line());
         return 1;
     }

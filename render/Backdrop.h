@@ -12,7 +12,7 @@ namespace render {
 
 enum class Backdrop { WindowColor, Checkerboard, White, Black };
 
-// Fills area with the backdrop. The window colour paints nothing: the frame
+// Fills area with the backdrop. The window color paints nothing: the frame
 // behind shows through, as it always has. The checkerboard's squares are 8
 // units of the painter's coordinates, so they keep their size on the screen
 // at any device pixel ratio.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/CaptionContrast.h"
 
-#include "render/renderButton.h"
+#include "platform/TextDevice.h"
+#include "render/ButtonPainting.h"
 
 #include <QImage>
 #include <algorithm>
@@ -41,38 +42,65 @@ double luminanceOf(QRgb pixel)
            0.0722 * linear.at(qBlue(pixel));
 }
 
-// Where one line's glyphs fall on the button: the renderer draws that line
-// alone, in opaque white on a transparent picture of the background's size,
-// so the alpha of each pixel is how much of it the glyphs cover.
-QImage inkOfLine(const ButtonDesign& design, int line)
+// Where one line's glyphs fall on the button: the rows its font can reach
+// (a little more for glyphs that overhang), and that line drawn alone in
+// opaque white on a transparent band of them, placed and set up as the
+// renderer does, so the alpha of each pixel is how much of it the glyphs cover.
+struct Ink
 {
-    ButtonDesign ink = design;
-    QImage clear(design.background.size(), QImage::Format_ARGB32_Premultiplied);
-    clear.fill(Qt::transparent);
-    ink.background = clear;
-    ink.background2x = QImage();
-    ink.color = Qt::white;
-    for (int other = 0; other < ButtonDesign::maxLines; ++other) {
-        if (other != line) {
-            ink.lines.at(other).clear();
-        }
+    int top = 0;
+    QImage coverage;
+};
+
+Ink inkOfLine(const ButtonDesign& design, int line)
+{
+    ButtonDesign white = design;
+    white.color = Qt::white;
+    const QString& text = design.lines.at(static_cast<std::size_t>(line));
+    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    const QPointF baseline = captionBaseline(design, metrics, line, metrics.horizontalAdvance(text));
+    const int overhang = 2;
+    const int top = std::max(0, static_cast<int>(std::floor(baseline.y() - metrics.ascent())) - overhang);
+    const int bottom = std::min(design.background.height(),
+                                static_cast<int>(std::ceil(baseline.y() + metrics.descent())) + overhang);
+    if (bottom <= top || text.isEmpty()) {
+        return {};
     }
-    return renderButton(ink).convertToFormat(QImage::Format_ARGB32);
+    QImage band(design.background.width(), bottom - top, QImage::Format_ARGB32_Premultiplied);
+    band.fill(Qt::transparent);
+    prepareCanvas(band, 1.0);
+    QPainter painter(&band);
+    setUpCaptionPainter(painter, white);
+    painter.translate(0, -top);
+    painter.drawText(baseline, text);
+    painter.end();
+    return {top, band};
 }
 
-// The mean luminance of the background weighted by coverage (a null coverage
-// counts every pixel fully) and by the background's opacity; none when
-// nothing painted is covered.
-std::optional<double> meanLuminance(const QImage& background, const QImage& coverage)
+} // namespace
+
+double relativeLuminance(const QColor& color)
+{
+    return luminanceOf(color.rgb());
+}
+
+double contrastRatio(double luminance, double otherLuminance)
+{
+    const auto [darker, lighter] = std::minmax(luminance, otherLuminance);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+std::optional<double> ContrastChecker::Surface::meanLuminance(int top, const QImage& coverage) const
 {
     double weighted = 0;
     double total = 0;
-    const int width = background.width();
-    const int height = background.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* paint = reinterpret_cast<const QRgb*>(background.constScanLine(y));
+    const int width = pixels.width();
+    const int rows = coverage.isNull() ? pixels.height() : std::min(coverage.height(), pixels.height() - top);
+    for (int row = 0; row < rows; ++row) {
+        const auto* paint = reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row));
+        // Alpha is the same premultiplied or not.
         const auto* ink =
-            coverage.isNull() ? nullptr : reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+            coverage.isNull() ? nullptr : reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
         for (int x = 0; x < width; ++x) {
             const int covered = ink ? qAlpha(ink[x]) : 255;
             const int opacity = qAlpha(paint[x]);
@@ -90,38 +118,54 @@ std::optional<double> meanLuminance(const QImage& background, const QImage& cove
     return weighted / total;
 }
 
-QImage straight(const QImage& image)
+void ContrastChecker::prepareSurface(const QImage& background)
 {
-    return image.convertToFormat(QImage::Format_ARGB32);
+    if (m_surface.key != background.cacheKey() || m_surface.pixels.isNull()) {
+        m_surface.key = background.cacheKey();
+        m_surface.pixels = background.convertToFormat(QImage::Format_ARGB32);
+    }
 }
 
-} // namespace
-
-double relativeLuminance(const QColor& color)
-{
-    return luminanceOf(color.rgb());
-}
-
-double contrastRatio(double luminance, double otherLuminance)
-{
-    const auto [darker, lighter] = std::minmax(luminance, otherLuminance);
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design)
+std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonDesign& design)
 {
     std::vector<LineBackground> found;
     if (design.background.isNull()) {
         return found;
     }
-    const QImage background = straight(design.background);
+    prepareSurface(design.background);
     const int lines = std::clamp(design.lineCount, 1, ButtonDesign::maxLines);
     for (int line = 0; line < lines; ++line) {
-        if (const auto luminance = meanLuminance(background, inkOfLine(design, line))) {
-            found.push_back({line, *luminance});
+        std::optional<MeasuredLine>& kept = m_lines.at(static_cast<std::size_t>(line));
+        const QString& text = design.lines.at(static_cast<std::size_t>(line));
+        const bool same = kept && kept->surfaceKey == m_surface.key && kept->text == text &&
+                          kept->font == design.font && kept->lineCount == lines &&
+                          kept->alignment == design.alignment;
+        if (!same) {
+            const Ink ink = inkOfLine(design, line);
+            const std::optional<double> luminance =
+                ink.coverage.isNull() ? std::nullopt : m_surface.meanLuminance(ink.top, ink.coverage);
+            kept = MeasuredLine{m_surface.key, text, design.font, lines, design.alignment, luminance};
+            ++m_linesMeasured;
+        }
+        if (kept->luminance) {
+            found.push_back({line, *kept->luminance});
         }
     }
     return found;
+}
+
+std::optional<double> ContrastChecker::wholeBackground(const ButtonDesign& design)
+{
+    if (design.background.isNull()) {
+        return std::nullopt;
+    }
+    prepareSurface(design.background);
+    return m_surface.meanLuminance(0, QImage());
+}
+
+std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design)
+{
+    return ContrastChecker().backgroundsUnderLines(design);
 }
 
 double readableContrastFor(const QFont& font)
@@ -132,6 +176,11 @@ double readableContrastFor(const QFont& font)
 }
 
 std::vector<LineContrast> captionContrast(const ButtonDesign& design)
+{
+    return ContrastChecker().captionContrast(design);
+}
+
+std::vector<LineContrast> ContrastChecker::captionContrast(const ButtonDesign& design)
 {
     const double caption = relativeLuminance(design.color);
     const double readable = readableContrastFor(design.font);
@@ -161,12 +210,13 @@ QString hardToReadWarning(double ratio)
 
 QColor readableCaptionColor(const ButtonDesign& design)
 {
+    ContrastChecker checker;
     std::vector<double> luminances;
-    for (const LineBackground& under : backgroundsUnderLines(design)) {
+    for (const LineBackground& under : checker.backgroundsUnderLines(design)) {
         luminances.push_back(under.luminance);
     }
-    if (luminances.empty() && !design.background.isNull()) {
-        if (const auto whole = meanLuminance(straight(design.background), QImage())) {
+    if (luminances.empty()) {
+        if (const auto whole = checker.wholeBackground(design)) {
             luminances.push_back(*whole);
         }
     }

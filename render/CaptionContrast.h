@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,7 +24,7 @@ inline constexpr double readableContrast = 4.5;
 inline constexpr double readableContrastLarge = 3.0;
 double readableContrastFor(const QFont& font);
 
-// Relative luminance of a colour read as sRGB: 0 for black, 1 for white.
+// Relative luminance of a color read as sRGB: 0 for black, 1 for white.
 double relativeLuminance(const QColor& color);
 
 // (lighter + 0.05) / (darker + 0.05), whichever of the two is lighter.
@@ -30,7 +33,7 @@ double contrastRatio(double luminance, double otherLuminance);
 struct LineContrast
 {
     int line;        // 0 for the first caption line
-    double ratio;    // caption colour against the background under the line
+    double ratio;    // caption color against the background under the line
     double readable; // the least ratio at which the caption's font reads
 
     bool hardToRead() const { return ratio < readable; }
@@ -49,8 +52,53 @@ struct LineBackground
 };
 std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design);
 
-// The contrast of the caption colour with the background of each line above.
+// The contrast of the caption color with the background of each line above.
 std::vector<LineContrast> captionContrast(const ButtonDesign& design);
+
+// The same for the successive designs of one editing session: it keeps what
+// it measured of the background and of each line, so after a keystroke only
+// the line typed in is measured again, and a new color measures nothing.
+class ContrastChecker
+{
+public:
+    std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design);
+    std::vector<LineContrast> captionContrast(const ButtonDesign& design);
+
+    // The mean luminance of the whole painted background, none when it is
+    // all see-through.
+    std::optional<double> wholeBackground(const ButtonDesign& design);
+
+    // How many lines were measured so far (not taken from what was kept).
+    int linesMeasured() const { return m_linesMeasured; }
+
+private:
+    // The background once per picture, in straight (not premultiplied) ARGB.
+    struct Surface
+    {
+        qint64 key = 0;
+        QImage pixels;
+
+        // Weighted by coverage (alpha) and opacity, the coverage's rows
+        // standing from row top on; a null coverage covers all.
+        std::optional<double> meanLuminance(int top, const QImage& coverage) const;
+    };
+    // What decides where one line's glyphs fall, and what they cover.
+    struct MeasuredLine
+    {
+        qint64 surfaceKey = 0;
+        QString text;
+        QFont font;
+        int lineCount = 0;
+        Alignment alignment = Alignment::Center;
+        std::optional<double> luminance;
+    };
+
+    void prepareSurface(const QImage& background);
+
+    Surface m_surface;
+    std::array<std::optional<MeasuredLine>, ButtonDesign::maxLines> m_lines;
+    int m_linesMeasured = 0;
+};
 
 // The lowest ratio among lines that are hard to read, if any line is.
 std::optional<double> hardestToRead(const std::vector<LineContrast>& lines);

@@ -9,12 +9,12 @@
 
 ButtonPreview::ButtonPreview(QWidget* parent) : platform::PictureBox(parent) {}
 
-void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage& image, const QRect& region)
+void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage& button, const QRect& region)
 {
     m_design = design;
     m_region = region;
     m_screenImage = QImage();
-    setPicture(image);
+    setPicture(button);
 }
 
 void ButtonPreview::setBackdrop(render::Backdrop backdrop)

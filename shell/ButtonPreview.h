@@ -17,10 +17,9 @@ class ButtonPreview : public platform::PictureBox
 public:
     explicit ButtonPreview(QWidget* parent = nullptr);
 
-    // The design and its finished button, rendered at scale 1; with a region,
-    // image is that part of the button alone (of a picture too large for the
-    // frame), and the screen shows that part at any ratio too.
-    void showDesign(const render::ButtonDesign& design, const QImage& image, const QRect& region = {});
+    // The design and its finished button, rendered at scale 1; or, for a
+    // picture larger than the frame shows, that region of it.
+    void showDesign(const render::ButtonDesign& design, const QImage& button, const QRect& region = {});
 
     render::Backdrop backdrop() const { return m_backdrop; }
     void setBackdrop(render::Backdrop backdrop);

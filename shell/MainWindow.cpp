@@ -188,6 +188,7 @@ void MainWindow::redraw()
     }
     showContrast();
     describePreview();
+    showContrast();
     m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
     m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
 }

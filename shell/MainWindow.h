@@ -8,9 +8,11 @@
 #include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
+#include "render/CaptionContrast.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class ButtonPreview;
 class QGroupBox;
@@ -73,10 +75,13 @@ public slots:
     void saveButton();
     void copyButton();
 
-    // The preview's menu: the button at double size, and what the preview
-    // lays it on.
+    // The preview's menu: the button at double size and in every state, and
+    // what the preview lays it on.
     void copyDoubleSize();
     void saveDoubleSize();
+    // Normal, hover, pressed and disabled, one file each: home.png,
+    // home-hover.png, home-pressed.png, home-disabled.png.
+    void saveAllStates();
     // The button in every state at 1x and 2x with its CSS and page, into a
     // chosen folder.
     void saveForWeb();
@@ -115,6 +120,10 @@ private:
     void showContrast();
     void showPreviewMenu(const QPoint& at);
     void createPreviewMenu();
+    // The Save dialog, titled title, from what the shared dialog holds; the
+    // chosen path, or none when canceled or of a format not supported (said
+    // so).
+    std::optional<QString> chooseSaveTarget(const QString& title);
     // The Save dialog proposing proposedName, then the checks and the
     // converter of the Save page, for one image.
     void saveThroughConverter(const QImage& image, const QString& proposedName);
@@ -124,6 +133,7 @@ private:
     QString m_applicationFolder;
     render::ButtonDesign m_design;
     render::ButtonRenderer m_renderer;
+    render::ContrastChecker m_contrast;
     // The design as last rendered whole: what the preview shows, Save writes
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;

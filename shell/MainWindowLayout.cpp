@@ -316,8 +316,8 @@ void MainWindow::createLayout()
         named(frame(this, 60, 5100, 4635, 1215, QStringLiteral("Preview")), QStringLiteral("previewFrame"));
     m_preview =
         named(place(new ButtonPreview(m_previewFrame), 1560, 420, 1500, 450), QStringLiteral("preview"));
-    // Its menu by right-click, and by the Menu key while it has the focus
-    // (the focus policy is set with the focus chain below).
+    // Its menu opens on a right-click, and on the Menu key once Tab has
+    // brought the focus there.
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The contrast warning sign at the right end of the frame's title row,
@@ -341,11 +341,11 @@ void MainWindow::createLayout()
     chainFocus({m_changeFontButton, m_previousButtons[3], m_nextButtons[3]});
     chainFocus({m_copyButton, m_saveButton, m_previousButtons[4], m_converterCredit[0], m_converterCredit[1],
                 m_converterCredit[2]});
-    // The credit opens its page from the keyboard too. The preview takes the
-    // focus by Tab, after the page's own controls, so that a screen reader can
-    // read the button, and by a click, so that the Menu key then opens its menu.
+    // The credit opens its page from the keyboard too; the preview takes the
+    // focus by Tab only, after the page's own controls, so that a screen
+    // reader can read the button.
     m_converterCredit[2]->setFocusPolicy(Qt::StrongFocus);
-    m_preview->setFocusPolicy(Qt::StrongFocus);
+    m_preview->setFocusPolicy(Qt::TabFocus);
     m_nextButtons[0]->setFocus();
     nameControls();
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The preview's own controls: its menu (the button at double size, the
-// set for a web page, the backdrop it is shown on) and the warning sign for a caption that is hard
-// to read.
+// The preview's own controls: its menu (the button at double size and in
+// every state, the set for a web page, the backdrop it is shown on) and the
+// warning sign for a caption that is hard to read.
 
 #include "render/CaptionContrast.h"
 #include "shell/ButtonPreview.h"
@@ -39,6 +39,8 @@ void MainWindow::createPreviewMenu()
         ->setObjectName(QStringLiteral("copyDoubleSize"));
     m_previewMenu->addAction(QStringLiteral("&Save at double size..."), this, &MainWindow::saveDoubleSize)
         ->setObjectName(QStringLiteral("saveDoubleSize"));
+    m_previewMenu->addAction(QStringLiteral("Save &all states..."), this, &MainWindow::saveAllStates)
+        ->setObjectName(QStringLiteral("saveAllStates"));
     m_previewMenu->addAction(QStringLiteral("Save for the &web..."), this, &MainWindow::saveForWeb)
         ->setObjectName(QStringLiteral("saveForWeb"));
 
@@ -67,7 +69,7 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 
 void MainWindow::showContrast()
 {
-    const std::optional<double> worst = render::hardestToRead(render::captionContrast(m_design));
+    const std::optional<double> worst = render::hardestToRead(m_contrast.captionContrast(m_design));
     if (!worst) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());

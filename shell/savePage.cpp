@@ -13,6 +13,7 @@
 #include "output/ScratchFolder.h"
 #include "platform/BitmapWriter.h"
 #include "platform/MessageBox.h"
+#include "render/ButtonState.h"
 #include "render/renderButton.h"
 #include "shell/MainWindow.h"
 
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -83,6 +86,22 @@ void MainWindow::saveButton()
     saveThroughConverter(finishedButton(), m_dialog.fileName);
 }
 
+std::optional<QString> MainWindow::chooseSaveTarget(const QString& title)
+{
+    m_dialog.dialogTitle = title;
+    m_dialog.filter = output::saveFilter();
+    m_dialog.filterIndex = 2;
+    if (!m_dialog.showSave(this)) {
+        return std::nullopt; // canceled: nothing written, nothing said
+    }
+    if (!output::hasSupportedExtension(m_dialog.fileName)) {
+        platform::showMessage(this, QStringLiteral("That file format is not supported!"),
+                              platform::MessageStyle::Warning, QStringLiteral("Not Saved"));
+        return std::nullopt;
+    }
+    return m_dialog.fileName;
+}
+
 void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
 {
     using platform::MessageAnswer;
@@ -91,20 +110,13 @@ void MainWindow::saveThroughConverter(const QImage& image, const QString& propos
     const QString notSaved = QStringLiteral("Not Saved");
     const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
 
-    m_dialog.dialogTitle = QStringLiteral("Save Button");
-    m_dialog.filter = output::saveFilter();
-    m_dialog.filterIndex = 2;
     m_dialog.fileName = proposedName;
-    if (!m_dialog.showSave(this)) {
-        return; // canceled: nothing written, nothing said
-    }
-    const QString target = m_dialog.fileName;
-    const QString found = output::existingFileName(target).toUpper();
-
-    if (!output::hasSupportedExtension(target)) {
-        refuse(QStringLiteral("That file format is not supported!"));
+    const std::optional<QString> chosen = chooseSaveTarget(QStringLiteral("Save Button"));
+    if (!chosen) {
         return;
     }
+    const QString& target = *chosen;
+    const QString found = output::existingFileName(target).toUpper();
     if (const QString why = output::readOnlyReason(target); !why.isEmpty()) {
         refuse(why); // before the overwrite question: there is nothing to overwrite
         return;
@@ -169,6 +181,58 @@ void MainWindow::saveDoubleSize()
     const QString last = m_dialog.fileName;
     saveThroughConverter(doubleSize(m_design),
                          output::doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
+}
+
+void MainWindow::saveAllStates()
+{
+    using platform::MessageAnswer;
+    using platform::MessageStyle;
+    using platform::showMessage;
+    const QString notSaved = QStringLiteral("Not Saved");
+    const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
+
+    // The chosen name is the normal state's; the others go beside it with the
+    // state's name before the extension, as the command line names them.
+    const std::optional<QString> chosen = chooseSaveTarget(QStringLiteral("Save All States"));
+    if (!chosen) {
+        return;
+    }
+    const QString& target = *chosen;
+    std::vector<std::pair<QString, render::ButtonState>> files;
+    QStringList existing;
+    for (const render::ButtonState state : render::buttonStates()) {
+        const QString path =
+            state == render::ButtonState::Normal
+                ? target
+                : output::withNameSuffix(target, QLatin1Char('-') + render::buttonStateName(state));
+        if (const QString why = output::readOnlyReason(path); !why.isEmpty()) {
+            refuse(why);
+            return;
+        }
+        files.emplace_back(path, state);
+        if (!output::existingFileName(path).isEmpty()) {
+            existing << QFileInfo(path).fileName();
+        }
+    }
+    if (!existing.isEmpty()) {
+        const QString question =
+            existing.size() == 1
+                ? QStringLiteral("The file %1 already exists, do you want to overwrite it?")
+                : QStringLiteral("These files already exist, do you want to overwrite them?\n%1");
+        if (showMessage(this, question.arg(existing.join(QLatin1Char('\n'))), MessageStyle::YesNo,
+                        QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {
+            showMessage(this, QStringLiteral("The buttons were NOT saved!"), MessageStyle::Plain, notSaved);
+            return;
+        }
+    }
+    for (const auto& [path, state] : files) {
+        if (const QString why = convert(render::renderButtonState(m_design, state), path); !why.isEmpty()) {
+            refuse(why);
+            return;
+        }
+    }
+    showMessage(this, QStringLiteral("The buttons have been saved!"), MessageStyle::Plain,
+                QStringLiteral("Saved"));
 }
 
 void MainWindow::openConverterSite()

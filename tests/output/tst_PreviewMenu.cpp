@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The preview's menu, by mouse and by keyboard: the button copied and saved
-// at double size (read back by an independent decoder), and the backdrop,
-// which shows in the preview and never in what leaves the program.
+// at double size and saved in every state (read back by an independent
+// decoder), and the backdrop, which shows in the preview and never in what
+// leaves the program.
 
+#include "render/ButtonState.h"
 #include "render/renderButton.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -145,7 +148,7 @@ private slots:
         QMenu* menu = openPopup();
         QVERIFY2(menu != nullptr, "no menu on a right click");
         QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...",
-                                             "Save for the web...", "Backdrop"}));
+                                             "Save all states...", "Save for the web...", "Backdrop"}));
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(openPopup() == nullptr);
 
@@ -224,6 +227,58 @@ private slots:
         QVERIFY(shop.dialogs.unexpected().isEmpty());
     }
 
+    // One file per state beside the chosen name, each the renderer's look of
+    // that state, read back by PIL: four different buttons, transparency kept.
+    void savesAllStates()
+    {
+        Workshop shop;
+        QVERIFY2(shop.hasConverter, "the converter is not built");
+        const QString target = shop.targets.filePath(QStringLiteral("home.png"));
+        shop.dialogs.chooseFile(target);
+        shop.dialogs.answerMessage(platform::MessageAnswer::Ok);
+        shop.chooseByKeyboard(2);
+
+        QCOMPARE(shop.dialogs.messages().size(), 1);
+        QCOMPARE(shop.dialogs.messages().first().text, QStringLiteral("The buttons have been saved!"));
+        QCOMPARE(QDir(shop.targets.path()).entryList(QDir::Files),
+                 (QStringList{"home-disabled.png", "home-hover.png", "home-pressed.png", "home.png"}));
+        QList<QImage> decoded;
+        for (const render::ButtonState state : render::buttonStates()) {
+            const QString name = state == render::ButtonState::Normal
+                                     ? QStringLiteral("home.png")
+                                     : QStringLiteral("home-%1.png").arg(render::buttonStateName(state));
+            const QImage file = decodedByPil(shop.targets.filePath(name));
+            QCOMPARE(file.size(), QSize(120, 40));
+            QCOMPARE(largestChannelDifference(file, render::renderButtonState(shop.window->design(), state)),
+                     0);
+            QCOMPARE(file.pixelColor(0, 0).alpha(), 0);
+            for (const QImage& other : decoded) {
+                QVERIFY(largestChannelDifference(file, other) > 0);
+            }
+            decoded << file;
+        }
+        QVERIFY(shop.dialogs.unexpected().isEmpty());
+    }
+
+    // One state's file already there: one question; No writes none of them.
+    void savingAllStatesAsksBeforeOverwriting()
+    {
+        Workshop shop;
+        QVERIFY2(shop.hasConverter, "the converter is not built");
+        const QString existing = shop.targets.filePath(QStringLiteral("home-hover.png"));
+        QVERIFY(testsupport::writeFile(existing, "an older file"));
+        shop.dialogs.chooseFile(shop.targets.filePath(QStringLiteral("home.png")));
+        shop.dialogs.answerMessage(platform::MessageAnswer::No);
+        shop.dialogs.answerMessage(platform::MessageAnswer::Ok);
+        shop.chooseByKeyboard(2);
+
+        QCOMPARE(shop.dialogs.messages().size(), 2);
+        QVERIFY(shop.dialogs.messages().at(0).text.contains(QStringLiteral("home-hover.png")));
+        QCOMPARE(shop.dialogs.messages().at(1).text, QStringLiteral("The buttons were NOT saved!"));
+        QCOMPARE(QDir(shop.targets.path()).entryList(QDir::Files), QStringList{"home-hover.png"});
+        QCOMPARE(testsupport::contents(existing), QByteArray("an older file"));
+    }
+
     // The backdrop fills the preview's see-through corners and nothing else,
     // and stays out of what is copied.
     void backdropIsThePreviewsOnly_data()
@@ -240,8 +295,9 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QColor, corner);
         Workshop shop;
+        const int backdropMenu = 4; // after the double-size entries, all states and the web set
         const QImage before = shop.preview()->grab().toImage();
-        shop.chooseByKeyboard(3, entry);
+        shop.chooseByKeyboard(backdropMenu, entry);
 
         const QImage shown = shop.preview()->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), corner);
@@ -258,7 +314,7 @@ private slots:
         QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->picture()), 0);
 
         // Back to the window color: the corners show the frame again.
-        shop.chooseByKeyboard(3, 0);
+        shop.chooseByKeyboard(backdropMenu, 0);
         QCOMPARE(shop.preview()->grab().toImage().pixelColor(0, 0), before.pixelColor(0, 0));
     }
 };

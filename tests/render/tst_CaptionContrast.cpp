@@ -26,12 +26,12 @@ template <typename Paint> QImage picture(Paint paint)
     return image;
 }
 
-QImage solid(QColor colour)
+QImage solid(QColor color)
 {
-    return picture([&](QPainter& p, const QRect& r) { p.fillRect(r, colour); });
+    return picture([&](QPainter& p, const QRect& r) { p.fillRect(r, color); });
 }
 
-// Left half one colour, right half another.
+// Left half one color, right half another.
 QImage halves(QColor left, QColor right)
 {
     return picture([&](QPainter& p, const QRect& r) {
@@ -40,7 +40,7 @@ QImage halves(QColor left, QColor right)
     });
 }
 
-// Top half one colour, bottom half another.
+// Top half one color, bottom half another.
 QImage bands(QColor top, QColor bottom)
 {
     return picture([&](QPainter& p, const QRect& r) {
@@ -82,20 +82,20 @@ class tst_CaptionContrast : public QObject
     Q_OBJECT
 
 private slots:
-    void ratioOfTwoColours_data()
+    void ratioOfTwoColors_data()
     {
         QTest::addColumn<QColor>("first");
         QTest::addColumn<QColor>("second");
         QTest::addColumn<double>("expected");
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
         QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-        QTest::newRow("a colour on itself") << QColor(0x34495e) << QColor(0x34495e) << 1.0;
+        QTest::newRow("a color on itself") << QColor(0x34495e) << QColor(0x34495e) << 1.0;
         QTest::newRow("#777 on white, just under 4.5") << QColor(0x777777) << QColor(Qt::white) << 4.478;
         QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 3.998;
         QTest::newRow("pure blue on black") << QColor(Qt::blue) << QColor(Qt::black) << 2.444;
     }
 
-    void ratioOfTwoColours()
+    void ratioOfTwoColors()
     {
         QFETCH(QColor, first);
         QFETCH(QColor, second);
@@ -221,6 +221,44 @@ private slots:
         QCOMPARE(render::hardestToRead(render::captionContrast(design)), std::nullopt);
     }
 
+    // One editing session: a keystroke measures its own line again, a new
+    // color or nothing changed measures nothing, a new background all lines;
+    // the results stay those of a fresh check.
+    void sessionMeasuresOnlyWhatChanged()
+    {
+        ButtonDesign design;
+        design.background = bands(Qt::white, QColor(0x34495e));
+        design.lineCount = 3;
+        render::ContrastChecker checker;
+        const auto agrees = [&] {
+            const std::vector<render::LineContrast> kept = checker.captionContrast(design);
+            const std::vector<render::LineContrast> fresh = render::captionContrast(design);
+            if (kept.size() != fresh.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                if (kept[i].line != fresh[i].line || kept[i].ratio != fresh[i].ratio) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(agrees());
+        QCOMPARE(checker.linesMeasured(), 3);
+        design.lines.at(2) += QStringLiteral("x");
+        QVERIFY(agrees());
+        QCOMPARE(checker.linesMeasured(), 4);
+        design.color = Qt::white;
+        QVERIFY(agrees());
+        QCOMPARE(checker.linesMeasured(), 4);
+        design.alignment = render::Alignment::Left;
+        QVERIFY(agrees());
+        QCOMPARE(checker.linesMeasured(), 7);
+        design.background = bands(QColor(0x34495e), Qt::white);
+        QVERIFY(agrees());
+        QCOMPARE(checker.linesMeasured(), 10);
+    }
+
     void warningText_data()
     {
         QTest::addColumn<double>("ratio");
@@ -285,7 +323,7 @@ private slots:
     }
 
     // The start caption (black, "Line 1", centred) warns on every dark style
-    // and on no other; white reads on every dark one; the automatic colour
+    // and on no other; white reads on every dark one; the automatic color
     // picks white for exactly those.
     void libraryStyles()
     {
@@ -308,7 +346,7 @@ private slots:
         QCOMPARE(render::readableCaptionColor(design), dark ? QColor(Qt::white) : QColor(Qt::black));
     }
 
-    // The light styles the caption colour can fail on the other way.
+    // The light styles the caption color can fail on the other way.
     void whiteOnTheLightestStylesWarns_data()
     {
         QTest::addColumn<QString>("style");

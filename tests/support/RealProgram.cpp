@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/RealProgram.h"
 
+#include "tests/support/X11Tools.h"
+
 #include <QRegularExpression>
 
 namespace testsupport {

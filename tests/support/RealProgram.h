@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "tests/support/X11Tools.h"
-
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -11,7 +9,8 @@
 #include <QStringList>
 
 // Driving a real program in a real X server from outside, as a user would:
-// its process, its window, the screen (the tools themselves in X11Tools.h).
+// its process, where its window stands, the screen (see X11Tools.h for
+// running the X tools and finding the window).
 namespace testsupport {
 
 // A process that is ended, whatever happens, when the object goes.

@@ -5,11 +5,10 @@
 
 #include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
-#include "library/TemplateLibrary.h"
 #include "library/picture/PictureLoader.h"
-#include "platform/FileListBox.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ListEntries.h"
+#include "tests/support/WindowParts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -235,13 +234,17 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QStringList, names);
         const QDir root = libraryRoot();
-        QStringList folders = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        sortIgnoringCase(folders);
-        QCOMPARE(folders, tableOfStyles().keys());
+        QStringList entries = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        sortIgnoringCase(entries);
+        QCOMPARE(entries, tableOfStyles().keys());
 
-        platform::FileListBox styleList;
-        styleList.setPath(root.filePath(set), library::styles(root.filePath(set)));
-        QCOMPARE(testsupport::entries(styleList), names);
+        // The Style page of the window started on the built library.
+        MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
+        window.start();
+        QCOMPARE(testsupport::entries(*testsupport::setList(window)), tableOfStyles().keys());
+        testsupport::setList(window)->setText(set);
+        window.chooseSet();
+        QCOMPARE(testsupport::entries(*testsupport::styleList(window)), names);
 
         QStringList expectedFiles;
         for (const QString& name : names) {
@@ -279,7 +282,7 @@ private slots:
         }
 
         // Textures are sampled afresh at the finer pixels, so their grain
-        // differs a little; another colour or shape would differ by far more.
+        // differs a little; another color or shape would differ by far more.
         const QImage reduced = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double sameButton = testsupport::meanChannelDifference(onGrey(reduced), onGrey(single));
         QVERIFY2(sameButton < 8, qPrintable(QString::number(sameButton)));

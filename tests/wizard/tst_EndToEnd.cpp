@@ -5,7 +5,6 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
-#include "tests/support/RealProgram.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/WindowParts.h"
 #include "tests/support/X11Tools.h"
@@ -18,6 +17,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -25,8 +25,31 @@
 
 using namespace wizardtest;
 
-using testsupport::OwnedProcess;
-using testsupport::runTool;
+namespace {
+
+// A process that is ended, whatever happens, when the object goes.
+class OwnedProcess : public QProcess
+{
+public:
+    ~OwnedProcess() override
+    {
+        if (state() != QProcess::NotRunning) {
+            terminate();
+            if (!waitForFinished(3000)) {
+                kill();
+                waitForFinished(3000);
+            }
+        }
+    }
+};
+
+int absolute(const QString& windowInfo, const QString& axis)
+{
+    const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
+    return line.match(windowInfo).captured(1).toInt();
+}
+
+} // namespace
 
 class tst_EndToEnd : public QObject
 {
@@ -102,7 +125,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QTest::qWait(300);
 
     const auto xdotool = [&](QStringList arguments) {
-        runTool(environment, QStringLiteral("xdotool"), arguments);
+        testsupport::runTool(environment, QStringLiteral("xdotool"), arguments);
         QTest::qWait(250);
     };
     const auto clickAt = [&](QPoint at) {
@@ -119,7 +142,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
 
     // The screen's preview against the retained image, looked at until the
     // program has caught up with the input (a few seconds at most).
-    const QPoint origin = testsupport::windowOrigin(environment, window);
+    const QString info =
+        testsupport::runTool(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
     const QString shot = home.path() + QStringLiteral("/screen.png");
     QImage screen;
     QImage preview;
@@ -129,7 +154,10 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         if (look > 0) {
             QTest::qWait(250);
         }
-        screen = testsupport::screenshot(environment, shot);
+        testsupport::runTool(
+            environment, QStringLiteral("/usr/bin/import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
+        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
         // A picture with transparent parts shows the frame through them: lay
         // the retained image on the frame's color beside the preview.
@@ -153,8 +181,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QCOMPARE(differing, 0);
 
     // Fixed size: the minimum and the maximum size hints are the window's size.
-    const QString sizeHints = runTool(environment, QStringLiteral("xprop"),
-                                      {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    const QString sizeHints =
+        testsupport::runTool(environment, QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
     QVERIFY2(sizeHints.contains(QStringLiteral("minimum size: 317 by 425")), qPrintable(sizeHints));
     QVERIFY2(sizeHints.contains(QStringLiteral("maximum size: 317 by 425")), qPrintable(sizeHints));
 
@@ -162,8 +191,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     // functions (16) nor the decorations (64); minimize is there (8, 32). Qt
     // always lists the resize function; the equal size hints above are what
     // keep a window manager from resizing.
-    const QString motif = runTool(environment, QStringLiteral("xprop"),
-                                  {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
+    const QString motif =
+        testsupport::runTool(environment, QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), window, QStringLiteral("_MOTIF_WM_HINTS")});
     const QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
     QVERIFY2(fields.size() >= 3, qPrintable(motif));
     bool flagsOk = false;

@@ -14,8 +14,10 @@
 #include "tests/support/RealProgram.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
+#include "tests/support/X11Tools.h"
 #include "tests/support/XvfbServer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -219,10 +221,18 @@ private slots:
         QVERIFY(installProgram(app));
         app.addStyle(QStringLiteral("Plain"), QStringLiteral("Start"),
                      testsupport::AppFolder::solid(100, 30, Qt::white));
+        // How many presses of Tab bring the focus from "Start" to the preview,
+        // counted in process.
         MainWindow reference(app.path());
         reference.start();
-        const QPoint previewCenter =
-            testsupport::preview(reference)->mapTo(&reference, QPoint(50, 15)) * ratio;
+        QVERIFY(QTest::qWaitForWindowActive(&reference));
+        QWidget* const referencePreview = testsupport::preview(reference);
+        const QPoint previewCenter = referencePreview->mapTo(&reference, QPoint(50, 15)) * ratio;
+        int tabs = 0;
+        for (; tabs < 12 && QApplication::focusWidget() != referencePreview; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), referencePreview);
 
         testsupport::OwnedProcess quorvelle;
         const QString window = startProgram(quorvelle, app);
@@ -241,10 +251,10 @@ private slots:
         };
         QCOMPARE(visibleWindows(), 1);
 
-        // A left click gives the preview the focus; the Menu key opens the menu.
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                 QString::number(previewCenter.x()), QString::number(previewCenter.y()),
-                 QStringLiteral("click"), QStringLiteral("1")});
+        // Tab brings the focus to the preview; the Menu key opens the menu.
+        for (int tab = 0; tab < tabs; ++tab) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+        }
         xdotool({QStringLiteral("key"), QStringLiteral("Menu")});
         QTRY_COMPARE(visibleWindows(), 2);
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
