@@ -42,6 +42,7 @@ public:
     {
         return platform::FileAnswer{m_target, request.filterIndex};
     }
+    std::optional<QString> folderDialog(const platform::FolderRequest&) override { return std::nullopt; }
     bool fontDialog(platform::FontChoice&) override { return false; }
     bool openExternal(const QUrl&) override { return false; }
     QString webBrowser() override { return {}; }

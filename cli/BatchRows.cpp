@@ -126,6 +126,7 @@ std::variant<BatchRow, QString> BatchRows::row(const CsvRecord& record)
     if (lastLine >= 0) {
         row.choices.lines = lines.mid(0, lastLine + 1);
     }
+    row.name = name;
     row.base = m_outDir + QLatin1Char('/') + name;
     for (const QString& path : outputPaths(row.base, m_extension, m_outputs)) {
         if (const auto other = m_writtenBy.constFind(path); other != m_writtenBy.constEnd()) {

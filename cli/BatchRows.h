@@ -20,6 +20,7 @@ struct BatchRow
 {
     int line = 0;
     ButtonChoices choices;
+    QString name; // as the row gives it
     QString base; // the output path without state, scale and extension
 };
 

@@ -35,10 +35,11 @@ const QHash<QString, QString>& choiceOptions()
 const QStringList switchNames{QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
                               QStringLiteral("strikeout")};
 
-const QStringList otherValueOptions{
-    QStringLiteral("--line"),    QStringLiteral("--output"), QStringLiteral("-o"),
-    QStringLiteral("--states"),  QStringLiteral("--scale"),  QStringLiteral("--batch"),
-    QStringLiteral("--out-dir"), QStringLiteral("--format"), QStringLiteral("--jobs")};
+const QStringList otherValueOptions{QStringLiteral("--line"),    QStringLiteral("--output"),
+                                    QStringLiteral("-o"),        QStringLiteral("--states"),
+                                    QStringLiteral("--scale"),   QStringLiteral("--batch"),
+                                    QStringLiteral("--out-dir"), QStringLiteral("--format"),
+                                    QStringLiteral("--jobs"),    QStringLiteral("--web")};
 
 bool takesValue(const QString& option)
 {
@@ -91,6 +92,7 @@ private:
     bool m_batchGiven = false;
     bool m_outDirGiven = false;
     bool m_formatGiven = false;
+    bool m_outputsGiven = false;
     QString m_format = QStringLiteral("png");
     QStringList m_positional;
 };
@@ -118,12 +120,14 @@ QString Parser::option(const QString& name, const QString& value)
                 .arg(value);
         }
         m_run.outputs.states = *states;
+        m_outputsGiven = true;
     } else if (name == QLatin1String("--scale")) {
         const auto scales = scalesFromText(value);
         if (!scales) {
             return QStringLiteral("bad --scale '%1' (1, 2 or 3, or a list such as 1,2)").arg(value);
         }
         m_run.outputs.scales = *scales;
+        m_outputsGiven = true;
     } else if (name == QLatin1String("--batch")) {
         m_run.batch = value;
         m_batchGiven = true;
@@ -133,6 +137,11 @@ QString Parser::option(const QString& name, const QString& value)
     } else if (name == QLatin1String("--format")) {
         m_format = value;
         m_formatGiven = true;
+    } else if (name == QLatin1String("--web")) {
+        if (value.isEmpty()) {
+            return QStringLiteral("--web needs a folder");
+        }
+        m_run.webDir = value;
     } else if (name == QLatin1String("--jobs")) {
         bool ok = false;
         m_run.jobs = value.toInt(&ok);
@@ -227,6 +236,18 @@ QString Parser::finish()
         (!m_run.choices.set.isEmpty() || !m_run.choices.style.isEmpty())) {
         return QStringLiteral("--background takes the place of --set and --style; give one or the other");
     }
+    if (!m_run.webDir.isEmpty()) {
+        // A web set has its own states, scales, format and names.
+        if (m_outputsGiven || m_formatGiven || m_outDirGiven || !m_run.output.isEmpty()) {
+            return QStringLiteral("--web writes every state at 1x and 2x as PNG into its folder; "
+                                  "it takes no --states, --scale, --format, --out-dir or --output");
+        }
+        m_run.command = m_batchGiven ? Command::Batch : Command::Render;
+        m_run.outputs.format = *conv32::formatForTarget(".png");
+        m_run.extension = QStringLiteral(".png");
+        m_run.outDir = m_run.webDir;
+        return {};
+    }
     if (m_batchGiven) {
         m_run.command = Command::Batch;
         if (!m_run.output.isEmpty()) {
@@ -272,6 +293,7 @@ QString helpText()
     return QStringLiteral(
         "Usage: quorvelle-render [OPTION]... -o FILE\n"
         "       quorvelle-render [OPTION]... --batch CSV [--out-dir DIR] [--format EXT]\n"
+        "       quorvelle-render [OPTION]... [--batch CSV] --web DIR\n"
         "       quorvelle-render list\n"
         "       quorvelle-render info FILE\n"
         "\n"
@@ -312,6 +334,10 @@ QString helpText()
         "  --out-dir DIR       where the batch's files go (default .)\n"
         "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png)\n"
         "  --jobs N            buttons drawn at once (default: one per core)\n"
+        "Web page:\n"
+        "  --web DIR           the button (named after its first line) or every row of\n"
+        "                      the batch in all four states at 1x and 2x as PNG, with\n"
+        "                      buttons.css and buttons.html that show them, into DIR\n"
         "Information:\n"
         "  list                the button sets and styles, one SET/STYLE a line\n"
         "  info FILE           a picture's size and kind as the loader reads it\n"

@@ -23,7 +23,8 @@ struct Invocation
     QString extension; // its last four characters, as given
     QString batch;     // the CSV file of a batch
     QString outDir = QStringLiteral(".");
-    int jobs = 0; // 0: one per core
+    QString webDir; // a set for a web page goes there instead
+    int jobs = 0;   // 0: one per core
     QString infoFile;
 };
 

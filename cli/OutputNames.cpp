@@ -6,14 +6,7 @@ namespace cli {
 
 QString outputPath(const QString& base, const QString& extension, render::ButtonState state, int scale)
 {
-    QString path = base;
-    if (state != render::ButtonState::Normal) {
-        path += QLatin1Char('-') + render::buttonStateName(state);
-    }
-    if (scale != 1) {
-        path += QStringLiteral("@%1x").arg(scale);
-    }
-    return path + extension;
+    return render::stateFilePath(base, extension, state, scale);
 }
 
 } // namespace cli

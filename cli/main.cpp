@@ -11,6 +11,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/Information.h"
 #include "cli/Interruption.h"
+#include "cli/WebSetRun.h"
 #include "platform/ApplicationFolder.h"
 
 #include <Magick++.h>
@@ -97,8 +98,9 @@ int main(int argc, char* argv[])
     }
     startEncoder(argv[0]);
     cli::DesignSource source(platform::applicationFolder());
-    const int status = run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
-                                                     : cli::runSingle(run, source, diagnostics);
+    const int status = !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics)
+                       : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
+                                                       : cli::runSingle(run, source, diagnostics);
     std::fflush(stdout);
     interruption.endIfRequested();
     return status;

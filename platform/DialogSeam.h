@@ -27,6 +27,13 @@ struct FileRequest
     QString fileName;    // proposed name, may be empty
 };
 
+// A folder to choose, starting in folder (may be empty).
+struct FolderRequest
+{
+    QString title;
+    QString folder;
+};
+
 struct FileAnswer
 {
     QString fileName;    // full path as the dialog returns it
@@ -45,7 +52,7 @@ struct FontChoice
 };
 
 // The one place where the program meets the user outside its own window:
-// message boxes, the file and font dialogs, and handing an address or a
+// message boxes, the file, folder and font dialogs, and handing an address or a
 // document to the desktop. Normally the real dialogs and desktop services
 // answer; tests install a scripted stand-in so the real handlers run without
 // ever blocking.
@@ -57,6 +64,8 @@ public:
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
     // nullopt when the dialog is canceled.
     virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
+    // The full path of an existing folder; nullopt when canceled.
+    virtual std::optional<QString> folderDialog(const FolderRequest& request) = 0;
     // Edits choice in place; false (choice unchanged) when canceled.
     virtual bool fontDialog(FontChoice& choice) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's

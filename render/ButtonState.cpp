@@ -128,6 +128,18 @@ std::optional<ButtonState> buttonStateFromName(const QString& name)
     return std::nullopt;
 }
 
+QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale)
+{
+    QString path = base;
+    if (state != ButtonState::Normal) {
+        path += QLatin1Char('-') + buttonStateName(state);
+    }
+    if (scale != 1) {
+        path += QStringLiteral("@%1x").arg(scale);
+    }
+    return path + extension;
+}
+
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
     switch (state) {

@@ -22,6 +22,11 @@ std::span<const ButtonState> buttonStates();
 QString buttonStateName(ButtonState state);
 std::optional<ButtonState> buttonStateFromName(const QString& name);
 
+// Where one file of a button goes: the base path, then "-hover", "-pressed"
+// or "-disabled" for a state other than normal, then "@2x" or "@3x" for a
+// scale other than 1, then the extension as given ("home-hover@2x.png").
+QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale);
+
 // The button in one state. Normal is exactly renderButton's image. The others
 // change only the background's shade and the caption's place or strength, so
 // a caption that reads on the normal button reads on all four:

@@ -186,6 +186,7 @@ void MainWindow::redraw()
         m_button = QImage();
         m_preview->showDesign(m_design, m_renderer.render(m_design, 1.0, shown), shown);
     }
+    showContrast();
     describePreview();
     showContrast();
     m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));

@@ -82,6 +82,9 @@ public slots:
     // Normal, hover, pressed and disabled, one file each: home.png,
     // home-hover.png, home-pressed.png, home-disabled.png.
     void saveAllStates();
+    // The button in every state at 1x and 2x with its CSS and page, into a
+    // chosen folder.
+    void saveForWeb();
     void setBackdrop(render::Backdrop backdrop);
 
     // The guide, the web site and e-mail on the Start page; the converter

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The preview's own controls: its menu (the button at double size and in
-// every state, the backdrop it is shown on) and the warning sign for a caption that is hard
-// to read.
+// every state, the set for a web page, the backdrop it is shown on) and the
+// warning sign for a caption that is hard to read.
 
 #include "render/CaptionContrast.h"
 #include "shell/ButtonPreview.h"
@@ -41,6 +41,8 @@ void MainWindow::createPreviewMenu()
         ->setObjectName(QStringLiteral("saveDoubleSize"));
     m_previewMenu->addAction(QStringLiteral("Save &all states..."), this, &MainWindow::saveAllStates)
         ->setObjectName(QStringLiteral("saveAllStates"));
+    m_previewMenu->addAction(QStringLiteral("Save for the &web..."), this, &MainWindow::saveForWeb)
+        ->setObjectName(QStringLiteral("saveForWeb"));
 
     QMenu* backdrops = m_previewMenu->addMenu(QStringLiteral("&Backdrop"));
     backdrops->setObjectName(QStringLiteral("backdropMenu"));

@@ -148,7 +148,7 @@ private slots:
         QMenu* menu = openPopup();
         QVERIFY2(menu != nullptr, "no menu on a right click");
         QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...",
-                                             "Save all states...", "Backdrop"}));
+                                             "Save all states...", "Save for the web...", "Backdrop"}));
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(openPopup() == nullptr);
 
@@ -295,8 +295,9 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QColor, corner);
         Workshop shop;
+        const int backdropMenu = 4; // after the double-size entries, all states and the web set
         const QImage before = shop.preview()->grab().toImage();
-        shop.chooseByKeyboard(3, entry);
+        shop.chooseByKeyboard(backdropMenu, entry);
 
         const QImage shown = shop.preview()->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), corner);
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->picture()), 0);
 
         // Back to the window color: the corners show the frame again.
-        shop.chooseByKeyboard(3, 0);
+        shop.chooseByKeyboard(backdropMenu, 0);
         QCOMPARE(shop.preview()->grab().toImage().pixelColor(0, 0), before.pixelColor(0, 0));
     }
 };

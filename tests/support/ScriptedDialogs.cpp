@@ -46,6 +46,16 @@ platform::MessageAnswer ScriptedDialogs::messageBox(const platform::MessageReque
     return m_messageAnswers.dequeue();
 }
 
+std::optional<QString> ScriptedDialogs::folderDialog(const platform::FolderRequest& request)
+{
+    m_folderRequests.append(request);
+    if (m_folderAnswers.isEmpty()) {
+        m_unexpected.append(QStringLiteral("folder dialog: ") + request.title);
+        return std::nullopt;
+    }
+    return m_folderAnswers.dequeue();
+}
+
 std::optional<platform::FileAnswer> ScriptedDialogs::fileDialog(const platform::FileRequest& request)
 {
     m_fileRequests.append(request);

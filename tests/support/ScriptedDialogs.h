@@ -27,6 +27,9 @@ public:
     // (1-based) in force when the dialog closes; by default the one it opened with.
     void chooseFile(const QString& fileName, std::optional<int> filterIndex = std::nullopt);
     void cancelFileDialog();
+    // Folder dialogs: the folder to return, or a cancel.
+    void chooseFolder(const QString& folder) { m_folderAnswers.enqueue(folder); }
+    void cancelFolderDialog() { m_folderAnswers.enqueue(std::nullopt); }
     // Font dialog: edit the choice and say OK, or cancel.
     void answerFont(std::function<void(platform::FontChoice&)> edit);
     void cancelFont();
@@ -44,12 +47,14 @@ public:
     const QList<platform::MessageRequest>& messages() const { return m_messages; }
     const QList<platform::FileRequest>& fileRequests() const { return m_fileRequests; }
     const QList<platform::FontChoice>& fontRequests() const { return m_fontRequests; }
+    const QList<platform::FolderRequest>& folderRequests() const { return m_folderRequests; }
     const QList<QUrl>& opened() const { return m_opened; }
     // Requests that found no scripted answer.
     const QStringList& unexpected() const { return m_unexpected; }
 
     platform::MessageAnswer messageBox(const platform::MessageRequest& request) override;
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
+    std::optional<QString> folderDialog(const platform::FolderRequest& request) override;
     bool fontDialog(platform::FontChoice& choice) override;
     bool openExternal(const QUrl& address) override;
     QString webBrowser() override { return m_webBrowser; }
@@ -57,6 +62,7 @@ public:
 private:
     QQueue<platform::MessageAnswer> m_messageAnswers;
     QQueue<std::optional<platform::FileAnswer>> m_fileAnswers;
+    QQueue<std::optional<QString>> m_folderAnswers;
     QQueue<std::function<void(platform::FontChoice&)>> m_fontAnswers; // empty function: cancel
     std::function<void(const platform::MessageRequest&)> m_onMessage;
     bool m_openSucceeds = true;
@@ -65,6 +71,7 @@ private:
     QList<platform::MessageRequest> m_messages;
     QList<platform::FileRequest> m_fileRequests;
     QList<platform::FontChoice> m_fontRequests;
+    QList<platform::FolderRequest> m_folderRequests;
     QList<QUrl> m_opened;
     QStringList m_unexpected;
     platform::ScopedDialogSeam m_installation;

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "render/ButtonState.h"
+#include "web/WebSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using render::ButtonState;
+
+namespace {
+
+render::ButtonDesign designOn(QColor color, QSize size, const QString& caption)
+{
+    render::ButtonDesign design;
+    design.background = QImage(size, QImage::Format_RGB32);
+    design.background.fill(color);
+    design.lines[0] = caption;
+    design.color = Qt::white;
+    return design;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString text(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class WebSetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesAreTheRenderedStatesAtBothScales();
+    void styleSheetSizesEachButtonInCssPixels();
+    void refusedSetsWriteNothing_data();
+    void refusedSetsWriteNothing();
+    void existingSetIsReplaced();
+    void fileNamesListEverythingWritten();
+};
+
+void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
+{
+    QTemporaryDir folder;
+    const QList<web::NamedDesign> designs{
+        {QStringLiteral("Über uns"), designOn(Qt::darkBlue, {90, 26}, "Über uns")}};
+    QVERIFY(!web::writeWebSet(designs, folder.path()));
+    for (const ButtonState state : render::buttonStates()) {
+        for (const int scale : {1, 2}) {
+            const QString file =
+                render::stateFilePath(QStringLiteral("Über uns"), QStringLiteral(".png"), state, scale);
+            const QImage written(folder.filePath(file));
+            QVERIFY2(!written.isNull(), qPrintable(file));
+            const QImage rendered = render::renderButtonState(designs.first().design, state, scale);
+            QCOMPARE(written.size(), QSize(90, 26) * scale);
+            QCOMPARE(written.convertToFormat(QImage::Format_ARGB32),
+                     rendered.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+}
+
+void WebSetTest::styleSheetSizesEachButtonInCssPixels()
+{
+    QTemporaryDir folder;
+    QVERIFY(!web::writeWebSet({{QStringLiteral("Wide"), designOn(Qt::darkRed, {140, 36}, "Wide")},
+                               {QStringLiteral("Small"), designOn(Qt::darkGreen, {60, 20}, "Small")}},
+                              folder.path()));
+    const QString css = text(folder.filePath(QStringLiteral("buttons.css")));
+    // The 2x pictures are drawn into the same box as the 1x ones.
+    const auto rule = [&](const QString& selector) {
+        const qsizetype start = css.indexOf(selector + QStringLiteral(" {"));
+        return start < 0 ? QString() : css.mid(start, css.indexOf(QLatin1Char('}'), start) - start);
+    };
+    QVERIFY(rule(".Wide").contains("width: 140px;"));
+    QVERIFY(rule(".Wide").contains("height: 36px;"));
+    QVERIFY(rule(".Wide").contains("background-size: 140px 36px;"));
+    QVERIFY(rule(".Small").contains("width: 60px;"));
+    QVERIFY(rule(".Small").contains("background-size: 60px 20px;"));
+}
+
+void WebSetTest::refusedSetsWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("same file but for case") << QStringList{"Home", "home"} << "same names as those of 'Home'";
+    QTest::newRow("same file once made safe")
+        << QStringList{"Say \"Hi\"", "Say *Hi*"} << "same names as those of 'Say \"Hi\"'";
+    QTest::newRow("same class") << QStringList{"A B", "A-B"} << "class would be that of 'A B'";
+    QTest::newRow("no file name left") << QStringList{"Home", "..."} << "leaves no file name";
+}
+
+void WebSetTest::refusedSetsWriteNothing()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QList<web::NamedDesign> designs;
+    for (const QString& name : names) {
+        designs.append({name, designOn(Qt::gray, {80, 24}, name)});
+    }
+    const auto refused = web::writeWebSet(designs, folder.path());
+    QVERIFY(refused);
+    QVERIFY2(refused->line().contains(reason), qPrintable(refused->line()));
+    QCOMPARE(refused->file, names.last());
+    QCOMPARE(entries(folder.path()), QStringList());
+}
+
+void WebSetTest::existingSetIsReplaced()
+{
+    QTemporaryDir folder;
+    QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
+    QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {70, 22}, "Go")}}, folder.path()));
+    QCOMPARE(QImage(folder.filePath("Go-pressed@2x.png")).size(), QSize(140, 44));
+    QVERIFY(text(folder.filePath("buttons.css")).contains("width: 70px;"));
+    // Nothing but the set: no temporary file is left behind.
+    QCOMPARE(entries(folder.path()).size(), 10);
+
+    const auto missing =
+        web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.filePath("not-there"));
+    QVERIFY(missing);
+    QCOMPARE(missing->file, folder.filePath("not-there"));
+}
+
+void WebSetTest::fileNamesListEverythingWritten()
+{
+    QTemporaryDir folder;
+    const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
+                                          {"Two words", designOn(Qt::black, {50, 20}, "Two")}};
+    QVERIFY(!web::writeWebSet(designs, folder.path()));
+    const auto buttons = web::webButtons(designs);
+    QStringList listed = web::setFileNames(std::get<QList<web::WebButton>>(buttons));
+    listed.sort();
+    QCOMPARE(listed, entries(folder.path()));
+}
+
+QTEST_MAIN(WebSetTest)
+#include "tst_WebSet.moc"

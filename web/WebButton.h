@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "render/ButtonState.h"
+
+#include <QSize>
+#include <QString>
+
+namespace web {
+
+// What the style sheet and the page know of one button of a set.
+struct WebButton
+{
+    QString name;      // as the user gave it
+    QString className; // as in the class attribute
+    QString fileBase;  // its pictures are fileBase.png, fileBase@2x.png, fileBase-hover.png, ...
+    QString caption;   // the caption lines as one line of text
+    QSize size;        // in CSS pixels: the 1x picture's size
+};
+
+// The scales every picture of a set is written at.
+constexpr int webScales[] = {1, 2};
+
+// The file name of one picture of a button: "home-hover@2x.png".
+inline QString pictureFileName(const WebButton& button, render::ButtonState state, int scale)
+{
+    return render::stateFilePath(button.fileBase, QStringLiteral(".png"), state, scale);
+}
+
+} // namespace web

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "web/WebSet.h"
+
+#include "web/WebNames.h"
+#include "web/WebPage.h"
+#include "web/WebStyleSheet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace web {
+
+namespace {
+
+using render::ButtonState;
+
+QString captionText(const render::ButtonDesign& design, const QString& name)
+{
+    QStringList lines;
+    for (int line = 0; line < design.lineCount; ++line) {
+        if (const QString text = design.lines.at(line).simplified(); !text.isEmpty()) {
+            lines.append(text);
+        }
+    }
+    // A button needs a name a screen reader can say.
+    return lines.isEmpty() ? name.simplified() : lines.join(QLatin1Char(' '));
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+struct SetFile
+{
+    QString name;
+    QByteArray bytes;
+};
+
+// The pictures of one button, in the order of setFileNames; empty when one
+// could not be drawn.
+QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& design)
+{
+    QList<SetFile> files;
+    for (const ButtonState state : render::buttonStates()) {
+        for (const int scale : webScales) {
+            const QByteArray png = pngBytes(render::renderButtonState(design, state, scale));
+            if (png.isEmpty()) {
+                return {};
+            }
+            files.append({pictureFileName(button, state, scale), png});
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs)
+{
+    QList<WebButton> buttons;
+    QHash<QString, QString> nameOfFile;
+    QHash<QString, QString> nameOfClass;
+    for (const NamedDesign& named : designs) {
+        WebButton button;
+        button.name = named.name;
+        button.className = className(named.name);
+        button.fileBase = fileBaseName(named.name);
+        if (button.className.isEmpty() || button.fileBase.isEmpty()) {
+            return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+        }
+        const QString fileKey = button.fileBase.toCaseFolded();
+        if (const auto other = nameOfFile.constFind(fileKey); other != nameOfFile.constEnd()) {
+            return WebSetRefusal{
+                named.name,
+                QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
+        }
+        if (const auto other = nameOfClass.constFind(button.className); other != nameOfClass.constEnd()) {
+            return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
+        }
+        nameOfFile.insert(fileKey, named.name);
+        nameOfClass.insert(button.className, named.name);
+        button.caption = captionText(named.design, named.name);
+        button.size = named.design.background.size();
+        buttons.append(button);
+    }
+    return buttons;
+}
+
+QStringList setFileNames(const QList<WebButton>& buttons)
+{
+    QStringList names;
+    for (const WebButton& button : buttons) {
+        for (const ButtonState state : render::buttonStates()) {
+            for (const int scale : webScales) {
+                names.append(pictureFileName(button, state, scale));
+            }
+        }
+    }
+    return names + QStringList{styleSheetFileName, pageFileName};
+}
+
+std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
+                                         int threads)
+{
+    const auto made = webButtons(designs);
+    if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
+        return *refused;
+    }
+    const QList<WebButton>& buttons = std::get<QList<WebButton>>(made);
+    if (!QFileInfo(folder).isDir()) {
+        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
+    }
+    const QDir target(folder);
+
+    // Each button on one thread, all of its pictures: its design's font is
+    // used by no other thread.
+    std::vector<QList<SetFile>> drawn(static_cast<std::size_t>(designs.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype at = next++; at < designs.size(); at = next++) {
+            drawn[static_cast<std::size_t>(at)] = pictures(buttons.at(at), designs.at(at).design);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < std::min<qsizetype>(threads, designs.size()); ++helper) {
+            helpers.emplace_back(work);
+        }
+        work();
+    }
+    QList<SetFile> files;
+    for (qsizetype at = 0; at < designs.size(); ++at) {
+        if (drawn[static_cast<std::size_t>(at)].isEmpty()) {
+            return WebSetRefusal{target.filePath(pictureFileName(buttons.at(at), ButtonState::Normal, 1)),
+                                 QStringLiteral("the button could not be drawn")};
+        }
+        files += drawn[static_cast<std::size_t>(at)];
+    }
+    files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
+    files.append({pageFileName, page(buttons).toUtf8()});
+
+    for (const SetFile& file : files) {
+        QSaveFile out(target.filePath(file.name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
+            return WebSetRefusal{out.fileName(), out.errorString()};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace web

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "web/WebStyleSheet.h"
+
+#include "web/WebNames.h"
+
+#include <QStringList>
+
+namespace web {
+
+namespace {
+
+using render::ButtonState;
+
+QString url(const WebButton& button, ButtonState state, int scale)
+{
+    return QStringLiteral("url(\"%1\")").arg(urlForFile(pictureFileName(button, state, scale)));
+}
+
+QString pictures(const WebButton& button, ButtonState state)
+{
+    QStringList set;
+    for (const int scale : webScales) {
+        set.append(QStringLiteral("%1 %2x").arg(url(button, state, scale)).arg(scale));
+    }
+    return QStringLiteral("  background-image: %1;\n  background-image: image-set(%2);\n")
+        .arg(url(button, state, 1), set.join(QStringLiteral(", ")));
+}
+
+QString rule(const QStringList& selectors, const QString& declarations)
+{
+    return selectors.join(QStringLiteral(",\n")) + QStringLiteral(" {\n") + declarations +
+           QStringLiteral("}\n");
+}
+
+QString buttonRules(const WebButton& button)
+{
+    const QString selector = QLatin1Char('.') + cssIdentifier(button.className);
+    const QString size = QStringLiteral("%1px %2px").arg(button.size.width()).arg(button.size.height());
+    QString rules;
+    rules += rule({selector}, QStringLiteral("  display: inline-block;\n"
+                                             "  box-sizing: border-box;\n"
+                                             "  width: %1px;\n"
+                                             "  height: %2px;\n"
+                                             "  padding: 0;\n"
+                                             "  border: 0;\n"
+                                             "  background-color: transparent;\n")
+                                      .arg(button.size.width())
+                                      .arg(button.size.height()) +
+                                  pictures(button, ButtonState::Normal) +
+                                  QStringLiteral("  background-repeat: no-repeat;\n"
+                                                 "  background-size: %1;\n")
+                                      .arg(size));
+    rules += QLatin1Char('\n') +
+             rule({selector + QStringLiteral(":hover"), selector + QStringLiteral(":focus-visible")},
+                  pictures(button, ButtonState::Hover));
+    rules += QLatin1Char('\n') +
+             rule({selector + QStringLiteral(":active")}, pictures(button, ButtonState::Pressed));
+    rules += QLatin1Char('\n') + rule({selector + QStringLiteral(":disabled"),
+                                       selector + QStringLiteral("[aria-disabled=\"true\"]")},
+                                      pictures(button, ButtonState::Disabled));
+    return rules;
+}
+
+// The caption out of sight but not out of the page: a 1 px clipped box, the
+// way screen-reader-only text is commonly kept.
+QString captionRule(const QList<WebButton>& buttons)
+{
+    QStringList selectors;
+    for (const WebButton& button : buttons) {
+        selectors.append(QLatin1Char('.') + cssIdentifier(button.className) + QStringLiteral(" > span"));
+    }
+    return rule(selectors, QStringLiteral("  position: absolute;\n"
+                                          "  width: 1px;\n"
+                                          "  height: 1px;\n"
+                                          "  margin: -1px;\n"
+                                          "  padding: 0;\n"
+                                          "  overflow: hidden;\n"
+                                          "  clip-path: inset(50%);\n"
+                                          "  white-space: nowrap;\n"
+                                          "  border: 0;\n"));
+}
+
+} // namespace
+
+QString styleSheet(const QList<WebButton>& buttons)
+{
+    QString css =
+        QStringLiteral("/* Buttons made with Quorvelle: one class a button; its caption is the text of a\n"
+                       "   <span> inside, kept for screen readers and search. */\n");
+    for (const WebButton& button : buttons) {
+        css += QLatin1Char('\n') + buttonRules(button);
+    }
+    if (!buttons.isEmpty()) {
+        css += QLatin1Char('\n') + captionRule(buttons);
+    }
+    return css;
+}
+
+} // namespace web
