@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The yardstick for the start-up benchmark: a bare fixed-size Qt window with a
 // five-page tab widget and a preview frame, holding as many widgets as the
 // wizard does, and nothing else.

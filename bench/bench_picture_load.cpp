@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Time to load each good picture of the shared test set (MANIFEST.tsv and
 // EXAMPLES.tsv) through the wizard's own loader: metafiles through the helper
 // kept ready, as the window does, or with --one-shot through a helper started

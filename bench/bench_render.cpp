@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Redrawing a 292 x 62 button with three caption lines, side by side with one
 // plain copy of that background as the floor: renderButton from cold, a fresh
 // ButtonRenderer, and a ButtonRenderer of an editing session redrawing after

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The whole save as the user sees it: saveButton() from the Save dialog's
 // answer through the temporary bitmap, the real converter and its wait, to the
 // confirmation, on a 292 x 62 button. Target: a median of at most 40 ms.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Whole-process time of conv32 against the image library's own command-line
 # tool, `gm convert`, writing the same 292 x 62 bitmap as PNG: the median of
 # RUNS runs each (default 60), and their ratio. Target: ratio at most 1.0.

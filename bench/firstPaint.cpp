@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Times a program from its start to its first painted window, as seen from
 // outside through the X server: the clock starts just before the program is
 // started, and stops at the first drawing inside a mapped top-level window

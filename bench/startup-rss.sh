@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Peak resident memory of the wizard after start-up: starts it offscreen,
 # lets it settle, ends it, and prints GNU time's maximum resident set size.
 #   bench/startup-rss.sh [build-dir]

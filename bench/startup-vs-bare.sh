@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up of the wizard against a bare Qt window of as many widgets, under
 # Xvfb: the median time from starting the program to the first drawing in its
 # window (seen from outside through the X server's DAMAGE events), and each

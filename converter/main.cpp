@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // conv32 SOURCE.bmp TARGET: writes the bitmap SOURCE as TARGET, in the format
 // that TARGET's last four characters name. Both arguments are paths, taken
 // literally. Exit status 0 only when TARGET was written completely; otherwise

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The window's layout, control by control, in twips at 15 per pixel, each
 // position relative to its container: the window, the page area of the pages
 // (tab headers included) or the frame that holds the control.

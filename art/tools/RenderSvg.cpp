@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Build-time tool: renders one SVG file into a PNG of a given size.
 //
 //   quorvelle_render_svg <input.svg> <output.png> <width> <height> [--opaque]

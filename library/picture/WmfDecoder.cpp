@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // WMF: libwmf's player reads the records and calls a drawing device of our
 // own that paints with QPainter (filled shapes, antialiasing, text in the
 // face the file names as fontconfig resolves it).

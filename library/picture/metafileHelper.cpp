@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // quorvelle-metafile: decodes one WMF or EMF file read from standard input
 // and writes the picture to standard output (MetafileStream.h). Exit status 0
 // with a picture, 1 when the file is not a readable metafile. Started by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // quorvelle-templategen: draws the template library into a folder, one
 // sub-folder per button set and one extensionless PNG file per style, with
 // the same style drawn at twice the size beside it for HiDPI screens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The program's own pictures against the numbers they are drawn to: the six
 // caption-mode bitmaps pixel by pixel, the preview's default picture, and the
 // sizes, formats and key pixels of the rendered artwork.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Independent reader for the converter's tests: decodes a picture with Pillow
 and writes one header line "FORMAT MODE WIDTH HEIGHT COMPRESSION" followed by
 the pixels as RGBA, 8 bits per channel, top row first."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real conv32, run as a process on real files and checked with an
 // independent reader: the extension table, every format and colour depth,
 // paths that a shell would misread, and every way a conversion can fail

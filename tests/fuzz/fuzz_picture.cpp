@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: every decoder of the picture loader, in process, so that a
 // crash or hang in any of them shows here rather than in the helper's exit
 // status. The format comes from the content, as in the wizard.

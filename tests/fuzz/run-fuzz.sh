@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Fuzzes the picture decoders for one format.
 # Usage: tests/fuzz/run-fuzz.sh FORMAT MINUTES [FUZZER [LIBFUZZER OPTIONS...]]
 #   FORMAT   bmp, rle, ico, jpg, wmf, emf, or all

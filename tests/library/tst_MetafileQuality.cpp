@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // How close our metafile drawings come to independent renderers of the same
 // files: ImageMagick for WMF (Inkscape where ImageMagick cannot read the
 // file), Inkscape for EMF (skipped where it is not installed). Both pictures are brought to one size; then

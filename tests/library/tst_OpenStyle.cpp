@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // "Open" through the real window: the size limit and its fallback, the style
 // list afterwards, cancel and unreadable files, and what the shared dialog is
 // given and keeps.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The one picture loader: every shared test picture as its manifest lists it,
 // damaged and oversized files of our own making, and a metafile helper that
 // crashes, hangs or answers nonsense.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvelle developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build into a throw-away prefix (with a space in its path),
 # checks the layout, runs the installed pieces from an unrelated working
 # folder, and starts the launcher under the offscreen platform.

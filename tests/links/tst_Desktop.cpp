@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real desktop hand-offs, with stand-ins for xdg-open and xdg-mime put
 // first on the search path: what they are given, that nothing waits for the
 // program started, how the web browser is found, and that finding it writes

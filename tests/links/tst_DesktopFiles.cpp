@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The desktop entry and the AppStream metainfo: valid by the desktop's own
 // validators, and agreeing with each other, the launcher and the addresses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Run by install-test.sh against an installed application folder (given in
 // QUORVELLE_INSTALLED_APP) from an unrelated working folder: the program's
 // window lists the installed library, the installed converter writes a PNG,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The guide, web, e-mail and credit links: what each hands to the desktop,
 // the messages when a web page cannot be opened, where the guide is looked for, and that no link
 // leaves a file behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The temporary bitmap: alpha survives a 32-bit version-5 bitmap as Qt,
 // GraphicsMagick and PIL read it; opaque pictures stay 24-bit; failures are
 // reported and replace nothing.

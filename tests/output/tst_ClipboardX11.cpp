@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Copying the button in a real X server: what another program (xclip) finds
 // on the clipboard while the wizard holds it.
 

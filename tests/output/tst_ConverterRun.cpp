@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Running the converter: its result as data, the bounded wait, and that a
 // converter ended mid-run leaves the old target exactly as it was.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Copying the button, offscreen (the clipboard is the process's own): what
 // the clipboard holds afterwards, and that nothing else happens.
 

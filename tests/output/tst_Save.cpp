@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Saving the button through the real converter, driven through the real
 // window with scripted dialogs: the dialog's settings, the extension and
 // existence tests, every format read back by an independent decoder, awkward

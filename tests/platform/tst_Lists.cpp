@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The style list (its entries and selection events) and the set list
 // (sorted, an editable field that changes nothing).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Start-up against libraries of the test's own making: what the lists and the
 // preview hold afterwards, and that bad libraries and bad files never stop it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The template library the build drew into the application folder: its sets
 // and styles as the Style page lists them, that every style is a readable PNG
 // of a button's size with a drawing at twice that size beside it, that

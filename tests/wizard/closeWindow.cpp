@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Asks a window to close as a window manager's close button does, by sending
 // it WM_DELETE_WINDOW; the program then shuts down in its own way.
 // Usage: closeWindow <window id>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Starts the wizard as main() does and uses every real dialog once: Open and
 // Save (Qt's file dialog; Save through its handler, with the message box that
 // ends it) and the font dialog with a custom color from Qt's color dialog. Each dialog is answered from a

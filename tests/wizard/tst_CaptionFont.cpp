@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // "Change Font": what the dialog is given, what it gives back, and what the
 // preview draws with it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where the caption's ink lands: the dark pixels drawn on a white picture
 // against the geometry's x and y and the measured text, within a pixel.
 

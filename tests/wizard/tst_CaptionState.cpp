@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The line-count and alignment buttons and the caption boxes: the states each
 // click leaves, texts kept across line counts, and the preview following
 // every keystroke.

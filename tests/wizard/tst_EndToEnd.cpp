@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real program in a real X server, driven by real input: "Start", the
 // Caption page by its header, two lines, a typed caption; the preview on the
 // screen against the retained image of the same design made in-process, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The real font and color dialog: it opens on what it is given, gives back
 // what the user set, tells OK from Cancel, and works from the keyboard.
 

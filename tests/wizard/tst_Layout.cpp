@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The window as laid out: a few controls' pixels, the fixed size and its
 // window flags, the substituted fonts and every label's text fitting its box.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // After a run that used every real dialog, nothing new exists under HOME, nor
 // in the temporary folder. The same run without the program's guard shows the
 // check can see what Qt's dialogs write.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Moving between the pages: every way from every page, one redraw per change,
 // the navigation buttons each page offers, and a second change made while the
 // first is still painting.
