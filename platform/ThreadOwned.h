@@ -38,8 +38,8 @@ public:
     ThreadOwned& operator=(const ThreadOwned&) = delete;
 
     // Does the work on the object and returns its result, while this
-    // thread's event loop goes on, as runAside (WorkAside.h) does: windows
-    // repaint and answer the window system, user input waits.
+    // thread's event loop goes on: windows repaint and answer the window
+    // system, user input waits.
     template <typename Work> auto run(Work work) -> std::invoke_result_t<Work&, Object&>
     {
         using Result = std::invoke_result_t<Work&, Object&>;

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Work aside from the window's thread, under a real X server: the window
-// goes on painting and running its timers, and a real click made meanwhile
-// reaches it only once the work is done. The same for work given to an
-// object kept on a thread of its own, which lives and dies on that thread.
+// Work given to an object kept on a thread of its own, under a real X server:
+// the window goes on painting and running its timers, a real click made
+// meanwhile reaches it only once the work is done, and the object lives and
+// dies on its own thread.
 
 #include "platform/ThreadOwned.h"
-#include "platform/WorkAside.h"
 #include "tests/support/XvfbServer.h"
 
 #include <QApplication>
@@ -36,29 +35,11 @@ protected:
     }
 };
 
-// The two ways of doing work aside while the loop goes on.
-enum class Aside { FreshThread, OwnedObject };
-
-} // namespace
-
-Q_DECLARE_METATYPE(Aside)
-
-namespace {
-
-template <typename Work> auto doAside(Aside way, Work work) -> decltype(work())
+// Work handed to an object's own thread, the way the window hands a load.
+template <typename Work> auto runOnOwnedObject(Work work) -> decltype(work())
 {
-    if (way == Aside::FreshThread) {
-        return platform::runAside(work);
-    }
     platform::ThreadOwned<int> owned;
     return owned.run([&work](int&) { return work(); });
-}
-
-void addWays()
-{
-    QTest::addColumn<Aside>("way");
-    QTest::newRow("a fresh thread") << Aside::FreshThread;
-    QTest::newRow("an object's own thread") << Aside::OwnedObject;
 }
 
 // Notes the thread of each thing done to it, its making and end included.
@@ -82,29 +63,26 @@ private:
 
 } // namespace
 
-class tst_WorkAside : public QObject
+class tst_ThreadOwned : public QObject
 {
     Q_OBJECT
 private slots:
-    void workRunsOnItsOwnThreadWhileTimersRun_data() { addWays(); }
     void workRunsOnItsOwnThreadWhileTimersRun();
     void resultsThatOnlyMove();
-    void clickWaitsForTheWork_data() { addWays(); }
     void clickWaitsForTheWork();
     void ownedObjectLivesAndDiesOnOneThread();
     void ownedObjectTakesWorkInOrder();
 };
 
-void tst_WorkAside::workRunsOnItsOwnThreadWhileTimersRun()
+void tst_ThreadOwned::workRunsOnItsOwnThreadWhileTimersRun()
 {
-    QFETCH(Aside, way);
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
     QThread* const window = QThread::currentThread();
     const QThread* ranOn = nullptr;
-    const int answer = doAside(way, [&] {
+    const int answer = runOnOwnedObject([&] {
         ranOn = QThread::currentThread();
         QThread::msleep(300);
         return 42;
@@ -115,13 +93,9 @@ void tst_WorkAside::workRunsOnItsOwnThreadWhileTimersRun()
     QVERIFY2(ticks >= 3, qPrintable(QStringLiteral("%1 ticks in 300 ms").arg(ticks)));
 }
 
-void tst_WorkAside::resultsThatOnlyMove()
+void tst_ThreadOwned::resultsThatOnlyMove()
 {
     // Quick work, likely done before the wait begins, still ends the wait.
-    const std::unique_ptr<int> result = platform::runAside([] { return std::make_unique<int>(7); });
-    QVERIFY(result != nullptr);
-    QCOMPARE(*result, 7);
-
     platform::ThreadOwned<int> owned(5);
     const auto ran = owned.run([](int& value) { return std::make_unique<int>(value + 1); });
     QVERIFY(ran != nullptr);
@@ -131,9 +105,8 @@ void tst_WorkAside::resultsThatOnlyMove()
     QCOMPARE(*called, 7);
 }
 
-void tst_WorkAside::clickWaitsForTheWork()
+void tst_ThreadOwned::clickWaitsForTheWork()
 {
-    QFETCH(Aside, way);
     Target target;
     target.resize(200, 100);
     target.move(0, 0);
@@ -149,7 +122,7 @@ void tst_WorkAside::clickWaitsForTheWork()
         pressedDuringWork = !returned;
     };
     const QPoint centre = target.mapToGlobal(target.rect().center());
-    doAside(way, [&] {
+    runOnOwnedObject([&] {
         // A user's click, through the X server, while the work goes on.
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(centre.x()),
@@ -164,7 +137,7 @@ void tst_WorkAside::clickWaitsForTheWork()
     QVERIFY(workDone);
 }
 
-void tst_WorkAside::ownedObjectLivesAndDiesOnOneThread()
+void tst_ThreadOwned::ownedObjectLivesAndDiesOnOneThread()
 {
     QList<QThread*> threads;
     QThread* const window = QThread::currentThread();
@@ -184,7 +157,7 @@ void tst_WorkAside::ownedObjectLivesAndDiesOnOneThread()
     }
 }
 
-void tst_WorkAside::ownedObjectTakesWorkInOrder()
+void tst_ThreadOwned::ownedObjectTakesWorkInOrder()
 {
     platform::ThreadOwned<QList<int>> owned;
     owned.post([](QList<int>& done) {
@@ -199,7 +172,7 @@ void tst_WorkAside::ownedObjectTakesWorkInOrder()
 
 int main(int argc, char** argv)
 {
-    return testsupport::execUnderXvfb<tst_WorkAside>(argc, argv);
+    return testsupport::execUnderXvfb<tst_ThreadOwned>(argc, argv);
 }
 
-#include "tst_WorkAside.moc"
+#include "tst_ThreadOwned.moc"
