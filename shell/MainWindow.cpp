@@ -51,7 +51,7 @@ void MainWindow::connectControls()
     for (QPushButton* previous : m_previousButtons) {
         connect(previous, &QPushButton::clicked, this, &MainWindow::previousPage);
     }
-    connect(m_pages, &platform::PageControl::tabChanged, this, &MainWindow::pageChanged);
+    connect(m_pages, &platform::PageControl::currentPageChanged, this, &MainWindow::pageChanged);
 
     connect(m_setList, &platform::SortedComboBox::chosen, this, &MainWindow::chooseSet);
     connect(m_styleList, &platform::FileListBox::selectionChanged, this, &MainWindow::chooseStyle);
@@ -200,12 +200,12 @@ QImage MainWindow::finishedButton()
 
 void MainWindow::nextPage()
 {
-    m_pages->setTab(m_pages->tab() + 1);
+    m_pages->setCurrentPage(m_pages->currentPage() + 1);
 }
 
 void MainWindow::previousPage()
 {
-    m_pages->setTab(m_pages->tab() - 1);
+    m_pages->setCurrentPage(m_pages->currentPage() - 1);
 }
 
 void MainWindow::pageChanged()

@@ -138,7 +138,7 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     MainWindow window(m_app);
     window.start();
     captionEdit(window, 0)->setText(QStringLiteral("Installed"));
-    pages(window)->setTab(4);
+    pages(window)->setCurrentPage(4);
 
     QTest::mouseClick(part<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
 

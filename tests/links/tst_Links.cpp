@@ -36,7 +36,7 @@ const QStringList allLinks = startPageLinks + converterCredit;
 // Clicks a link control the way the user does: on its page, with the mouse.
 void clickLink(MainWindow& window, const QString& control)
 {
-    pages(window)->setTab(startPageLinks.contains(control) ? 0 : 4);
+    pages(window)->setCurrentPage(startPageLinks.contains(control) ? 0 : 4);
     QWidget* widget = part(window, control);
     QVERIFY2(widget->isVisible(), qPrintable(control + " is not on show"));
     QTest::mouseClick(widget, Qt::LeftButton);

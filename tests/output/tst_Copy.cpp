@@ -44,7 +44,7 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setText(QStringLiteral("text from before"));
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
-    pages(*shop.window)->setTab(4);
+    pages(*shop.window)->setCurrentPage(4);
     const qint64 drawn = preview(*shop.window)->picture().cacheKey();
 
     shop.window->copyButton();
@@ -62,7 +62,7 @@ void tst_Copy::replacesEverythingWithTheButton()
              0);
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
-    QCOMPARE(pages(*shop.window)->tab(), 4);
+    QCOMPARE(pages(*shop.window)->currentPage(), 4);
     QCOMPARE(preview(*shop.window)->picture().cacheKey(), drawn);
 }
 

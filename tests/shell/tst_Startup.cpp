@@ -111,7 +111,7 @@ void tst_Startup::startStateAndFirstStyle()
     window.start();
 
     QVERIFY(window.isVisible());
-    QCOMPARE(pages(window)->tab(), 0);
+    QCOMPARE(pages(window)->currentPage(), 0);
     QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
     QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
     QCOMPARE(styleList(window)->listIndex(), 0);
@@ -176,7 +176,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     window.start();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(1);
+    pages(window)->setCurrentPage(1);
     // "Alpha" chosen as the user chooses, with the arrow keys.
     while (setList(window)->currentIndex() > 0) {
         QTest::keyClick(setList(window), Qt::Key_Up);
@@ -217,13 +217,13 @@ void tst_Startup::twoRunsStartAlike()
         window.start();
         first = preview(window)->picture();
         styleList(window)->setSelected(1, true);
-        pages(window)->setTab(3);
+        pages(window)->setCurrentPage(3);
         window.close();
     }
     MainWindow again(app.path());
     again.start();
     QCOMPARE(preview(again)->picture(), first);
-    QCOMPARE(pages(again)->tab(), 0);
+    QCOMPARE(pages(again)->currentPage(), 0);
 }
 
 void tst_Startup::closingFromAnyPageEndsTheProgram_data()
@@ -243,7 +243,7 @@ void tst_Startup::closingFromAnyPageEndsTheProgram()
     testsupport::ScriptedDialogs dialogs;
     MainWindow window(app.path());
     window.start();
-    pages(window)->setTab(page);
+    pages(window)->setCurrentPage(page);
 
     // The window closes as the window system asks, and with the last window
     // the event loop, and so the program, ends.

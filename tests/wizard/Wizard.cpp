@@ -24,7 +24,7 @@ RedrawCounter::RedrawCounter(MainWindow& window)
 {
     connect(preview(window), &platform::PictureBox::pictureChanged, this, [this, &window] {
         ++m_count;
-        m_pages.append(pages(window)->tab());
+        m_pages.append(pages(window)->currentPage());
     });
 }
 

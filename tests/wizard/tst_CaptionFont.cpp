@@ -43,7 +43,7 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
     dialogs.answerFont({});
     const QImage before = preview(window)->picture();
 
-    pages(window)->setTab(3);
+    pages(window)->setCurrentPage(3);
     click(part<QPushButton>(window, QStringLiteral("changeFontButton")));
 
     QCOMPARE(dialogs.fontRequests().size(), 1);

@@ -105,7 +105,7 @@ void tst_CaptionState::clicks()
 
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     RedrawCounter counter(window);
     for (const QString& name : clicks) {
         click(buttonNamed(window, name));
@@ -142,7 +142,7 @@ void tst_CaptionState::focusMovesOnFromTheChosenButton()
     MainWindow& window = wizard.window();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     for (const QString& name : clicks) {
         click(buttonNamed(window, name));
     }
@@ -200,7 +200,7 @@ void tst_CaptionState::keystrokeChangesItsLineOnly()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 3));
     QLineEdit* box = captionEdit(window, 1);
     box->setFocus();
@@ -220,7 +220,7 @@ void tst_CaptionState::textsComeBackWithTheirLines()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 3));
     const QStringList texts{"Alpha", "Beta", "Gamma"};
     for (int line = 0; line < 3; ++line) {
@@ -244,7 +244,7 @@ void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     QLineEdit* box = captionEdit(window, 0);
     box->setFocus();
     box->end(false);
@@ -269,7 +269,7 @@ void tst_CaptionState::emptyFirstLineKeepsItsSlot()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 2));
     const QRect bothLines = inkBounds(preview(window)->picture());
 

@@ -96,7 +96,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     reference.nextPage();
     QTabBar* bar = headers(reference);
     const QPoint captionHeader = bar->mapTo(&reference, bar->tabRect(2).center());
-    pages(reference)->setTab(2);
+    pages(reference)->setCurrentPage(2);
     const QPoint doubleButton = centerOf(lineCountButton(reference, 2));
     reference.setLineCount(2);
     const QPoint secondBox = centerOf(captionEdit(reference, 1));
