@@ -54,7 +54,7 @@ void MainWindow::connectControls()
     connect(m_pages, &platform::PageControl::currentPageChanged, this, &MainWindow::pageChanged);
 
     connect(m_setList, &platform::SortedComboBox::chosen, this, &MainWindow::chooseSet);
-    connect(m_styleList, &platform::FileListBox::selectionChanged, this, &MainWindow::chooseStyle);
+    connect(m_styleList, &platform::FileListBox::selectedIndexChanged, this, &MainWindow::chooseStyle);
     connect(m_openButton, &QPushButton::clicked, this, &MainWindow::openPicture);
 
     for (int lines = 1; lines <= 3; ++lines) {
@@ -105,7 +105,7 @@ void MainWindow::start()
     // default picture stands.
     if (m_setList->listCount() > 0) {
         const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->list(0);
-        m_styleList->setPath(firstSet, library::styles(firstSet));
+        m_styleList->setFolder(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }
 

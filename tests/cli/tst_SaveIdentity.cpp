@@ -94,8 +94,8 @@ QString saveInWizard(const Choices& choices, const QString& target, Size size = 
     }
     if (!choices.style.isEmpty()) {
         platform::FileListBox* styles = testsupport::styleList(window);
-        for (int index = 0; index < styles->listCount(); ++index) {
-            if (styles->list(index) == choices.style) {
+        for (int index = 0; index < styles->count(); ++index) {
+            if (styles->fileName(index) == choices.style) {
                 styles->setSelected(index, true);
             }
         }

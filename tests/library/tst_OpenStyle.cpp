@@ -94,12 +94,12 @@ QColor background(const MainWindow& window)
 
 bool nothingSelected(const platform::FileListBox& list)
 {
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (list.selected(i)) {
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.isSelected(i)) {
             return false;
         }
     }
-    return list.listIndex() == -1;
+    return list.selectedIndex() == -1;
 }
 
 } // namespace
@@ -146,7 +146,7 @@ void tst_OpenStyle::sizeLimit()
     QFETCH(bool, accepted);
     Started started;
     auto& [app, dialogs, window] = started;
-    QVERIFY(styleList(window)->selected(0));
+    QVERIFY(styleList(window)->isSelected(0));
 
     dialogs.chooseFile(writeBmp(app, width, height));
     if (!accepted) {
@@ -161,7 +161,7 @@ void tst_OpenStyle::sizeLimit()
         QVERIFY(dialogs.messages().isEmpty());
         QCOMPARE(window.design().background.size(), QSize(width, height));
         QCOMPARE(background(window), opened);
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
         QCOMPARE(dialogs.messages().size(), 1);
         const platform::MessageRequest& message = dialogs.messages().constFirst();
@@ -170,8 +170,8 @@ void tst_OpenStyle::sizeLimit()
         QCOMPARE(message.title, platform::applicationTitle());
         // The texture set is listed, its first style is the background, and
         // the set list still names the set chosen before.
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(window)->listCount(), 2);
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->count(), 2);
         QCOMPARE(window.design().background.size(), QSize(90, 28));
         QCOMPARE(background(window), firstTexture);
     }
@@ -261,10 +261,10 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
     QCOMPARE(window.design().background.size(), QSize(400, 80));
     QCOMPARE(background(window), opened);
     if (textureStyles < 0) {
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(window)->listCount(), textureStyles);
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->count(), textureStyles);
     }
     QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
 }
@@ -282,7 +282,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(preview(window)->picture(), before);
-    QCOMPARE(styleList(window)->listIndex(), 0); // the selection is not cleared
+    QCOMPARE(styleList(window)->selectedIndex(), 0); // the selection is not cleared
     QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
 

@@ -88,10 +88,10 @@ void tst_InstalledApp::listsTheInstalledLibrary()
         listed << setList(window)->list(i);
     }
     QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
-    QCOMPARE(styleList(window)->path(), library.filePath(setList(window)->list(0)));
-    QVERIFY(styleList(window)->listCount() > 0);
+    QCOMPARE(styleList(window)->folder(), library.filePath(setList(window)->list(0)));
+    QVERIFY(styleList(window)->count() > 0);
     // The first style of the first set is the background.
-    QImageReader firstStyle(styleList(window)->path() + QLatin1Char('/') + styleList(window)->list(0));
+    QImageReader firstStyle(styleList(window)->folder() + QLatin1Char('/') + styleList(window)->fileName(0));
     QCOMPARE(window.design().background.size(), firstStyle.size());
     QVERIFY(dialogs.messages().isEmpty());
 }

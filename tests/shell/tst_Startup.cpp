@@ -96,7 +96,7 @@ void tst_Startup::listsSetsAndStyles()
     window.start();
 
     QCOMPARE(entries(*setList(window)), (QStringList{"aqua", "Beach", "Wood"}));
-    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/aqua");
+    QCOMPARE(styleList(window)->folder(), app.templateRoot() + "/aqua");
     QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
 }
 
@@ -114,8 +114,8 @@ void tst_Startup::startStateAndFirstStyle()
     QCOMPARE(pages(window)->currentPage(), 0);
     QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
     QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
-    QCOMPARE(styleList(window)->listIndex(), 0);
-    QVERIFY(styleList(window)->selected(0));
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
+    QVERIFY(styleList(window)->isSelected(0));
     QCOMPARE(window.design().background.size(), QSize(100, 40));
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
     // Centered on the frame's fixed point (2310, 655) twips.
@@ -151,7 +151,7 @@ void tst_Startup::choosingSetsAndStyles()
     // The same set again goes back to its first style.
     emit setList(window)->activated(1);
     QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
-    QCOMPARE(styleList(window)->listIndex(), 0);
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
 }
 
 void tst_Startup::typingIntoTheSetFieldChangesNothing_data()
@@ -198,8 +198,8 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(styleList(window)->listIndex(), 0);
+    QCOMPARE(styleList(window)->folder(), app.templateRoot() + "/Alpha");
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
     QVERIFY(window.design() == before);
     QCOMPARE(preview(window)->picture(), shown);
     QCOMPARE(setList(window)->text(), typed);
@@ -282,7 +282,7 @@ void tst_Startup::badLibrariesStillStart()
     window.start();
 
     QVERIFY(window.isVisible());
-    QCOMPARE(styleList(window)->listCount(), 0);
+    QCOMPARE(styleList(window)->count(), 0);
     // The default picture: 100 x 30, black rectangle on white.
     QCOMPARE(window.design().background.size(), QSize(100, 30));
     QCOMPARE(window.design().background.pixelColor(0, 0), QColor(Qt::white));
@@ -314,7 +314,7 @@ void tst_Startup::unreadableStyleKeepsBackground()
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
 
     styleList(window)->setSelected(1, true);
-    QCOMPARE(styleList(window)->listIndex(), 1);
+    QCOMPARE(styleList(window)->selectedIndex(), 1);
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
     QCOMPARE(window.design().background.size(), QSize(90, 30));
     QVERIFY(dialogs.messages().isEmpty());

@@ -36,7 +36,7 @@ QImage previewOf(const FixtureDesign& design)
     } else {
         setList(window)->setText(design.set);
         window.chooseSet();
-        if (styleList(window)->list(0) != design.style) {
+        if (styleList(window)->fileName(0) != design.style) {
             return {};
         }
     }
