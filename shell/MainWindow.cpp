@@ -103,8 +103,8 @@ void MainWindow::start()
     // The alphabetically first set and its first style, which chooseStyle
     // loads and draws. Without any set the style list stays empty and the
     // default picture stands.
-    if (m_setList->listCount() > 0) {
-        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->list(0);
+    if (m_setList->count() > 0) {
+        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->itemText(0);
         m_styleList->setFolder(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }
@@ -117,7 +117,7 @@ void MainWindow::start()
     show();
 
     // Names the listed set without choosing it.
-    m_setList->setText(m_setList->list(0));
+    m_setList->setEditText(m_setList->itemText(0));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)

@@ -89,7 +89,7 @@ QString saveInWizard(const Choices& choices, const QString& target, Size size = 
         window.openPicture();
     }
     if (!choices.set.isEmpty()) {
-        testsupport::setList(window)->setText(choices.set);
+        testsupport::setList(window)->setEditText(choices.set);
         window.chooseSet();
     }
     if (!choices.style.isEmpty()) {

@@ -155,7 +155,7 @@ void tst_OpenStyle::sizeLimit()
     window.openPicture();
 
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(", ")));
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     QVERIFY(nothingSelected(*styleList(window)));
     if (accepted) {
         QVERIFY(dialogs.messages().isEmpty());
@@ -266,7 +266,7 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
         QCOMPARE(styleList(window)->folder(), app.templateRoot() + QLatin1Char('/') + textures);
         QCOMPARE(styleList(window)->count(), textureStyles);
     }
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
 }
 
 void tst_OpenStyle::cancelOnlyRedraws()

@@ -82,13 +82,13 @@ void tst_InstalledApp::listsTheInstalledLibrary()
     const QStringList sets =
         library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QVERIFY(!sets.isEmpty());
-    QCOMPARE(setList(window)->listCount(), sets.size());
+    QCOMPARE(setList(window)->count(), sets.size());
     QStringList listed;
-    for (int i = 0; i < setList(window)->listCount(); ++i) {
-        listed << setList(window)->list(i);
+    for (int i = 0; i < setList(window)->count(); ++i) {
+        listed << setList(window)->itemText(i);
     }
     QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
-    QCOMPARE(styleList(window)->folder(), library.filePath(setList(window)->list(0)));
+    QCOMPARE(styleList(window)->folder(), library.filePath(setList(window)->itemText(0)));
     QVERIFY(styleList(window)->count() > 0);
     // The first style of the first set is the background.
     QImageReader firstStyle(styleList(window)->folder() + QLatin1Char('/') + styleList(window)->fileName(0));

@@ -166,8 +166,8 @@ void tst_Lists::comboFieldAndChoices()
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     QSignalSpy chosen(&combo, &platform::SortedComboBox::chosen);
 
-    combo.setText(combo.list(0));
-    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
+    combo.setEditText(combo.itemText(0));
+    QCOMPARE(combo.currentText(), QStringLiteral("Aqua"));
     QCOMPARE(chosen.count(), 0);
 
     // Typing another entry's full name chooses nothing, whether Enter or
@@ -180,7 +180,7 @@ void tst_Lists::comboFieldAndChoices()
         QTest::keyClicks(field, QStringLiteral("Wood"));
         enter ? QTest::keyClick(field, Qt::Key_Return) : field->clearFocus();
         QCOMPARE(chosen.count(), 0);
-        QCOMPARE(combo.text(), QStringLiteral("Wood"));
+        QCOMPARE(combo.currentText(), QStringLiteral("Wood"));
     }
     QCOMPARE(entries(combo), (QStringList{"Aqua", "Metal", "Wood"}));
 
@@ -188,12 +188,12 @@ void tst_Lists::comboFieldAndChoices()
     combo.setCurrentIndex(0);
     QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(combo.text(), QStringLiteral("Metal"));
+    QCOMPARE(combo.currentText(), QStringLiteral("Metal"));
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("Aq"));
     QTest::keyClick(&combo, Qt::Key_Up);
     QCOMPARE(chosen.count(), 2);
-    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
+    QCOMPARE(combo.currentText(), QStringLiteral("Aqua"));
 }
 
 QTEST_MAIN(tst_Lists)

@@ -113,7 +113,7 @@ void tst_Startup::startStateAndFirstStyle()
     QVERIFY(window.isVisible());
     QCOMPARE(pages(window)->currentPage(), 0);
     QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     QCOMPARE(styleList(window)->selectedIndex(), 0);
     QVERIFY(styleList(window)->isSelected(0));
     QCOMPARE(window.design().background.size(), QSize(100, 40));
@@ -181,7 +181,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     while (setList(window)->currentIndex() > 0) {
         QTest::keyClick(setList(window), Qt::Key_Up);
     }
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     const render::ButtonDesign before = window.design();
     const QImage shown = preview(window)->picture();
 
@@ -202,7 +202,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     QCOMPARE(styleList(window)->selectedIndex(), 0);
     QVERIFY(window.design() == before);
     QCOMPARE(preview(window)->picture(), shown);
-    QCOMPARE(setList(window)->text(), typed);
+    QCOMPARE(setList(window)->currentText(), typed);
 }
 
 void tst_Startup::twoRunsStartAlike()

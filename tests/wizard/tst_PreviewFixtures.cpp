@@ -34,7 +34,7 @@ QImage previewOf(const FixtureDesign& design)
         dialogs.chooseFile(fixturedesigns::backgroundPath(design));
         window.openPicture();
     } else {
-        setList(window)->setText(design.set);
+        setList(window)->setEditText(design.set);
         window.chooseSet();
         if (styleList(window)->fileName(0) != design.style) {
             return {};
