@@ -7,11 +7,11 @@
 #include "art/Artwork.h"
 #include "library/TemplateLibrary.h"
 #include "platform/ClickableLabel.h"
+#include "platform/FieldBackground.h"
 #include "platform/FileListBox.h"
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 
@@ -161,8 +161,7 @@ void MainWindow::showDesignState()
         QLineEdit* edit = m_captionEdits.at(line);
         const bool used = line < m_design.lineCount;
         edit->setEnabled(used);
-        platform::setBackColor(edit,
-                               used ? platform::SystemColor::Window : platform::SystemColor::ButtonFace);
+        platform::setFieldBackground(edit, used ? QPalette::Base : QPalette::Button);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "platform/PageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"

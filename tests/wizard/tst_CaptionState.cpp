@@ -6,9 +6,9 @@
 // every keystroke.
 
 #include "platform/PictureBox.h"
-#include "platform/SystemColors.h"
 #include "tests/wizard/Wizard.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,9 +46,9 @@ QString stateOf(MainWindow& window)
     state += ' ';
     for (QLineEdit* box : {captionEdit(window, 1), captionEdit(window, 2)}) {
         const QColor back = box->palette().color(QPalette::Base);
-        if (box->isEnabled() && back == platform::systemColor(platform::SystemColor::Window)) {
+        if (box->isEnabled() && back == QApplication::palette().color(QPalette::Base)) {
             state += 'e';
-        } else if (!box->isEnabled() && back == platform::systemColor(platform::SystemColor::ButtonFace)) {
+        } else if (!box->isEnabled() && back == QApplication::palette().color(QPalette::Button)) {
             state += 'd';
         } else {
             state += '?';
