@@ -83,9 +83,9 @@ void MainWindow::openPicture()
     // dialog last held. A canceled dialog and every failure end at the
     // common redraw below.
     [this] {
-        m_dialog.dialogTitle = openTitle;
+        m_dialog.windowTitle = openTitle;
         m_dialog.filter = openFilter;
-        if (!m_dialog.showOpen(this)) {
+        if (!m_dialog.chooseFileToOpen(this)) {
             return;
         }
         m_pages->setFocus();

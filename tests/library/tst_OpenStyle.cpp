@@ -333,13 +333,12 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 
     // What the next Save proposes: the opened file, and the entry left in force.
     QCOMPARE(window.sharedDialog().fileName, first);
-    QCOMPARE(window.sharedDialog().fileTitle, QStringLiteral("picture-50x20.bmp"));
     QCOMPARE(window.sharedDialog().filterIndex, 5);
 
     // As a Save leaves the shared dialog: filter index 2. Open does not set
     // it, so it preselects its own second entry.
     window.sharedDialog().filterIndex = 2;
-    window.sharedDialog().dialogTitle = QStringLiteral("Save Button");
+    window.sharedDialog().windowTitle = QStringLiteral("Save Button");
     dialogs.chooseFile(second);
     window.openPicture();
     const platform::FileRequest again = dialogs.fileRequests().constLast();

@@ -171,7 +171,6 @@ void tst_Save::dialogSettingsAndProposedName()
     QVERIFY(shownButton().save(opened, "BMP"));
     const QByteArray original = contents(opened);
     shop().window->sharedDialog().fileName = opened;
-    shop().window->sharedDialog().fileTitle = QStringLiteral("opened.bmp");
     shop().window->sharedDialog().filterIndex = 1;
 
     // Accepting the proposal leads to the overwrite question for that picture.

@@ -129,7 +129,8 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? window.sharedDialog().showOpen(&window) : window.sharedDialog().showSave(&window);
+    afterOpen ? window.sharedDialog().chooseFileToOpen(&window)
+              : window.sharedDialog().chooseFileToSave(&window);
 
     dialogs.cancelFont();
     RedrawCounter redraws(window);
