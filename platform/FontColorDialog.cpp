@@ -102,9 +102,10 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
     // Top to bottom, then OK and Cancel.
     QWidget* previous = m_face;
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             m_size, m_bold, m_italic, m_underline, m_strikeOut, m_color->list(), m_color->customButton(),
-             buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{m_size, m_bold, m_italic, m_underline, m_strikeOut,
+                                                         m_color->colorList(), m_color->customButton(),
+                                                         buttons->button(QDialogButtonBox::Ok),
+                                                         buttons->button(QDialogButtonBox::Cancel)}) {
         setTabOrder(previous, next);
         previous = next;
     }
