@@ -11,10 +11,10 @@ void MainWindow::changeFont()
     // The dialog starts from the caption font; it keeps its own color.
     const QFont current = m_design.font;
     platform::FontChoice& font = m_dialog.font;
-    font.name = current.family();
+    font.family = current.family();
     font.bold = current.bold();
     font.italic = current.italic();
-    font.size = static_cast<float>(current.pointSizeF());
+    font.pointSize = static_cast<float>(current.pointSizeF());
     font.strikeOut = current.strikeOut();
     font.underline = current.underline();
 
@@ -22,11 +22,11 @@ void MainWindow::changeFont()
     m_dialog.chooseFont(this);
 
     QFont chosen = current;
-    chosen.setFamily(font.name);
+    chosen.setFamily(font.family);
     chosen.setBold(font.bold);
     chosen.setItalic(font.italic);
-    if (font.size > 0) {
-        chosen.setPointSizeF(font.size);
+    if (font.pointSize > 0) {
+        chosen.setPointSizeF(font.pointSize);
     }
     chosen.setStrikeOut(font.strikeOut);
     chosen.setUnderline(font.underline);

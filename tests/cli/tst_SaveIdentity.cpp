@@ -66,7 +66,7 @@ QStringList options(const Choices& choices)
     }
     arguments << "--align" << alignmentWord(choices.alignment);
     if (const auto& font = choices.font) {
-        arguments << "--font" << font->name << "--size" << QString::number(font->size)
+        arguments << "--font" << font->family << "--size" << QString::number(font->pointSize)
                   << (font->bold ? "--bold" : "--no-bold") << (font->italic ? "--italic" : "--no-italic")
                   << (font->underline ? "--underline" : "--no-underline")
                   << (font->strikeOut ? "--strikeout" : "--no-strikeout") << "--color" << font->color.name();

@@ -48,8 +48,8 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
 
     QCOMPARE(dialogs.fontRequests().size(), 1);
     const FontChoice& asked = dialogs.fontRequests().first();
-    QCOMPARE(asked.name, QStringLiteral("Arial"));
-    QCOMPARE(asked.size, 8.25f);
+    QCOMPARE(asked.family, QStringLiteral("Arial"));
+    QCOMPARE(asked.pointSize, 8.25f);
     QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
     QCOMPARE(preview(window)->picture(), before);
@@ -112,8 +112,8 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     testsupport::ScriptedDialogs dialogs;
     // A font of the user's own first, so "as it was" is not the default.
     dialogs.answerFont([](FontChoice& choice) {
-        choice.name = QStringLiteral("Liberation Serif");
-        choice.size = 12;
+        choice.family = QStringLiteral("Liberation Serif");
+        choice.pointSize = 12;
         choice.italic = true;
         choice.color = QColor(0, 0, 128);
     });
@@ -137,7 +137,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     window.changeFont();
 
     QCOMPARE(dialogs.fontRequests().size(), 2);
-    QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
+    QCOMPARE(dialogs.fontRequests().at(1).family, QStringLiteral("Liberation Serif"));
     QCOMPARE(window.design().font, fontBefore);
     QCOMPARE(window.design().color, QColor(0, 0, 128));
     QCOMPARE(preview(window)->picture(), before);
@@ -171,7 +171,7 @@ void tst_CaptionFont::largeSizeIsApplied()
     MainWindow& window = wizard.window();
     const qreal smallHeight = platform::textMetrics(window.design().font).height();
     testsupport::ScriptedDialogs dialogs;
-    dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
+    dialogs.answerFont([](FontChoice& choice) { choice.pointSize = 36; });
     window.changeFont();
 
     QCOMPARE(window.design().font.pointSizeF(), 36.0);
