@@ -9,8 +9,8 @@
 #include "platform/ClickableLabel.h"
 #include "platform/FieldBackground.h"
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
@@ -83,7 +83,7 @@ void MainWindow::connectControls()
         connect(static_cast<platform::ClickableLabel*>(credit), &platform::ClickableLabel::clicked, this,
                 &MainWindow::openConverterSite);
     }
-    connect(static_cast<platform::PictureBox*>(m_converterCredit[2]), &platform::PictureBox::clicked, this,
+    connect(static_cast<platform::ImageBox*>(m_converterCredit[2]), &platform::ImageBox::clicked, this,
             &MainWindow::openConverterSite);
 }
 

@@ -24,7 +24,7 @@ class QPushButton;
 namespace platform {
 class FileListBox;
 class PageControl;
-class PictureBox;
+class ImageBox;
 class SortedComboBox;
 } // namespace platform
 

@@ -6,9 +6,9 @@
 // given and keeps.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/Twips.h"
 #include "render/renderButton.h"
@@ -190,7 +190,7 @@ void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
     dialogs.onMessage([&](const platform::MessageRequest&) {
         sizeWhileUp = window.design().background.size();
         colorWhileUp = background(window);
-        captionDrawnWhileUp = preview(window)->picture() != window.design().background;
+        captionDrawnWhileUp = preview(window)->image() != window.design().background;
     });
     dialogs.chooseFile(writeBmp(app, 300, 40));
     dialogs.answerMessage(platform::MessageAnswer::Ok);
@@ -229,7 +229,7 @@ void tst_OpenStyle::largePictureIsPreviewedInPart()
     const QImage whole = render::renderButton(design);
     const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
                              qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
-    QCOMPARE(preview(window)->picture(), whole.copy(shown.translated(-wholeCorner)));
+    QCOMPARE(preview(window)->image(), whole.copy(shown.translated(-wholeCorner)));
 
     window.copyButton();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), whole);
@@ -273,7 +273,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
 {
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
     window.sharedDialog().fileName = QStringLiteral("kept.png");
 
     dialogs.cancelFileDialog();
@@ -281,7 +281,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(styleList(window)->selectedIndex(), 0); // the selection is not cleared
     QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
@@ -299,13 +299,13 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
     QFETCH(QByteArray, content);
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
     window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(background(window), startStyle);
 }
 

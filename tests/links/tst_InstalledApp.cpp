@@ -7,9 +7,9 @@
 // and Save writes the button through it.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -146,7 +146,7 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), preview(window)->picture()));
+    QVERIFY(samePixels(written.read(), preview(window)->image()));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

@@ -6,9 +6,9 @@
 // leaves a file behind.
 
 #include "links/Addresses.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "tests/links/FolderSnapshot.h"
 #include "tests/support/AppFolder.h"

@@ -5,8 +5,8 @@
 // preview hold afterwards, and that bad libraries and bad files never stop it.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
@@ -123,7 +123,7 @@ void tst_Startup::startStateAndFirstStyle()
     QCOMPARE(preview(window)->topTwips(), 655.0f - 300.0f);
     QCOMPARE(preview(window)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QVERIFY(preview(window)->image() != window.design().background);
     QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
     QCOMPARE(window.design().font.pointSizeF(), 8.25);
     QVERIFY(window.design().font.bold());
@@ -183,7 +183,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     }
     QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     const render::ButtonDesign before = window.design();
-    const QImage shown = preview(window)->picture();
+    const QImage shown = preview(window)->image();
 
     // As the user does it: into the focused text field, key by key.
     QLineEdit* field = setList(window)->lineEdit();
@@ -201,7 +201,7 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     QCOMPARE(styleList(window)->folder(), app.templateRoot() + "/Alpha");
     QCOMPARE(styleList(window)->selectedIndex(), 0);
     QVERIFY(window.design() == before);
-    QCOMPARE(preview(window)->picture(), shown);
+    QCOMPARE(preview(window)->image(), shown);
     QCOMPARE(setList(window)->currentText(), typed);
 }
 
@@ -215,14 +215,14 @@ void tst_Startup::twoRunsStartAlike()
     {
         MainWindow window(app.path());
         window.start();
-        first = preview(window)->picture();
+        first = preview(window)->image();
         styleList(window)->setSelected(1, true);
         pages(window)->setCurrentPage(3);
         window.close();
     }
     MainWindow again(app.path());
     again.start();
-    QCOMPARE(preview(again)->picture(), first);
+    QCOMPARE(preview(again)->image(), first);
     QCOMPARE(pages(again)->currentPage(), 0);
 }
 

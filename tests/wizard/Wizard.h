@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ImageCheck.h"

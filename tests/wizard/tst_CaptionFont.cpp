@@ -41,7 +41,7 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
     MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont({});
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
     pages(window)->setCurrentPage(3);
     click(part<QPushButton>(window, QStringLiteral("changeFontButton")));
@@ -52,7 +52,7 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
     QCOMPARE(asked.pointSize, 8.25f);
     QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
 }
 
@@ -66,7 +66,7 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     dialogs.answerFont({});
     window.changeFont();
 
-    const QImage image = preview(window)->picture();
+    const QImage image = preview(window)->image();
     int red = 0;
     QList<int> rowsWithInk;
     for (int y = 0; y < image.height(); ++y) {
@@ -89,7 +89,7 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     window.changeFont();
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
-    QCOMPARE(preview(window)->picture(), image);
+    QCOMPARE(preview(window)->image(), image);
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
@@ -118,7 +118,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
         choice.color = QColor(0, 0, 128);
     });
     window.changeFont();
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
     const QFont fontBefore = window.design().font;
 
     // The shared dialog used as the Open and Save handlers use it: their
@@ -140,7 +140,7 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     QCOMPARE(dialogs.fontRequests().at(1).family, QStringLiteral("Liberation Serif"));
     QCOMPARE(window.design().font, fontBefore);
     QCOMPARE(window.design().color, QColor(0, 0, 128));
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(redraws.count(), 1);
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY(window.isVisible());
@@ -179,7 +179,7 @@ void tst_CaptionFont::largeSizeIsApplied()
     QVERIFY(height > 3.5 * smallHeight);
     // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.
-    const QRect ink = inkBounds(preview(window)->picture());
+    const QRect ink = inkBounds(preview(window)->image());
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.left(), 0);
     QCOMPARE(ink.right(), 99);

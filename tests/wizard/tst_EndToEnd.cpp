@@ -101,7 +101,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     reference.setLineCount(2);
     const QPoint secondBox = centerOf(captionEdit(reference, 1));
     captionEdit(reference, 1)->setText(QStringLiteral("Hello"));
-    const QImage retained = preview(reference)->picture();
+    const QImage retained = preview(reference)->image();
     const QPoint previewAt = preview(reference)->mapTo(&reference, QPoint(0, 0));
 
     // The X server, on a display number it picks itself.

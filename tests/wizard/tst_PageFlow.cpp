@@ -5,8 +5,8 @@
 // the navigation buttons each page offers, and a second change made while the
 // first is still painting.
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "tests/wizard/Wizard.h"
 
@@ -69,7 +69,7 @@ void tst_PageFlow::pageChange()
     const QPoint previewFrame = part(window, QStringLiteral("previewFrame"))->pos();
     pages(window)->setCurrentPage(from);
     QCOMPARE(pages(window)->currentPage(), from);
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
     RedrawCounter redraws(window);
     if (action == "next") {
@@ -89,8 +89,8 @@ void tst_PageFlow::pageChange()
     // The preview stands where it stood and shows the same design.
     QVERIFY(part(window, QStringLiteral("previewFrame"))->isVisible());
     QCOMPARE(part(window, QStringLiteral("previewFrame"))->pos(), previewFrame);
-    QCOMPARE(preview(window)->picture(), before);
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QCOMPARE(preview(window)->image(), before);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::keyboardPageChange_data()
@@ -190,7 +190,7 @@ void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
     QCOMPARE(pages(window)->currentPage(), 2);
     // The inner change redraws, then the outer one once more, both on Caption.
     QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::enterPressesTheFocusedButton()
