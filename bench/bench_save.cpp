@@ -10,8 +10,8 @@
 
 #include "bench/BenchSupport.h"
 #include "platform/DialogSeam.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>

@@ -23,7 +23,7 @@ public:
     QColor color() const;
     void setColor(const QColor& color);
 
-    QComboBox* list() const { return m_list; }
+    QComboBox* colorList() const { return m_list; }
     QPushButton* customButton() const { return m_custom; }
 
 signals:

@@ -45,8 +45,8 @@ struct FileAnswer
 
 struct FontChoice
 {
-    QString name;
-    float size = 8.25f;
+    QString family;
+    float pointSize = 8.25f;
     bool bold = false;
     bool italic = false;
     bool underline = false;

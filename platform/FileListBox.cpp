@@ -14,9 +14,9 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::noteSelection);
 }
 
-void FileListBox::setPath(const QString& folder, const QStringList& names)
+void FileListBox::setFolder(const QString& folder, const QStringList& names)
 {
-    m_path = folder;
+    m_folder = folder;
     m_reloading = true;
     clear();
     addItems(names);
@@ -53,13 +53,13 @@ void FileListBox::keepWholeRows()
     }
 }
 
-QString FileListBox::list(int index) const
+QString FileListBox::fileName(int index) const
 {
     const QListWidgetItem* entry = item(index);
     return entry ? entry->text() : QString();
 }
 
-bool FileListBox::selected(int index) const
+bool FileListBox::isSelected(int index) const
 {
     const QListWidgetItem* entry = item(index);
     return entry && entry->isSelected();
@@ -89,7 +89,7 @@ void FileListBox::noteSelection()
         return;
     }
     m_selectedIndex = now;
-    emit selectionChanged();
+    emit selectedIndexChanged();
 }
 
 } // namespace platform

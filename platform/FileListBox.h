@@ -11,7 +11,7 @@ namespace platform {
 
 // A list of the files of one folder, as the caller has listed them (the
 // template library's rules decide which files count). At most one entry is
-// selected. selectionChanged() is raised whenever the selected entry changes,
+// selected. selectedIndexChanged() is raised whenever the selected entry changes,
 // whether the user or the program changes it, and never when the selected
 // entry is selected again. Its height is a whole number of rows.
 class FileListBox : public QListWidget
@@ -22,18 +22,18 @@ public:
 
     // Shows names, in their order, as the entries of folder; afterwards no
     // entry is selected. Raises nothing.
-    void setPath(const QString& folder, const QStringList& names);
-    const QString& path() const { return m_path; }
+    void setFolder(const QString& folder, const QStringList& names);
+    const QString& folder() const { return m_folder; }
 
-    int listCount() const { return count(); }
     // Index of the selected entry, -1 for none.
-    int listIndex() const { return m_selectedIndex; }
-    QString list(int index) const;
-    bool selected(int index) const;
+    int selectedIndex() const { return m_selectedIndex; }
+    // The file name at index, or an empty string when there is none.
+    QString fileName(int index) const;
+    bool isSelected(int index) const;
     void setSelected(int index, bool selected);
 
 signals:
-    void selectionChanged();
+    void selectedIndexChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,7 +45,7 @@ private:
     // bottom (it never grows past the height it was given).
     void keepWholeRows();
 
-    QString m_path;
+    QString m_folder;
     int m_selectedIndex = -1;
     bool m_reloading = false;
 };

@@ -57,7 +57,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     m_face->setEditable(true);
     m_face->setInsertPolicy(QComboBox::NoInsert);
     m_face->addItems(QFontDatabase::families());
-    m_face->setCurrentText(initial.name);
+    m_face->setCurrentText(initial.family);
 
     m_size->setObjectName(QStringLiteral("size"));
     m_size->setEditable(true);
@@ -69,7 +69,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     for (const float size : listedSizes) {
         m_size->addItem(sizeText(size));
     }
-    m_size->setCurrentText(sizeText(initial.size));
+    m_size->setCurrentText(sizeText(initial.pointSize));
 
     m_color->setColor(initial.color);
 
@@ -102,9 +102,10 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
     // Top to bottom, then OK and Cancel.
     QWidget* previous = m_face;
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             m_size, m_bold, m_italic, m_underline, m_strikeOut, m_color->list(), m_color->customButton(),
-             buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{m_size, m_bold, m_italic, m_underline, m_strikeOut,
+                                                         m_color->colorList(), m_color->customButton(),
+                                                         buttons->button(QDialogButtonBox::Ok),
+                                                         buttons->button(QDialogButtonBox::Cancel)}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -145,12 +146,12 @@ FontChoice FontColorDialog::choice() const
     FontChoice chosen = m_initial;
     const QString face = m_face->currentText().trimmed();
     if (!face.isEmpty()) {
-        chosen.name = face;
+        chosen.family = face;
     }
     bool sizeOk = false;
     const float size = QLocale::c().toFloat(m_size->currentText().trimmed(), &sizeOk);
     if (sizeOk && size > 0) {
-        chosen.size = size;
+        chosen.pointSize = size;
     }
     chosen.bold = m_bold->isChecked();
     chosen.italic = m_italic->isChecked();
@@ -163,8 +164,8 @@ FontChoice FontColorDialog::choice() const
 void FontColorDialog::updateSample()
 {
     const FontChoice chosen = choice();
-    QFont font(chosen.name);
-    font.setPointSizeF(std::min(chosen.size, 28.0f)); // the sample stays a sample
+    QFont font(chosen.family);
+    font.setPointSizeF(std::min(chosen.pointSize, 28.0f)); // the sample stays a sample
     font.setBold(chosen.bold);
     font.setItalic(chosen.italic);
     font.setUnderline(chosen.underline);

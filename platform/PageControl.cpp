@@ -40,7 +40,7 @@ PageControl::PageControl(const QStringList& titles, QWidget* parent)
         m_pages.push_back(pageWidget);
     }
     m_headers->raise();
-    connect(m_headers, &QTabBar::currentChanged, this, [this](int index) { setTab(index); });
+    connect(m_headers, &QTabBar::currentChanged, this, [this](int index) { setCurrentPage(index); });
 }
 
 int PageControl::headerHeight() const
@@ -48,41 +48,41 @@ int PageControl::headerHeight() const
     return m_headers->sizeHint().height();
 }
 
-void PageControl::setTab(int tab)
+void PageControl::setCurrentPage(int index)
 {
-    if (tab < 0 || tab >= tabs() || tab == m_tab) {
+    if (index < 0 || index >= pageCount() || index == m_current) {
         return;
     }
-    const int previous = m_tab;
+    const int previous = m_current;
     const QWidget* focused = QApplication::focusWidget();
     const bool focusOnOldPage = focused != nullptr && page(previous)->isAncestorOf(focused);
-    m_tab = tab;
-    page(tab)->setVisible(true);
-    for (int index = 0; index < tabs(); ++index) {
-        if (index != tab) {
-            page(index)->setVisible(false);
+    m_current = index;
+    page(index)->setVisible(true);
+    for (int other = 0; other < pageCount(); ++other) {
+        if (other != index) {
+            page(other)->setVisible(false);
         }
     }
     // A button that turned the page goes out of sight with its page: the focus
     // moves on to the first control of the new one. A focused header keeps it.
     if (focusOnOldPage) {
-        focusFirstControl(page(tab));
+        focusFirstControl(page(index));
     }
     {
         const QSignalBlocker quiet(m_headers);
-        m_headers->setCurrentIndex(tab);
+        m_headers->setCurrentIndex(index);
     }
-    emit tabChanged(previous);
+    emit currentPageChanged(previous);
 }
 
 void PageControl::showNextPage()
 {
-    setTab((m_tab + 1) % tabs());
+    setCurrentPage((m_current + 1) % pageCount());
 }
 
 void PageControl::showPreviousPage()
 {
-    setTab((m_tab + tabs() - 1) % tabs());
+    setCurrentPage((m_current + pageCount() - 1) % pageCount());
 }
 
 void PageControl::resizeEvent(QResizeEvent*)

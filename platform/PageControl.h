@@ -14,17 +14,17 @@ namespace platform {
 // A tabbed page control whose pages all share the control's own coordinate
 // space, tab headers included: a control placed at (x, y) on a page stands at
 // (x, y) from the control's top-left corner. Changing the page on top, by a
-// header click, the keyboard or setTab(), raises tabChanged() with the page
-// that was on top before.
+// header click, the keyboard or setCurrentPage(), raises currentPageChanged()
+// with the page that was on top before.
 class PageControl : public QWidget
 {
     Q_OBJECT
 public:
     PageControl(const QStringList& titles, QWidget* parent = nullptr);
 
-    int tab() const { return m_tab; }
-    void setTab(int tab);
-    int tabs() const { return static_cast<int>(m_pages.size()); }
+    int currentPage() const { return m_current; }
+    void setCurrentPage(int index);
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
     QWidget* page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
     int headerHeight() const;
 
@@ -33,7 +33,7 @@ public:
     void showPreviousPage();
 
 signals:
-    void tabChanged(int previousTab);
+    void currentPageChanged(int previousPage);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +42,7 @@ protected:
 private:
     QTabBar* m_headers;
     std::vector<QWidget*> m_pages;
-    int m_tab = 0;
+    int m_current = 0;
 };
 
 } // namespace platform

@@ -40,10 +40,4 @@ void SortedComboBox::addEntry(const QString& entry)
     setEditText(shown);
 }
 
-void SortedComboBox::setText(const QString& text)
-{
-    const QSignalBlocker quiet(this);
-    setEditText(text);
-}
-
 } // namespace platform

@@ -18,13 +18,6 @@ public:
     explicit SortedComboBox(QWidget* parent = nullptr);
 
     void addEntry(const QString& entry);
-    int listCount() const { return count(); }
-    // The entry at index, or an empty string when there is none.
-    QString list(int index) const { return itemText(index); }
-
-    QString text() const { return currentText(); }
-    // Shows text in the field without choosing an entry.
-    void setText(const QString& text);
 
 signals:
     void chosen();

@@ -7,14 +7,14 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-ButtonPreview::ButtonPreview(QWidget* parent) : platform::PictureBox(parent) {}
+ButtonPreview::ButtonPreview(QWidget* parent) : platform::ImageBox(parent) {}
 
 void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage& button, const QRect& region)
 {
     m_design = design;
     m_region = region;
     m_screenImage = QImage();
-    setPicture(button);
+    setImage(button);
 }
 
 void ButtonPreview::setBackdrop(render::Backdrop backdrop)
@@ -26,7 +26,7 @@ void ButtonPreview::setBackdrop(render::Backdrop backdrop)
 QImage ButtonPreview::screenImage(qreal ratio)
 {
     if (ratio == 1.0) {
-        return picture();
+        return image();
     }
     // Rendered once per design and ratio: a window moved to another screen
     // paints at that screen's ratio.
@@ -45,7 +45,7 @@ void ButtonPreview::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    platform::PictureBox::keyPressEvent(event);
+    platform::ImageBox::keyPressEvent(event);
 }
 
 void ButtonPreview::paintEvent(QPaintEvent*)
@@ -53,7 +53,7 @@ void ButtonPreview::paintEvent(QPaintEvent*)
     const QImage shown = screenImage(devicePixelRatioF());
     QPainter painter(this);
     render::paintBackdrop(painter, rect(), m_backdrop);
-    // At ratio 1 exactly what the plain picture box draws; at any other the
+    // At ratio 1 exactly what the plain image box draws; at any other the
     // image's own ratio maps its pixels one to one onto the screen's.
     if (shown.devicePixelRatio() == 1.0) {
         painter.drawImage(rect(), shown);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 #include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
@@ -11,7 +11,7 @@
 // button at its own size, what Save and Copy take; on the screen it shows the
 // same design rendered at the screen's device pixel ratio, on the backdrop
 // chosen for it.
-class ButtonPreview : public platform::PictureBox
+class ButtonPreview : public platform::ImageBox
 {
     Q_OBJECT
 public:

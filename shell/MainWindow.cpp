@@ -7,11 +7,11 @@
 #include "art/Artwork.h"
 #include "library/TemplateLibrary.h"
 #include "platform/ClickableLabel.h"
+#include "platform/FieldBackground.h"
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 
@@ -51,10 +51,10 @@ void MainWindow::connectControls()
     for (QPushButton* previous : m_previousButtons) {
         connect(previous, &QPushButton::clicked, this, &MainWindow::previousPage);
     }
-    connect(m_pages, &platform::PageControl::tabChanged, this, &MainWindow::pageChanged);
+    connect(m_pages, &platform::PageControl::currentPageChanged, this, &MainWindow::pageChanged);
 
     connect(m_setList, &platform::SortedComboBox::chosen, this, &MainWindow::chooseSet);
-    connect(m_styleList, &platform::FileListBox::selectionChanged, this, &MainWindow::chooseStyle);
+    connect(m_styleList, &platform::FileListBox::selectedIndexChanged, this, &MainWindow::chooseStyle);
     connect(m_openButton, &QPushButton::clicked, this, &MainWindow::openPicture);
 
     for (int lines = 1; lines <= 3; ++lines) {
@@ -83,7 +83,7 @@ void MainWindow::connectControls()
         connect(static_cast<platform::ClickableLabel*>(credit), &platform::ClickableLabel::clicked, this,
                 &MainWindow::openConverterSite);
     }
-    connect(static_cast<platform::PictureBox*>(m_converterCredit[2]), &platform::PictureBox::clicked, this,
+    connect(static_cast<platform::ImageBox*>(m_converterCredit[2]), &platform::ImageBox::clicked, this,
             &MainWindow::openConverterSite);
 }
 
@@ -103,9 +103,9 @@ void MainWindow::start()
     // The alphabetically first set and its first style, which chooseStyle
     // loads and draws. Without any set the style list stays empty and the
     // default picture stands.
-    if (m_setList->listCount() > 0) {
-        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->list(0);
-        m_styleList->setPath(firstSet, library::styles(firstSet));
+    if (m_setList->count() > 0) {
+        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->itemText(0);
+        m_styleList->setFolder(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }
 
@@ -117,7 +117,7 @@ void MainWindow::start()
     show();
 
     // Names the listed set without choosing it.
-    m_setList->setText(m_setList->list(0));
+    m_setList->setEditText(m_setList->itemText(0));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
@@ -161,8 +161,7 @@ void MainWindow::showDesignState()
         QLineEdit* edit = m_captionEdits.at(line);
         const bool used = line < m_design.lineCount;
         edit->setEnabled(used);
-        platform::setBackColor(edit,
-                               used ? platform::SystemColor::Window : platform::SystemColor::ButtonFace);
+        platform::setFieldBackground(edit, used ? QPalette::Base : QPalette::Button);
     }
 }
 
@@ -200,12 +199,12 @@ QImage MainWindow::finishedButton()
 
 void MainWindow::nextPage()
 {
-    m_pages->setTab(m_pages->tab() + 1);
+    m_pages->setCurrentPage(m_pages->currentPage() + 1);
 }
 
 void MainWindow::previousPage()
 {
-    m_pages->setTab(m_pages->tab() - 1);
+    m_pages->setCurrentPage(m_pages->currentPage() - 1);
 }
 
 void MainWindow::pageChanged()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "library/picture/PictureLoader.h"
-#include "platform/CommonDialog.h"
+#include "platform/SharedDialog.h"
 #include "platform/ThreadOwned.h"
 #include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
@@ -24,7 +24,7 @@ class QPushButton;
 namespace platform {
 class FileListBox;
 class PageControl;
-class PictureBox;
+class ImageBox;
 class SortedComboBox;
 } // namespace platform
 
@@ -54,7 +54,7 @@ public:
 
     // The shared Open, Save and Font dialog: what one use leaves, the next
     // starts from.
-    platform::CommonDialog& sharedDialog() { return m_dialog; }
+    platform::SharedDialog& sharedDialog() { return m_dialog; }
 
 public slots:
     void nextPage();
@@ -137,7 +137,7 @@ private:
     // The design as last rendered whole: what the preview shows, Save writes
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;
-    platform::CommonDialog m_dialog;
+    platform::SharedDialog m_dialog;
     // For styles and Open, warmed up after the first paint. On a thread of
     // its own, as the metafile helper it keeps ready is bound to the thread
     // that started it and Open must not hold up the window.

@@ -9,11 +9,10 @@
 #include "links/Addresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/LineTitledFrame.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
-#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
@@ -172,8 +171,8 @@ void MainWindow::createLayout()
     QWidget* start = m_pages->page(0);
     QGroupBox* titleFrame = frame(start, 120, 420, 4395, 1275);
     QGroupBox* linksFrame = frame(start, 120, 1800, 4395, 2475);
-    named(place(new platform::PictureBox(titleFrame), 360, 240, 3750, 555), QStringLiteral("banner"))
-        ->setPicture(art::titleBanner());
+    named(place(new platform::ImageBox(titleFrame), 360, 240, 3750, 555), QStringLiteral("banner"))
+        ->setImage(art::titleBanner());
     m_version = named(place(new QLabel(QStringLiteral("Version x.x"), titleFrame), 90, 900, 4215, 255),
                       QStringLiteral("version"));
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -305,8 +304,8 @@ void MainWindow::createLayout()
         makerName->setPalette(palette);
     }
     auto* logo =
-        named(place(new platform::PictureBox(save), 3780, 4380, 720, 510), QStringLiteral("converterLogo"));
-    logo->setPicture(art::converterLogo());
+        named(place(new platform::ImageBox(save), 3780, 4380, 720, 510), QStringLiteral("converterLogo"));
+    logo->setImage(art::converterLogo());
     m_converterCredit = {creditLabel, makerName, logo};
     const QCursor hand(QPixmap::fromImage(art::handCursor()), art::handHotSpot.x(), art::handHotSpot.y());
     for (QWidget* credit : m_converterCredit) {

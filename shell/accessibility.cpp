@@ -8,7 +8,7 @@
 
 #include "links/Addresses.h"
 #include "platform/FileListBox.h"
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"

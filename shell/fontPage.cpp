@@ -10,26 +10,27 @@ void MainWindow::changeFont()
 {
     // The dialog starts from the caption font; it keeps its own color.
     const QFont current = m_design.font;
-    m_dialog.fontName = current.family();
-    m_dialog.fontBold = current.bold();
-    m_dialog.fontItalic = current.italic();
-    m_dialog.fontSize = static_cast<float>(current.pointSizeF());
-    m_dialog.fontStrikeOut = current.strikeOut();
-    m_dialog.fontUnderline = current.underline();
+    platform::FontChoice& font = m_dialog.font;
+    font.family = current.family();
+    font.bold = current.bold();
+    font.italic = current.italic();
+    font.pointSize = static_cast<float>(current.pointSizeF());
+    font.strikeOut = current.strikeOut();
+    font.underline = current.underline();
 
     // On Cancel the dialog still holds what it was given, and its color.
-    m_dialog.showFont(this);
+    m_dialog.chooseFont(this);
 
     QFont chosen = current;
-    chosen.setFamily(m_dialog.fontName);
-    chosen.setBold(m_dialog.fontBold);
-    chosen.setItalic(m_dialog.fontItalic);
-    if (m_dialog.fontSize > 0) {
-        chosen.setPointSizeF(m_dialog.fontSize);
+    chosen.setFamily(font.family);
+    chosen.setBold(font.bold);
+    chosen.setItalic(font.italic);
+    if (font.pointSize > 0) {
+        chosen.setPointSizeF(font.pointSize);
     }
-    chosen.setStrikeOut(m_dialog.fontStrikeOut);
-    chosen.setUnderline(m_dialog.fontUnderline);
+    chosen.setStrikeOut(font.strikeOut);
+    chosen.setUnderline(font.underline);
     m_design.font = chosen;
-    m_design.color = m_dialog.color;
+    m_design.color = font.color;
     redraw();
 }

@@ -88,10 +88,10 @@ void MainWindow::saveButton()
 
 std::optional<QString> MainWindow::chooseSaveTarget(const QString& title)
 {
-    m_dialog.dialogTitle = title;
+    m_dialog.windowTitle = title;
     m_dialog.filter = output::saveFilter();
     m_dialog.filterIndex = 2;
-    if (!m_dialog.showSave(this)) {
+    if (!m_dialog.chooseFileToSave(this)) {
         return std::nullopt; // canceled: nothing written, nothing said
     }
     if (!output::hasSupportedExtension(m_dialog.fileName)) {
@@ -121,7 +121,7 @@ void MainWindow::saveThroughConverter(const QImage& image, const QString& propos
         refuse(why); // before the overwrite question: there is nothing to overwrite
         return;
     }
-    if (!found.isEmpty() && m_dialog.fileTitle.toUpper() == found) {
+    if (!found.isEmpty() && QFileInfo(target).fileName().toUpper() == found) {
         if (showMessage(this, QStringLiteral("The file already exists, do you want to overwrite it?"),
                         MessageStyle::YesNo, QStringLiteral("Overwrite File")) != MessageAnswer::Yes) {
             showMessage(this, QStringLiteral("The button was NOT saved!"), MessageStyle::Plain, notSaved);

@@ -29,8 +29,9 @@ const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
 void MainWindow::chooseSet()
 {
-    const QString set = library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->text();
-    m_styleList->setPath(set, library::styles(set));
+    const QString set =
+        library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->currentText();
+    m_styleList->setFolder(set, library::styles(set));
     // Raises chooseStyle, which loads the first style and redraws; an empty
     // set selects nothing and keeps the background.
     m_styleList->setSelected(0, true);
@@ -38,12 +39,12 @@ void MainWindow::chooseSet()
 
 void MainWindow::chooseStyle()
 {
-    const int selected = m_styleList->listIndex();
+    const int selected = m_styleList->selectedIndex();
     if (selected >= 0) {
         // An unreadable style keeps the background that stands.
         // Waited for without an event loop: a style is a small picture, and
         // no other handler may run in the middle of choosing it.
-        const QString path = m_styleList->path() + QLatin1Char('/') + m_styleList->list(selected);
+        const QString path = m_styleList->folder() + QLatin1Char('/') + m_styleList->fileName(selected);
         const picture::LoadedPicture loaded =
             m_pictures.call([&path](picture::PictureLoader& loader) { return loader.load(path); });
         if (loaded.ok()) {
@@ -66,8 +67,8 @@ bool MainWindow::fallBackFromTooLarge()
     if (!QFileInfo(folder).isDir()) {
         return false;
     }
-    m_styleList->setPath(folder, library::styles(folder));
-    if (m_styleList->listCount() < 2) {
+    m_styleList->setFolder(folder, library::styles(folder));
+    if (m_styleList->count() < 2) {
         return false;
     }
     m_styleList->setSelected(1, true); // each raises chooseStyle
@@ -82,9 +83,9 @@ void MainWindow::openPicture()
     // dialog last held. A canceled dialog and every failure end at the
     // common redraw below.
     [this] {
-        m_dialog.dialogTitle = openTitle;
+        m_dialog.windowTitle = openTitle;
         m_dialog.filter = openFilter;
-        if (!m_dialog.showOpen(this)) {
+        if (!m_dialog.chooseFileToOpen(this)) {
             return;
         }
         m_pages->setFocus();
@@ -117,7 +118,7 @@ void MainWindow::openPicture()
 
         // No style stays selected under a picture from disk; clearing the
         // selection raises chooseStyle, which only redraws.
-        for (int index = 0; index < m_styleList->listCount(); ++index) {
+        for (int index = 0; index < m_styleList->count(); ++index) {
             m_styleList->setSelected(index, false);
         }
     }();

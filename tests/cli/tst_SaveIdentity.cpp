@@ -66,7 +66,7 @@ QStringList options(const Choices& choices)
     }
     arguments << "--align" << alignmentWord(choices.alignment);
     if (const auto& font = choices.font) {
-        arguments << "--font" << font->name << "--size" << QString::number(font->size)
+        arguments << "--font" << font->family << "--size" << QString::number(font->pointSize)
                   << (font->bold ? "--bold" : "--no-bold") << (font->italic ? "--italic" : "--no-italic")
                   << (font->underline ? "--underline" : "--no-underline")
                   << (font->strikeOut ? "--strikeout" : "--no-strikeout") << "--color" << font->color.name();
@@ -89,13 +89,13 @@ QString saveInWizard(const Choices& choices, const QString& target, Size size = 
         window.openPicture();
     }
     if (!choices.set.isEmpty()) {
-        testsupport::setList(window)->setText(choices.set);
+        testsupport::setList(window)->setEditText(choices.set);
         window.chooseSet();
     }
     if (!choices.style.isEmpty()) {
         platform::FileListBox* styles = testsupport::styleList(window);
-        for (int index = 0; index < styles->listCount(); ++index) {
-            if (styles->list(index) == choices.style) {
+        for (int index = 0; index < styles->count(); ++index) {
+            if (styles->fileName(index) == choices.style) {
                 styles->setSelected(index, true);
             }
         }

@@ -6,9 +6,9 @@
 // given and keeps.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "platform/Twips.h"
 #include "render/renderButton.h"
@@ -94,12 +94,12 @@ QColor background(const MainWindow& window)
 
 bool nothingSelected(const platform::FileListBox& list)
 {
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (list.selected(i)) {
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.isSelected(i)) {
             return false;
         }
     }
-    return list.listIndex() == -1;
+    return list.selectedIndex() == -1;
 }
 
 } // namespace
@@ -146,7 +146,7 @@ void tst_OpenStyle::sizeLimit()
     QFETCH(bool, accepted);
     Started started;
     auto& [app, dialogs, window] = started;
-    QVERIFY(styleList(window)->selected(0));
+    QVERIFY(styleList(window)->isSelected(0));
 
     dialogs.chooseFile(writeBmp(app, width, height));
     if (!accepted) {
@@ -155,13 +155,13 @@ void tst_OpenStyle::sizeLimit()
     window.openPicture();
 
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(", ")));
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     QVERIFY(nothingSelected(*styleList(window)));
     if (accepted) {
         QVERIFY(dialogs.messages().isEmpty());
         QCOMPARE(window.design().background.size(), QSize(width, height));
         QCOMPARE(background(window), opened);
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
         QCOMPARE(dialogs.messages().size(), 1);
         const platform::MessageRequest& message = dialogs.messages().constFirst();
@@ -170,8 +170,8 @@ void tst_OpenStyle::sizeLimit()
         QCOMPARE(message.title, platform::applicationTitle());
         // The texture set is listed, its first style is the background, and
         // the set list still names the set chosen before.
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(window)->listCount(), 2);
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->count(), 2);
         QCOMPARE(window.design().background.size(), QSize(90, 28));
         QCOMPARE(background(window), firstTexture);
     }
@@ -190,7 +190,7 @@ void tst_OpenStyle::refusedPictureIsShownUntilTheMessageIsDismissed()
     dialogs.onMessage([&](const platform::MessageRequest&) {
         sizeWhileUp = window.design().background.size();
         colorWhileUp = background(window);
-        captionDrawnWhileUp = preview(window)->picture() != window.design().background;
+        captionDrawnWhileUp = preview(window)->image() != window.design().background;
     });
     dialogs.chooseFile(writeBmp(app, 300, 40));
     dialogs.answerMessage(platform::MessageAnswer::Ok);
@@ -229,7 +229,7 @@ void tst_OpenStyle::largePictureIsPreviewedInPart()
     const QImage whole = render::renderButton(design);
     const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
                              qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
-    QCOMPARE(preview(window)->picture(), whole.copy(shown.translated(-wholeCorner)));
+    QCOMPARE(preview(window)->image(), whole.copy(shown.translated(-wholeCorner)));
 
     window.copyButton();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), whole);
@@ -261,19 +261,19 @@ void tst_OpenStyle::fallbackThatCannotBeDone()
     QCOMPARE(window.design().background.size(), QSize(400, 80));
     QCOMPARE(background(window), opened);
     if (textureStyles < 0) {
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QStringLiteral("/Alpha"));
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QStringLiteral("/Alpha"));
     } else {
-        QCOMPARE(styleList(window)->path(), app.templateRoot() + QLatin1Char('/') + textures);
-        QCOMPARE(styleList(window)->listCount(), textureStyles);
+        QCOMPARE(styleList(window)->folder(), app.templateRoot() + QLatin1Char('/') + textures);
+        QCOMPARE(styleList(window)->count(), textureStyles);
     }
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
 }
 
 void tst_OpenStyle::cancelOnlyRedraws()
 {
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
     window.sharedDialog().fileName = QStringLiteral("kept.png");
 
     dialogs.cancelFileDialog();
@@ -281,8 +281,8 @@ void tst_OpenStyle::cancelOnlyRedraws()
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->picture(), before);
-    QCOMPARE(styleList(window)->listIndex(), 0); // the selection is not cleared
+    QCOMPARE(preview(window)->image(), before);
+    QCOMPARE(styleList(window)->selectedIndex(), 0); // the selection is not cleared
     QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
 }
 
@@ -299,13 +299,13 @@ void tst_OpenStyle::unreadableFileKeepsTheBackground()
     QFETCH(QByteArray, content);
     Started started;
     auto& [app, dialogs, window] = started;
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
     dialogs.chooseFile(app.addFile(QStringLiteral("broken.bmp"), content));
     window.openPicture();
 
     QVERIFY(dialogs.messages().isEmpty());
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(background(window), startStyle);
 }
 
@@ -333,13 +333,12 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
 
     // What the next Save proposes: the opened file, and the entry left in force.
     QCOMPARE(window.sharedDialog().fileName, first);
-    QCOMPARE(window.sharedDialog().fileTitle, QStringLiteral("picture-50x20.bmp"));
     QCOMPARE(window.sharedDialog().filterIndex, 5);
 
     // As a Save leaves the shared dialog: filter index 2. Open does not set
     // it, so it preselects its own second entry.
     window.sharedDialog().filterIndex = 2;
-    window.sharedDialog().dialogTitle = QStringLiteral("Save Button");
+    window.sharedDialog().windowTitle = QStringLiteral("Save Button");
     dialogs.chooseFile(second);
     window.openPicture();
     const platform::FileRequest again = dialogs.fileRequests().constLast();

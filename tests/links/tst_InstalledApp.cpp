@@ -7,9 +7,9 @@
 // and Save writes the button through it.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -82,16 +82,16 @@ void tst_InstalledApp::listsTheInstalledLibrary()
     const QStringList sets =
         library.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QVERIFY(!sets.isEmpty());
-    QCOMPARE(setList(window)->listCount(), sets.size());
+    QCOMPARE(setList(window)->count(), sets.size());
     QStringList listed;
-    for (int i = 0; i < setList(window)->listCount(); ++i) {
-        listed << setList(window)->list(i);
+    for (int i = 0; i < setList(window)->count(); ++i) {
+        listed << setList(window)->itemText(i);
     }
     QVERIFY(listed.contains(QStringLiteral("Quorvelle Texture Styles")));
-    QCOMPARE(styleList(window)->path(), library.filePath(setList(window)->list(0)));
-    QVERIFY(styleList(window)->listCount() > 0);
+    QCOMPARE(styleList(window)->folder(), library.filePath(setList(window)->itemText(0)));
+    QVERIFY(styleList(window)->count() > 0);
     // The first style of the first set is the background.
-    QImageReader firstStyle(styleList(window)->path() + QLatin1Char('/') + styleList(window)->list(0));
+    QImageReader firstStyle(styleList(window)->folder() + QLatin1Char('/') + styleList(window)->fileName(0));
     QCOMPARE(window.design().background.size(), firstStyle.size());
     QVERIFY(dialogs.messages().isEmpty());
 }
@@ -138,7 +138,7 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     MainWindow window(m_app);
     window.start();
     captionEdit(window, 0)->setText(QStringLiteral("Installed"));
-    pages(window)->setTab(4);
+    pages(window)->setCurrentPage(4);
 
     QTest::mouseClick(part<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
 
@@ -146,7 +146,7 @@ void tst_InstalledApp::savesPngThroughTheInstalledConverter()
     QCOMPARE(dialogs.messages().at(0).text, QStringLiteral("The button has been saved!"));
     QImageReader written(target);
     QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), preview(window)->picture()));
+    QVERIFY(samePixels(written.read(), preview(window)->image()));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 

@@ -6,9 +6,9 @@
 // leaves a file behind.
 
 #include "links/Addresses.h"
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "tests/links/FolderSnapshot.h"
 #include "tests/support/AppFolder.h"
@@ -36,7 +36,7 @@ const QStringList allLinks = startPageLinks + converterCredit;
 // Clicks a link control the way the user does: on its page, with the mouse.
 void clickLink(MainWindow& window, const QString& control)
 {
-    pages(window)->setTab(startPageLinks.contains(control) ? 0 : 4);
+    pages(window)->setCurrentPage(startPageLinks.contains(control) ? 0 : 4);
     QWidget* widget = part(window, control);
     QVERIFY2(widget->isVisible(), qPrintable(control + " is not on show"));
     QTest::mouseClick(widget, Qt::LeftButton);

@@ -5,7 +5,7 @@
 // what another client (wl-paste) finds on the compositor's clipboard while
 // the wizard holds it.
 
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 #include "tests/output/SaveWorkshop.h"
 #include "tests/support/ClipboardReader.h"
 #include "tests/support/ImageCheck.h"
@@ -60,8 +60,8 @@ void tst_ClipboardWayland::otherClientsFindThePngFirst()
 
     const QImage pasted =
         QImage::fromData(wlPaste({QStringLiteral("--type"), QStringLiteral("image/png")}), "PNG");
-    QCOMPARE(pasted.size(), preview(*shop.window)->picture().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->picture()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->image().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->image()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

@@ -4,7 +4,7 @@
 // Copying the button in a real X server: what another program (xclip) finds
 // on the clipboard while the wizard holds it.
 
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 #include "tests/output/SaveWorkshop.h"
 #include "tests/support/ClipboardReader.h"
 #include "tests/support/ImageCheck.h"
@@ -81,8 +81,8 @@ void tst_ClipboardX11::otherProgramsFindThePngFirst()
     }
 
     const QImage pasted = QImage::fromData(xclipOutput({"-t", "image/png", "-o"}), "PNG");
-    QCOMPARE(pasted.size(), preview(*shop.window)->picture().size());
-    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->picture()), 0);
+    QCOMPARE(pasted.size(), preview(*shop.window)->image().size());
+    QCOMPARE(testsupport::largestChannelDifference(pasted, preview(*shop.window)->image()), 0);
     QCOMPARE(pasted.pixelColor(0, 0).alpha(), 0);
 }
 

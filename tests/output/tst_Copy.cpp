@@ -4,8 +4,8 @@
 // Copying the button, offscreen (the clipboard is the process's own): what
 // the clipboard holds afterwards, and that nothing else happens.
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "tests/output/SaveWorkshop.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/WindowParts.h"
@@ -44,8 +44,8 @@ void tst_Copy::replacesEverythingWithTheButton()
     before->setText(QStringLiteral("text from before"));
     before->setData(QStringLiteral("application/x-other"), "other data");
     QGuiApplication::clipboard()->setMimeData(before);
-    pages(*shop.window)->setTab(4);
-    const qint64 drawn = preview(*shop.window)->picture().cacheKey();
+    pages(*shop.window)->setCurrentPage(4);
+    const qint64 drawn = preview(*shop.window)->image().cacheKey();
 
     shop.window->copyButton();
 
@@ -54,7 +54,7 @@ void tst_Copy::replacesEverythingWithTheButton()
     QVERIFY(!held->hasText());
     QVERIFY(!held->hasFormat(QStringLiteral("application/x-other")));
     QCOMPARE(held->formats().value(0), QStringLiteral("image/png"));
-    const QImage button = preview(*shop.window)->picture();
+    const QImage button = preview(*shop.window)->image();
     QCOMPARE(testsupport::largestChannelDifference(qvariant_cast<QImage>(held->imageData()), button), 0);
     // The PNG keeps the alpha channel.
     QCOMPARE(testsupport::largestChannelDifference(
@@ -62,23 +62,23 @@ void tst_Copy::replacesEverythingWithTheButton()
              0);
     // No message, no page change, no redraw.
     QCOMPARE(shop.dialogs.messages().size(), 0);
-    QCOMPARE(pages(*shop.window)->tab(), 4);
-    QCOMPARE(preview(*shop.window)->picture().cacheKey(), drawn);
+    QCOMPARE(pages(*shop.window)->currentPage(), 4);
+    QCOMPARE(preview(*shop.window)->image().cacheKey(), drawn);
 }
 
 void tst_Copy::copyTwiceHoldsTheCurrentButtonOnce()
 {
     SaveWorkshop shop(outputtest::gradientBackground());
     shop.window->copyButton();
-    const QImage first = preview(*shop.window)->picture();
+    const QImage first = preview(*shop.window)->image();
     captionEdit(*shop.window, 0)->setText(QStringLiteral("Other"));
-    QVERIFY(preview(*shop.window)->picture() != first);
+    QVERIFY(preview(*shop.window)->image() != first);
     shop.window->copyButton();
 
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(held->formats().count(QStringLiteral("image/png")), 1);
     QCOMPARE(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(),
-                                                   preview(*shop.window)->picture()),
+                                                   preview(*shop.window)->image()),
              0);
     QVERIFY(testsupport::largestChannelDifference(QGuiApplication::clipboard()->image(), first) > 0);
 }

@@ -311,7 +311,7 @@ private slots:
         const QImage copied = QImage::fromData(
             QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG");
         QCOMPARE(copied.pixelColor(0, 0).alpha(), 0);
-        QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->picture()), 0);
+        QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->image()), 0);
 
         // Back to the window color: the corners show the frame again.
         shop.chooseByKeyboard(backdropMenu, 0);

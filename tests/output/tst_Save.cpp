@@ -8,8 +8,8 @@
 // read-only targets refused, and every way the converter can fail. After each
 // test nothing is left in the application folder or the temporary location.
 
+#include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureBox.h"
 #include "tests/output/SaveWorkshop.h"
 #include "tests/support/FileCheck.h"
 #include "tests/support/ImageCheck.h"
@@ -128,7 +128,7 @@ private:
     // Tests that need the real converter start with
     // QVERIFY2(m_hasConverter, notBuilt).
     static constexpr const char* notBuilt = "conv32 is not built in the application folder";
-    QImage shownButton() const { return testsupport::preview(*m_shop->window)->picture(); }
+    QImage shownButton() const { return testsupport::preview(*m_shop->window)->image(); }
 
     std::optional<SaveWorkshop> m_shop;
     bool m_hasConverter = false;
@@ -171,7 +171,6 @@ void tst_Save::dialogSettingsAndProposedName()
     QVERIFY(shownButton().save(opened, "BMP"));
     const QByteArray original = contents(opened);
     shop().window->sharedDialog().fileName = opened;
-    shop().window->sharedDialog().fileTitle = QStringLiteral("opened.bmp");
     shop().window->sharedDialog().filterIndex = 1;
 
     // Accepting the proposal leads to the overwrite question for that picture.

@@ -5,7 +5,7 @@
 // the mouse.
 
 #include "platform/ClickableLabel.h"
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -45,13 +45,13 @@ void tst_LinkControls::keysAndButtons()
     QFETCH(int, button);
     QFETCH(int, clicks);
     platform::ClickableLabel label(QStringLiteral("Graphics Conversion By"));
-    platform::PictureBox logo;
-    logo.setPicture(QImage(48, 34, QImage::Format_RGB32));
+    platform::ImageBox logo;
+    logo.setImage(QImage(48, 34, QImage::Format_RGB32));
     logo.setFocusPolicy(Qt::StrongFocus);
     QWidget& control = picture ? static_cast<QWidget&>(logo) : label;
     control.show();
     QVERIFY(QTest::qWaitForWindowExposed(&control));
-    QSignalSpy clicked = picture ? QSignalSpy(&logo, &platform::PictureBox::clicked)
+    QSignalSpy clicked = picture ? QSignalSpy(&logo, &platform::ImageBox::clicked)
                                  : QSignalSpy(&label, &platform::ClickableLabel::clicked);
     if (key != 0) {
         control.setFocus();

@@ -31,9 +31,9 @@ private slots:
 void tst_Lists::emptyListSelectsNothing()
 {
     platform::FileListBox list;
-    list.setPath(QStringLiteral("/an/empty/set"), {});
-    QCOMPARE(list.listCount(), 0);
-    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+    list.setFolder(QStringLiteral("/an/empty/set"), {});
+    QCOMPARE(list.count(), 0);
+    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
     list.setSelected(0, true);
     QCOMPARE(raised.count(), 0);
 }
@@ -62,7 +62,7 @@ void tst_Lists::showsWholeRowsOnly()
     font.setPointSizeF(points);
     list.setFont(font);
     list.setGeometry(10, 10, 269, height);
-    list.setPath(QStringLiteral("/a/set"), names);
+    list.setFolder(QStringLiteral("/a/set"), names);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -82,34 +82,34 @@ void tst_Lists::selectionEvents()
     const QString folder = QStringLiteral("/a/set");
     const QStringList names{"A", "B", "C"};
     platform::FileListBox list;
-    list.setPath(folder, names);
+    list.setFolder(folder, names);
     QCOMPARE(entries(list), names);
-    QCOMPARE(list.path(), folder);
-    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+    QCOMPARE(list.folder(), folder);
+    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
 
     list.setSelected(0, true);
     QCOMPARE(raised.count(), 1);
-    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(list.selectedIndex(), 0);
 
     list.setSelected(0, true); // the selected entry again: nothing
     QCOMPARE(raised.count(), 1);
 
     list.setSelected(2, true);
     QCOMPARE(raised.count(), 2);
-    QVERIFY(!list.selected(0));
-    QVERIFY(list.selected(2));
+    QVERIFY(!list.isSelected(0));
+    QVERIFY(list.isSelected(2));
 
     list.setSelected(0, false); // clearing an entry that is not selected: nothing
     QCOMPARE(raised.count(), 2);
     list.setSelected(2, false); // clearing the selected one raises
     QCOMPARE(raised.count(), 3);
-    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.selectedIndex(), -1);
 
     list.setSelected(1, true);
     QCOMPARE(raised.count(), 4);
-    list.setPath(folder, names); // showing the folder again leaves nothing selected, silently
+    list.setFolder(folder, names); // showing the folder again leaves nothing selected, silently
     QCOMPARE(raised.count(), 4);
-    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.selectedIndex(), -1);
     list.setSelected(1, true); // and the same entry raises again afterwards
     QCOMPARE(raised.count(), 5);
 }
@@ -118,20 +118,20 @@ void tst_Lists::userClickRaisesOnce()
 {
     platform::FileListBox list;
     list.resize(200, 100);
-    list.setPath(QStringLiteral("/a/set"), {"A", "B"});
+    list.setFolder(QStringLiteral("/a/set"), {"A", "B"});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QSignalSpy raised(&list, &platform::FileListBox::selectionChanged);
+    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
 
     const QRect second = list.visualItemRect(list.item(1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(raised.count(), 1);
-    QCOMPARE(list.listIndex(), 1);
+    QCOMPARE(list.selectedIndex(), 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(raised.count(), 1);
     QTest::keyClick(list.viewport(), Qt::Key_Up);
     QCOMPARE(raised.count(), 2);
-    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(list.selectedIndex(), 0);
 }
 
 void tst_Lists::comboKeepsOrder_data()
@@ -166,8 +166,8 @@ void tst_Lists::comboFieldAndChoices()
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     QSignalSpy chosen(&combo, &platform::SortedComboBox::chosen);
 
-    combo.setText(combo.list(0));
-    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
+    combo.setEditText(combo.itemText(0));
+    QCOMPARE(combo.currentText(), QStringLiteral("Aqua"));
     QCOMPARE(chosen.count(), 0);
 
     // Typing another entry's full name chooses nothing, whether Enter or
@@ -180,7 +180,7 @@ void tst_Lists::comboFieldAndChoices()
         QTest::keyClicks(field, QStringLiteral("Wood"));
         enter ? QTest::keyClick(field, Qt::Key_Return) : field->clearFocus();
         QCOMPARE(chosen.count(), 0);
-        QCOMPARE(combo.text(), QStringLiteral("Wood"));
+        QCOMPARE(combo.currentText(), QStringLiteral("Wood"));
     }
     QCOMPARE(entries(combo), (QStringList{"Aqua", "Metal", "Wood"}));
 
@@ -188,12 +188,12 @@ void tst_Lists::comboFieldAndChoices()
     combo.setCurrentIndex(0);
     QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(combo.text(), QStringLiteral("Metal"));
+    QCOMPARE(combo.currentText(), QStringLiteral("Metal"));
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("Aq"));
     QTest::keyClick(&combo, Qt::Key_Up);
     QCOMPARE(chosen.count(), 2);
-    QCOMPARE(combo.text(), QStringLiteral("Aqua"));
+    QCOMPARE(combo.currentText(), QStringLiteral("Aqua"));
 }
 
 QTEST_MAIN(tst_Lists)

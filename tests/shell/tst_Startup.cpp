@@ -5,8 +5,8 @@
 // preview hold afterwards, and that bad libraries and bad files never stop it.
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
@@ -96,7 +96,7 @@ void tst_Startup::listsSetsAndStyles()
     window.start();
 
     QCOMPARE(entries(*setList(window)), (QStringList{"aqua", "Beach", "Wood"}));
-    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/aqua");
+    QCOMPARE(styleList(window)->folder(), app.templateRoot() + "/aqua");
     QCOMPARE(entries(*styleList(window)), (QStringList{"Blue", "Red"}));
 }
 
@@ -111,11 +111,11 @@ void tst_Startup::startStateAndFirstStyle()
     window.start();
 
     QVERIFY(window.isVisible());
-    QCOMPARE(pages(window)->tab(), 0);
+    QCOMPARE(pages(window)->currentPage(), 0);
     QCOMPARE(part<QLabel>(window, QStringLiteral("version"))->text(), QStringLiteral("Version 5.5"));
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
-    QCOMPARE(styleList(window)->listIndex(), 0);
-    QVERIFY(styleList(window)->selected(0));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
+    QVERIFY(styleList(window)->isSelected(0));
     QCOMPARE(window.design().background.size(), QSize(100, 40));
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
     // Centered on the frame's fixed point (2310, 655) twips.
@@ -123,7 +123,7 @@ void tst_Startup::startStateAndFirstStyle()
     QCOMPARE(preview(window)->topTwips(), 655.0f - 300.0f);
     QCOMPARE(preview(window)->pos(), QPoint(104, 24));
     // "Line 1" is drawn: the retained image differs from the bare picture.
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QVERIFY(preview(window)->image() != window.design().background);
     QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
     QCOMPARE(window.design().font.pointSizeF(), 8.25);
     QVERIFY(window.design().font.bold());
@@ -151,7 +151,7 @@ void tst_Startup::choosingSetsAndStyles()
     // The same set again goes back to its first style.
     emit setList(window)->activated(1);
     QCOMPARE(backgroundColor(window), QColor(Qt::cyan));
-    QCOMPARE(styleList(window)->listIndex(), 0);
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
 }
 
 void tst_Startup::typingIntoTheSetFieldChangesNothing_data()
@@ -176,14 +176,14 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     window.start();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(1);
+    pages(window)->setCurrentPage(1);
     // "Alpha" chosen as the user chooses, with the arrow keys.
     while (setList(window)->currentIndex() > 0) {
         QTest::keyClick(setList(window), Qt::Key_Up);
     }
-    QCOMPARE(setList(window)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(setList(window)->currentText(), QStringLiteral("Alpha"));
     const render::ButtonDesign before = window.design();
-    const QImage shown = preview(window)->picture();
+    const QImage shown = preview(window)->image();
 
     // As the user does it: into the focused text field, key by key.
     QLineEdit* field = setList(window)->lineEdit();
@@ -198,11 +198,11 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    QCOMPARE(styleList(window)->path(), app.templateRoot() + "/Alpha");
-    QCOMPARE(styleList(window)->listIndex(), 0);
+    QCOMPARE(styleList(window)->folder(), app.templateRoot() + "/Alpha");
+    QCOMPARE(styleList(window)->selectedIndex(), 0);
     QVERIFY(window.design() == before);
-    QCOMPARE(preview(window)->picture(), shown);
-    QCOMPARE(setList(window)->text(), typed);
+    QCOMPARE(preview(window)->image(), shown);
+    QCOMPARE(setList(window)->currentText(), typed);
 }
 
 void tst_Startup::twoRunsStartAlike()
@@ -215,15 +215,15 @@ void tst_Startup::twoRunsStartAlike()
     {
         MainWindow window(app.path());
         window.start();
-        first = preview(window)->picture();
+        first = preview(window)->image();
         styleList(window)->setSelected(1, true);
-        pages(window)->setTab(3);
+        pages(window)->setCurrentPage(3);
         window.close();
     }
     MainWindow again(app.path());
     again.start();
-    QCOMPARE(preview(again)->picture(), first);
-    QCOMPARE(pages(again)->tab(), 0);
+    QCOMPARE(preview(again)->image(), first);
+    QCOMPARE(pages(again)->currentPage(), 0);
 }
 
 void tst_Startup::closingFromAnyPageEndsTheProgram_data()
@@ -243,7 +243,7 @@ void tst_Startup::closingFromAnyPageEndsTheProgram()
     testsupport::ScriptedDialogs dialogs;
     MainWindow window(app.path());
     window.start();
-    pages(window)->setTab(page);
+    pages(window)->setCurrentPage(page);
 
     // The window closes as the window system asks, and with the last window
     // the event loop, and so the program, ends.
@@ -282,7 +282,7 @@ void tst_Startup::badLibrariesStillStart()
     window.start();
 
     QVERIFY(window.isVisible());
-    QCOMPARE(styleList(window)->listCount(), 0);
+    QCOMPARE(styleList(window)->count(), 0);
     // The default picture: 100 x 30, black rectangle on white.
     QCOMPARE(window.design().background.size(), QSize(100, 30));
     QCOMPARE(window.design().background.pixelColor(0, 0), QColor(Qt::white));
@@ -314,7 +314,7 @@ void tst_Startup::unreadableStyleKeepsBackground()
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
 
     styleList(window)->setSelected(1, true);
-    QCOMPARE(styleList(window)->listIndex(), 1);
+    QCOMPARE(styleList(window)->selectedIndex(), 1);
     QCOMPARE(backgroundColor(window), QColor(Qt::blue));
     QCOMPARE(window.design().background.size(), QSize(90, 30));
     QVERIFY(dialogs.messages().isEmpty());

@@ -11,11 +11,20 @@
 namespace testsupport {
 
 // The texts of a list's entries, in order.
-template <typename List> QStringList entries(const List& list)
+inline QStringList entries(const platform::SortedComboBox& list)
 {
     QStringList names;
-    for (int i = 0; i < list.listCount(); ++i) {
-        names << list.list(i);
+    for (int i = 0; i < list.count(); ++i) {
+        names << list.itemText(i);
+    }
+    return names;
+}
+
+inline QStringList entries(const platform::FileListBox& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) {
+        names << list.fileName(i);
     }
     return names;
 }

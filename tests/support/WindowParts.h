@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/FileListBox.h"
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "render/CaptionGeometry.h"
 #include "shell/MainWindow.h"
@@ -27,9 +27,9 @@ template <typename Control = QWidget> Control* part(const QWidget& within, const
     return control;
 }
 
-inline platform::PictureBox* preview(const MainWindow& window)
+inline platform::ImageBox* preview(const MainWindow& window)
 {
-    return part<platform::PictureBox>(window, QStringLiteral("preview"));
+    return part<platform::ImageBox>(window, QStringLiteral("preview"));
 }
 
 inline platform::PageControl* pages(const MainWindow& window)

@@ -245,7 +245,7 @@ private slots:
         MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
         window.start();
         QCOMPARE(testsupport::entries(*testsupport::setList(window)), tableOfStyles().keys());
-        testsupport::setList(window)->setText(set);
+        testsupport::setList(window)->setEditText(set);
         window.chooseSet();
         QCOMPARE(testsupport::entries(*testsupport::styleList(window)), names);
 

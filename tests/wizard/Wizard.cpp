@@ -3,8 +3,8 @@
 
 #include "tests/wizard/Wizard.h"
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -22,9 +22,9 @@ StartedWizard::StartedWizard(QColor background)
 
 RedrawCounter::RedrawCounter(MainWindow& window)
 {
-    connect(preview(window), &platform::PictureBox::pictureChanged, this, [this, &window] {
+    connect(preview(window), &platform::ImageBox::imageChanged, this, [this, &window] {
         ++m_count;
-        m_pages.append(pages(window)->tab());
+        m_pages.append(pages(window)->currentPage());
     });
 }
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ImageCheck.h"
@@ -39,8 +39,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-// Counts the redraws of the preview: each one assigns the preview its new
-// picture.
+// Counts the redraws of the preview: each one gives the preview its new
+// image.
 class RedrawCounter : public QObject
 {
 public:

@@ -119,9 +119,9 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
         },
         seen);
-    window.sharedDialog().dialogTitle = QStringLiteral("Open Button Style");
+    window.sharedDialog().windowTitle = QStringLiteral("Open Button Style");
     window.sharedDialog().filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
-    window.sharedDialog().showOpen(&window);
+    window.sharedDialog().chooseFileToOpen(&window);
 
     // Save through the real handler, into the application folder; the
     // message box that ends it (saved, or no converter) is answered too. The
@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     window.changeFont();
 
     const bool allAnswered =
-        seen == 5 && preview(window) != nullptr && window.sharedDialog().color == QColor(12, 34, 56);
+        seen == 5 && preview(window) != nullptr && window.sharedDialog().font.color == QColor(12, 34, 56);
     window.close();
     return allAnswered ? 0 : 1;
 }

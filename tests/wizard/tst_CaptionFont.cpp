@@ -41,18 +41,18 @@ void tst_CaptionFont::okWithoutChangeKeepsEveryPixel()
     MainWindow& window = wizard.window();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont({});
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
-    pages(window)->setTab(3);
+    pages(window)->setCurrentPage(3);
     click(part<QPushButton>(window, QStringLiteral("changeFontButton")));
 
     QCOMPARE(dialogs.fontRequests().size(), 1);
     const FontChoice& asked = dialogs.fontRequests().first();
-    QCOMPARE(asked.name, QStringLiteral("Arial"));
-    QCOMPARE(asked.size, 8.25f);
+    QCOMPARE(asked.family, QStringLiteral("Arial"));
+    QCOMPARE(asked.pointSize, 8.25f);
     QVERIFY(asked.bold && !asked.italic && !asked.underline && !asked.strikeOut);
     QCOMPARE(asked.color, QColor(Qt::black));
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(window.design().font.family(), QStringLiteral("Arial"));
 }
 
@@ -66,7 +66,7 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     dialogs.answerFont({});
     window.changeFont();
 
-    const QImage image = preview(window)->picture();
+    const QImage image = preview(window)->image();
     int red = 0;
     QList<int> rowsWithInk;
     for (int y = 0; y < image.height(); ++y) {
@@ -89,7 +89,7 @@ void tst_CaptionFont::redDrawsEveryLineRedAndIsOfferedNextTime()
     window.changeFont();
     QCOMPARE(dialogs.fontRequests().size(), 2);
     QCOMPARE(dialogs.fontRequests().at(1).color, QColor(255, 0, 0));
-    QCOMPARE(preview(window)->picture(), image);
+    QCOMPARE(preview(window)->image(), image);
 }
 
 void tst_CaptionFont::cancelAfterFileDialogsChangesNothing_data()
@@ -112,13 +112,13 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     testsupport::ScriptedDialogs dialogs;
     // A font of the user's own first, so "as it was" is not the default.
     dialogs.answerFont([](FontChoice& choice) {
-        choice.name = QStringLiteral("Liberation Serif");
-        choice.size = 12;
+        choice.family = QStringLiteral("Liberation Serif");
+        choice.pointSize = 12;
         choice.italic = true;
         choice.color = QColor(0, 0, 128);
     });
     window.changeFont();
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
     const QFont fontBefore = window.design().font;
 
     // The shared dialog used as the Open and Save handlers use it: their
@@ -129,17 +129,18 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? window.sharedDialog().showOpen(&window) : window.sharedDialog().showSave(&window);
+    afterOpen ? window.sharedDialog().chooseFileToOpen(&window)
+              : window.sharedDialog().chooseFileToSave(&window);
 
     dialogs.cancelFont();
     RedrawCounter redraws(window);
     window.changeFont();
 
     QCOMPARE(dialogs.fontRequests().size(), 2);
-    QCOMPARE(dialogs.fontRequests().at(1).name, QStringLiteral("Liberation Serif"));
+    QCOMPARE(dialogs.fontRequests().at(1).family, QStringLiteral("Liberation Serif"));
     QCOMPARE(window.design().font, fontBefore);
     QCOMPARE(window.design().color, QColor(0, 0, 128));
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
     QCOMPARE(redraws.count(), 1);
     QVERIFY(dialogs.messages().isEmpty());
     QVERIFY(window.isVisible());
@@ -170,7 +171,7 @@ void tst_CaptionFont::largeSizeIsApplied()
     MainWindow& window = wizard.window();
     const qreal smallHeight = platform::textMetrics(window.design().font).height();
     testsupport::ScriptedDialogs dialogs;
-    dialogs.answerFont([](FontChoice& choice) { choice.size = 36; });
+    dialogs.answerFont([](FontChoice& choice) { choice.pointSize = 36; });
     window.changeFont();
 
     QCOMPARE(window.design().font.pointSizeF(), 36.0);
@@ -178,7 +179,7 @@ void tst_CaptionFont::largeSizeIsApplied()
     QVERIFY(height > 3.5 * smallHeight);
     // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.
-    const QRect ink = inkBounds(preview(window)->picture());
+    const QRect ink = inkBounds(preview(window)->image());
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.left(), 0);
     QCOMPARE(ink.right(), 99);

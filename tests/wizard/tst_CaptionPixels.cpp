@@ -65,7 +65,7 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     const QRectF glyphs = metrics.tightBoundingRect(QStringLiteral("Line 1"));
     const QRectF expected = glyphs.translated(x, y + metrics.ascent());
 
-    const QRect ink = inkBounds(preview(window)->picture());
+    const QRect ink = inkBounds(preview(window)->image());
     const QString where = QStringLiteral("ink %1,%2 %3x%4; expected %5,%6 %7x%8")
                               .arg(ink.x())
                               .arg(ink.y())

@@ -5,10 +5,10 @@
 // click leaves, texts kept across line counts, and the preview following
 // every keystroke.
 
-#include "platform/PictureBox.h"
-#include "platform/SystemColors.h"
+#include "platform/ImageBox.h"
 #include "tests/wizard/Wizard.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,9 +46,9 @@ QString stateOf(MainWindow& window)
     state += ' ';
     for (QLineEdit* box : {captionEdit(window, 1), captionEdit(window, 2)}) {
         const QColor back = box->palette().color(QPalette::Base);
-        if (box->isEnabled() && back == platform::systemColor(platform::SystemColor::Window)) {
+        if (box->isEnabled() && back == QApplication::palette().color(QPalette::Base)) {
             state += 'e';
-        } else if (!box->isEnabled() && back == platform::systemColor(platform::SystemColor::ButtonFace)) {
+        } else if (!box->isEnabled() && back == QApplication::palette().color(QPalette::Button)) {
             state += 'd';
         } else {
             state += '?';
@@ -105,7 +105,7 @@ void tst_CaptionState::clicks()
 
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     RedrawCounter counter(window);
     for (const QString& name : clicks) {
         click(buttonNamed(window, name));
@@ -142,7 +142,7 @@ void tst_CaptionState::focusMovesOnFromTheChosenButton()
     MainWindow& window = wizard.window();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     for (const QString& name : clicks) {
         click(buttonNamed(window, name));
     }
@@ -200,7 +200,7 @@ void tst_CaptionState::keystrokeChangesItsLineOnly()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 3));
     QLineEdit* box = captionEdit(window, 1);
     box->setFocus();
@@ -220,16 +220,16 @@ void tst_CaptionState::textsComeBackWithTheirLines()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 3));
     const QStringList texts{"Alpha", "Beta", "Gamma"};
     for (int line = 0; line < 3; ++line) {
         captionEdit(window, line)->setText(texts[line]);
     }
-    const QImage threeLines = preview(window)->picture();
+    const QImage threeLines = preview(window)->image();
 
     click(lineCountButton(window, 1));
-    const QImage oneLine = preview(window)->picture();
+    const QImage oneLine = preview(window)->image();
     QVERIFY(oneLine != threeLines);
     QVERIFY(inkBounds(oneLine).height() * 2 < inkBounds(threeLines).height());
 
@@ -237,44 +237,44 @@ void tst_CaptionState::textsComeBackWithTheirLines()
     for (int line = 0; line < 3; ++line) {
         QCOMPARE(captionEdit(window, line)->text(), texts[line]);
     }
-    QCOMPARE(preview(window)->picture(), threeLines);
+    QCOMPARE(preview(window)->image(), threeLines);
 }
 
 void tst_CaptionState::typingRedrawsWithTheOldCaptionGone()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     QLineEdit* box = captionEdit(window, 0);
     box->setFocus();
     box->end(false);
-    const QImage before = preview(window)->picture();
+    const QImage before = preview(window)->image();
 
     RedrawCounter counter(window);
     QTest::keyClicks(box, QStringLiteral("WW"));
     QCOMPARE(counter.count(), 2);
     QCOMPARE(box->text(), QStringLiteral("Line 1WW"));
-    QVERIFY(preview(window)->picture() != before);
-    QVERIFY(inkBounds(preview(window)->picture()).width() > inkBounds(before).width());
+    QVERIFY(preview(window)->image() != before);
+    QVERIFY(inkBounds(preview(window)->image()).width() > inkBounds(before).width());
 
     // Deleting what was typed gives back the very same pixels: nothing of the
     // longer caption stays behind.
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(counter.count(), 4);
-    QCOMPARE(preview(window)->picture(), before);
+    QCOMPARE(preview(window)->image(), before);
 }
 
 void tst_CaptionState::emptyFirstLineKeepsItsSlot()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(2);
+    pages(window)->setCurrentPage(2);
     click(lineCountButton(window, 2));
-    const QRect bothLines = inkBounds(preview(window)->picture());
+    const QRect bothLines = inkBounds(preview(window)->image());
 
     captionEdit(window, 0)->clear();
-    const QRect secondOnly = inkBounds(preview(window)->picture());
+    const QRect secondOnly = inkBounds(preview(window)->image());
     QVERIFY(!secondOnly.isEmpty());
     // Line 2 still has its top at half the height (15 of 30 pixels) and stays
     // where it was drawn with line 1 above it.

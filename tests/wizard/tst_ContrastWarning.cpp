@@ -38,7 +38,7 @@ struct OnStyle
     void chooseColor(QColor color)
     {
         dialogs.answerFont([color](platform::FontChoice& choice) { choice.color = color; });
-        testsupport::pages(*window)->setTab(3);
+        testsupport::pages(*window)->setCurrentPage(3);
         part<QPushButton>(*window, QStringLiteral("changeFontButton"))->click();
     }
 

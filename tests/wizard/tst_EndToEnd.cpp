@@ -96,12 +96,12 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     reference.nextPage();
     QTabBar* bar = headers(reference);
     const QPoint captionHeader = bar->mapTo(&reference, bar->tabRect(2).center());
-    pages(reference)->setTab(2);
+    pages(reference)->setCurrentPage(2);
     const QPoint doubleButton = centerOf(lineCountButton(reference, 2));
     reference.setLineCount(2);
     const QPoint secondBox = centerOf(captionEdit(reference, 1));
     captionEdit(reference, 1)->setText(QStringLiteral("Hello"));
-    const QImage retained = preview(reference)->picture();
+    const QImage retained = preview(reference)->image();
     const QPoint previewAt = preview(reference)->mapTo(&reference, QPoint(0, 0));
 
     // The X server, on a display number it picks itself.

@@ -53,7 +53,7 @@ template <typename T> T* part(QDialog& dialog, const char* name)
 
 bool sameChoice(const FontChoice& a, const FontChoice& b)
 {
-    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+    return a.family == b.family && a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.strikeOut == b.strikeOut && a.color == b.color;
 }
 
@@ -137,15 +137,16 @@ void tst_FontColorDialog::okGivesBackTheChoice()
     expected.strikeOut = change.contains("strikethrough");
     expected.bold = !change.contains("bold");
     if (change.contains("36")) {
-        expected.size = 36;
+        expected.pointSize = 36;
     }
     if (change.contains("face")) {
-        expected.name = QStringLiteral("DejaVu Serif");
+        expected.family = QStringLiteral("DejaVu Serif");
     }
 
     FontChoice choice = caption();
     QVERIFY(FontColorDialog::choose(nullptr, choice));
-    QVERIFY2(sameChoice(choice, expected), qPrintable(choice.name + ' ' + QString::number(choice.size)));
+    QVERIFY2(sameChoice(choice, expected),
+             qPrintable(choice.family + ' ' + QString::number(choice.pointSize)));
 }
 
 void tst_FontColorDialog::cancelLeavesTheChoice()
@@ -233,8 +234,8 @@ void tst_FontColorDialog::returnPressesOkFromEveryField()
     });
     FontChoice choice = caption();
     QVERIFY2(FontColorDialog::choose(nullptr, choice), "Return did not press OK");
-    QCOMPARE(choice.name, face);
-    QCOMPARE(choice.size, 8.25f);
+    QCOMPARE(choice.family, face);
+    QCOMPARE(choice.pointSize, 8.25f);
     QVERIFY(choice.bold);
 }
 

@@ -5,8 +5,8 @@
 // the navigation buttons each page offers, and a second change made while the
 // first is still painting.
 
+#include "platform/ImageBox.h"
 #include "platform/PageControl.h"
-#include "platform/PictureBox.h"
 #include "platform/SortedComboBox.h"
 #include "tests/wizard/Wizard.h"
 
@@ -67,9 +67,9 @@ void tst_PageFlow::pageChange()
     StartedWizard wizard;
     MainWindow& window = wizard.window();
     const QPoint previewFrame = part(window, QStringLiteral("previewFrame"))->pos();
-    pages(window)->setTab(from);
-    QCOMPARE(pages(window)->tab(), from);
-    const QImage before = preview(window)->picture();
+    pages(window)->setCurrentPage(from);
+    QCOMPARE(pages(window)->currentPage(), from);
+    const QImage before = preview(window)->image();
 
     RedrawCounter redraws(window);
     if (action == "next") {
@@ -80,17 +80,17 @@ void tst_PageFlow::pageChange()
         clickHeader(window, action.section(' ', 1).toInt());
     }
 
-    QCOMPARE(pages(window)->tab(), to);
+    QCOMPARE(pages(window)->currentPage(), to);
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(redraws.pagesSeen(), QList<int>{to});
-    for (int page = 0; page < pages(window)->tabs(); ++page) {
+    for (int page = 0; page < pages(window)->pageCount(); ++page) {
         QCOMPARE(pages(window)->page(page)->isVisible(), page == to);
     }
     // The preview stands where it stood and shows the same design.
     QVERIFY(part(window, QStringLiteral("previewFrame"))->isVisible());
     QCOMPARE(part(window, QStringLiteral("previewFrame"))->pos(), previewFrame);
-    QCOMPARE(preview(window)->picture(), before);
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QCOMPARE(preview(window)->image(), before);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::keyboardPageChange_data()
@@ -115,7 +115,7 @@ void tst_PageFlow::keyboardPageChange()
     MainWindow& window = wizard.window();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(from);
+    pages(window)->setCurrentPage(from);
 
     RedrawCounter redraws(window);
     QWidget* focused = QApplication::focusWidget();
@@ -123,7 +123,7 @@ void tst_PageFlow::keyboardPageChange()
     QTest::keyClick(focused, Qt::Key_Tab,
                     backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 
-    QCOMPARE(pages(window)->tab(), to);
+    QCOMPARE(pages(window)->currentPage(), to);
     QCOMPARE(redraws.count(), 1);
 }
 
@@ -147,7 +147,7 @@ void tst_PageFlow::navigationButtonsOfEachPage()
 
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    pages(window)->setTab(page);
+    pages(window)->setCurrentPage(page);
 
     QPushButton* forward = nextButton(window, page);
     if (nextText.isEmpty()) {
@@ -167,7 +167,7 @@ void tst_PageFlow::navigationButtonsOfEachPage()
     // A hidden, disabled back button on Start cannot be clicked into page -1.
     RedrawCounter redraws(window);
     click(back);
-    QCOMPARE(pages(window)->tab(), previousShown ? page - 1 : page);
+    QCOMPARE(pages(window)->currentPage(), previousShown ? page - 1 : page);
     QCOMPARE(redraws.count(), previousShown ? 1 : 0);
 }
 
@@ -181,16 +181,16 @@ void tst_PageFlow::secondChangeDuringFirstIsHandledInside()
     // Style page's "Next", waiting while "Start" is handled.
     bool secondRanInsideFirst = false;
     QTimer::singleShot(0, &window, [&] {
-        secondRanInsideFirst = pages(window)->tab() == 1 && redraws.count() == 0;
+        secondRanInsideFirst = pages(window)->currentPage() == 1 && redraws.count() == 0;
         click(nextButton(window, 1));
     });
     window.nextPage();
 
     QVERIFY(secondRanInsideFirst);
-    QCOMPARE(pages(window)->tab(), 2);
+    QCOMPARE(pages(window)->currentPage(), 2);
     // The inner change redraws, then the outer one once more, both on Caption.
     QCOMPARE(redraws.pagesSeen(), (QList<int>{2, 2}));
-    QVERIFY(preview(window)->picture() != window.design().background);
+    QVERIFY(preview(window)->image() != window.design().background);
 }
 
 void tst_PageFlow::enterPressesTheFocusedButton()
@@ -204,11 +204,11 @@ void tst_PageFlow::enterPressesTheFocusedButton()
     // Enter walks on: each turn of the page gives the new page's first control
     // the focus, so Tab to its forward button and Enter again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(pages(window)->tab(), 1);
+    QCOMPARE(pages(window)->currentPage(), 1);
     QCOMPARE(QApplication::focusWidget(), setList(window));
     nextButton(window, 1)->setFocus();
     QTest::keyClick(nextButton(window, 1), Qt::Key_Enter);
-    QCOMPARE(pages(window)->tab(), 2);
+    QCOMPARE(pages(window)->currentPage(), 2);
     QCOMPARE(QApplication::focusWidget(), lineCountButton(window, 2)); // one line, selected, is disabled
 }
 
@@ -228,7 +228,7 @@ void tst_PageFlow::tabReachesEveryControl()
     MainWindow& window = wizard.window();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    pages(window)->setTab(page);
+    pages(window)->setCurrentPage(page);
 
     // Everything on screen that Tab may stop at: the page's controls, the
     // headers, the preview and, on the Save page, the converter credit.

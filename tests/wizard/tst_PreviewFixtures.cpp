@@ -6,7 +6,7 @@
 // QUORVELLE_RECORD_FIXTURES=1 in the environment it writes the files instead.
 
 #include "platform/FileListBox.h"
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
 #include "tests/render/FixtureDesigns.h"
@@ -34,9 +34,9 @@ QImage previewOf(const FixtureDesign& design)
         dialogs.chooseFile(fixturedesigns::backgroundPath(design));
         window.openPicture();
     } else {
-        setList(window)->setText(design.set);
+        setList(window)->setEditText(design.set);
         window.chooseSet();
-        if (styleList(window)->list(0) != design.style) {
+        if (styleList(window)->fileName(0) != design.style) {
             return {};
         }
     }
@@ -57,7 +57,7 @@ QImage previewOf(const FixtureDesign& design)
     if (!dialogs.unexpected().isEmpty()) {
         return {};
     }
-    return preview(window)->picture();
+    return preview(window)->image();
 }
 
 } // namespace

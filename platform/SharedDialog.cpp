@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "platform/CommonDialog.h"
+#include "platform/SharedDialog.h"
 
 #include "platform/FileDialogSetup.h"
 #include "platform/FontColorDialog.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace platform {
 
-QStringList CommonDialog::dialogFilters(const QString& filter)
+QStringList SharedDialog::nameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
@@ -28,21 +27,21 @@ QStringList CommonDialog::dialogFilters(const QString& filter)
     return entries;
 }
 
-bool CommonDialog::showOpen(QWidget* parent)
+bool SharedDialog::chooseFileToOpen(QWidget* parent)
 {
-    return showFile(parent, FileRequest::Kind::Open);
+    return chooseFile(parent, FileRequest::Kind::Open);
 }
 
-bool CommonDialog::showSave(QWidget* parent)
+bool SharedDialog::chooseFileToSave(QWidget* parent)
 {
-    return showFile(parent, FileRequest::Kind::Save);
+    return chooseFile(parent, FileRequest::Kind::Save);
 }
 
-bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
+bool SharedDialog::chooseFile(QWidget* parent, FileRequest::Kind kind)
 {
-    const QStringList filters = dialogFilters(filter);
+    const QStringList filters = nameFilters(filter);
     const int index = filters.isEmpty() ? 1 : std::clamp(filterIndex, 1, static_cast<int>(filters.size()));
-    const FileRequest request{kind, dialogTitle, filters, index, fileName};
+    const FileRequest request{kind, windowTitle, filters, index, fileName};
 
     std::optional<FileAnswer> answer;
     if (DialogSeam* seam = DialogSeam::installed()) {
@@ -74,27 +73,19 @@ bool CommonDialog::showFile(QWidget* parent, FileRequest::Kind kind)
         return false;
     }
     fileName = answer->fileName;
-    fileTitle = QFileInfo(answer->fileName).fileName();
     filterIndex = answer->filterIndex;
     return true;
 }
 
-bool CommonDialog::showFont(QWidget* parent)
+bool SharedDialog::chooseFont(QWidget* parent)
 {
-    FontChoice choice{fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikeOut, color};
+    FontChoice choice = font;
     const bool accepted = DialogSeam::installed() ? DialogSeam::installed()->fontDialog(choice)
                                                   : FontColorDialog::choose(parent, choice);
-    if (!accepted) {
-        return false;
+    if (accepted) {
+        font = choice;
     }
-    fontName = choice.name;
-    fontSize = choice.size;
-    fontBold = choice.bold;
-    fontItalic = choice.italic;
-    fontUnderline = choice.underline;
-    fontStrikeOut = choice.strikeOut;
-    color = choice.color;
-    return true;
+    return accepted;
 }
 
 } // namespace platform

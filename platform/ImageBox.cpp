@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 
 #include "platform/LinkKeys.h"
 #include "platform/Twips.h"
@@ -13,45 +13,45 @@
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QImage& picture)
+void ImageBox::setImage(const QImage& image)
 {
     // A format the screen paints without converting on every paint.
-    if (picture.cacheKey() != m_picture.cacheKey()) {
-        m_picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                      : QImage::Format_RGB32);
+    if (image.cacheKey() != m_image.cacheKey()) {
+        m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
     }
-    if (size() != m_picture.size()) {
-        resize(m_picture.size());
+    if (size() != m_image.size()) {
+        resize(m_image.size());
     }
     update();
-    emit pictureChanged();
+    emit imageChanged();
 }
 
-float PictureBox::widthTwips() const
+float ImageBox::widthTwips() const
 {
-    return twipsFromPixels(static_cast<float>(m_picture.width()));
+    return twipsFromPixels(static_cast<float>(m_image.width()));
 }
 
-float PictureBox::heightTwips() const
+float ImageBox::heightTwips() const
 {
-    return twipsFromPixels(static_cast<float>(m_picture.height()));
+    return twipsFromPixels(static_cast<float>(m_image.height()));
 }
 
-void PictureBox::setLeftTwips(float left)
+void ImageBox::setLeftTwips(float left)
 {
     m_left = left;
     moveToTwips();
 }
 
-void PictureBox::setTopTwips(float top)
+void ImageBox::setTopTwips(float top)
 {
     m_top = top;
     moveToTwips();
 }
 
-void PictureBox::moveToTwips()
+void ImageBox::moveToTwips()
 {
     const QPoint position(static_cast<int>(std::lround(pixelsFromTwips(m_left))),
                           static_cast<int>(std::lround(pixelsFromTwips(m_top))));
@@ -60,14 +60,14 @@ void PictureBox::moveToTwips()
     }
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    painter.drawImage(rect(), m_image);
     linkkeys::drawFocus(*this, painter);
 }
 
-void PictureBox::keyPressEvent(QKeyEvent* event)
+void ImageBox::keyPressEvent(QKeyEvent* event)
 {
     if (linkkeys::activates(event->key())) {
         emit clicked();
@@ -76,7 +76,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();

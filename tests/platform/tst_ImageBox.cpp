@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The picture box: sizing to its picture, transparency, and positions in
+// The image box: sizing to its image, transparency, and positions in
 // twips.
 
-#include "platform/PictureBox.h"
+#include "platform/ImageBox.h"
 
 #include <QTest>
 
@@ -19,42 +19,42 @@ QImage solid(int width, int height, QColor color, QImage::Format format = QImage
 
 } // namespace
 
-class tst_PictureBox : public QObject
+class tst_ImageBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void pictureSizesTheBox();
+    void imageSizesTheBox();
     void keepsTransparency();
     void positionsInTwips_data();
     void positionsInTwips();
 };
 
-void tst_PictureBox::pictureSizesTheBox()
+void tst_ImageBox::imageSizesTheBox()
 {
-    platform::PictureBox box;
-    box.setPicture(solid(100, 30, Qt::white));
+    platform::ImageBox box;
+    box.setImage(solid(100, 30, Qt::white));
     QCOMPARE(box.size(), QSize(100, 30));
     QCOMPARE(box.widthTwips(), 1500.0f);
     QCOMPARE(box.heightTwips(), 450.0f);
 
-    box.setPicture(solid(292, 62, Qt::gray));
+    box.setImage(solid(292, 62, Qt::gray));
     QCOMPARE(box.size(), QSize(292, 62));
     QCOMPARE(box.widthTwips(), 4380.0f);
     QCOMPARE(box.heightTwips(), 930.0f);
 }
 
-void tst_PictureBox::keepsTransparency()
+void tst_ImageBox::keepsTransparency()
 {
-    platform::PictureBox box;
-    box.setPicture(solid(80, 22, Qt::transparent, QImage::Format_ARGB32));
-    QVERIFY(box.picture().hasAlphaChannel());
-    QCOMPARE(box.picture().pixelColor(0, 0).alpha(), 0);
+    platform::ImageBox box;
+    box.setImage(solid(80, 22, Qt::transparent, QImage::Format_ARGB32));
+    QVERIFY(box.image().hasAlphaChannel());
+    QCOMPARE(box.image().pixelColor(0, 0).alpha(), 0);
 
-    box.setPicture(solid(80, 22, Qt::red, QImage::Format_RGB888));
-    QVERIFY(!box.picture().hasAlphaChannel());
+    box.setImage(solid(80, 22, Qt::red, QImage::Format_RGB888));
+    QVERIFY(!box.image().hasAlphaChannel());
 }
 
-void tst_PictureBox::positionsInTwips_data()
+void tst_ImageBox::positionsInTwips_data()
 {
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("top");
@@ -65,13 +65,13 @@ void tst_PictureBox::positionsInTwips_data()
     QTest::newRow("negative") << -690.0f << -95.0f << QPoint(-46, -6);
 }
 
-void tst_PictureBox::positionsInTwips()
+void tst_ImageBox::positionsInTwips()
 {
     QFETCH(float, left);
     QFETCH(float, top);
     QFETCH(QPoint, pixels);
     QWidget frame;
-    platform::PictureBox box(&frame);
+    platform::ImageBox box(&frame);
     box.setLeftTwips(left);
     box.setTopTwips(top);
     QCOMPARE(box.leftTwips(), left);
@@ -79,5 +79,5 @@ void tst_PictureBox::positionsInTwips()
     QCOMPARE(box.pos(), pixels);
 }
 
-QTEST_MAIN(tst_PictureBox)
-#include "tst_PictureBox.moc"
+QTEST_MAIN(tst_ImageBox)
+#include "tst_ImageBox.moc"

@@ -8,17 +8,17 @@
 
 namespace platform {
 
-// A borderless box that shows a picture at its own size and takes that size.
+// A borderless box that shows an image at its own size and takes that size.
 // Positions and sizes are in twips, as the layout gives them.
-class PictureBox : public QWidget
+class ImageBox : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit ImageBox(QWidget* parent = nullptr);
 
-    // Shows picture and sizes the box to it.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    // Shows image and sizes the box to it.
+    void setImage(const QImage& image);
+    const QImage& image() const { return m_image; }
 
     float widthTwips() const;
     float heightTwips() const;
@@ -27,15 +27,15 @@ public:
     void setLeftTwips(float left);
     void setTopTwips(float top);
 
-    QSize sizeHint() const override { return m_picture.size(); }
+    QSize sizeHint() const override { return m_image.size(); }
 
 signals:
     // A left click, or Space or Return while the box has the focus (boxes
     // that act as links are given a focus policy).
     void clicked();
-    // Raised by every setPicture, the same picture again included: each
+    // Raised by every setImage, the same image again included: each
     // redraw of the preview gives one.
-    void pictureChanged();
+    void imageChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +45,7 @@ protected:
 private:
     void moveToTwips();
 
-    QImage m_picture;
+    QImage m_image;
     float m_left = 0;
     float m_top = 0;
 };
