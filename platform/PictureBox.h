@@ -19,6 +19,10 @@ public:
     // Shows picture and sizes the box to it.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
+    // Lets go of the picture, neither repainting nor resizing, for a caller
+    // that shows the next one at once: whoever drew that one may then reuse
+    // the old one's pixels instead of copying them.
+    void releasePicture() { m_picture = QImage(); }
 
     float widthTwips() const;
     float heightTwips() const;

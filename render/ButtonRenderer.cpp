@@ -203,8 +203,10 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     }
 
     // Within them: the background again, and every line that reaches into
-    // them drawn again, in order, clipped to them.
-    QImage button = last.image.copy();
+    // them drawn again, in order, clipped to them. Taken from the last
+    // button, not copied: writing to it makes a copy only while the caller
+    // still holds that button, so a caller that let it go saves the copy.
+    QImage button = std::exchange(m_last->image, QImage());
     for (int y = dirty->top; y < dirty->bottom; ++y) {
         std::copy_n(background.constScanLine(y), button.bytesPerLine(), button.scanLine(y));
     }
