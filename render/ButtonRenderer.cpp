@@ -30,6 +30,11 @@ qreal inFixedPoint(qreal coordinate)
 // and paragraph separators, and the separator of Qt's multi-length strings.
 bool needsDrawText(const QString& text)
 {
+    // Printable ASCII, what most captions are, is all left-to-right or neutral.
+    if (std::all_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
+        return false;
+    }
     const QList<uint> codePoints = text.toUcs4();
     return std::any_of(codePoints.cbegin(), codePoints.cend(), [](uint c) {
         switch (QChar::direction(c)) {
@@ -119,7 +124,7 @@ ButtonRenderer::PlacedLines ButtonRenderer::placedLines(const ButtonDesign& desi
     PlacedLines placed;
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const ShapedLine& shaped = shapedLine(line, design.lines.at(line), font);
-        const QPointF start = captionBaseline(design, font.metrics, line, shaped.width);
+        const QPointF start = captionBaseline(design, font.ascent, font.lineHeight, line, shaped.width);
         PlacedLine& place = placed.at(line);
         place.shaped = &shaped;
         // drawText cuts the start to 1/64 pixel: x always, y only where the
@@ -263,7 +268,8 @@ const ButtonRenderer::CaptionFont& ButtonRenderer::captionFont(const QFont& font
 {
     if (!m_font || m_font->font != font) {
         const QFont onTextDevice(font, platform::textDevice());
-        m_font.emplace(CaptionFont{font, onTextDevice, QFontMetricsF(onTextDevice)});
+        const QFontMetricsF metrics(onTextDevice);
+        m_font.emplace(CaptionFont{font, onTextDevice, metrics, metrics.ascent(), metrics.height()});
     }
     return *m_font;
 }

@@ -107,6 +107,8 @@ private:
         QFont font;
         QFont onTextDevice;
         QFontMetricsF metrics;
+        qreal ascent = 0;
+        qreal lineHeight = 0;
     };
 
     const QImage& scaledBackground(const ButtonDesign& design, qreal scale);
