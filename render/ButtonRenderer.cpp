@@ -212,9 +212,10 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     // button, not copied: writing to it makes a copy only while the caller
     // still holds that button, so a caller that let it go saves the copy.
     QImage button = std::exchange(m_last->image, QImage());
-    for (int y = dirty->top; y < dirty->bottom; ++y) {
-        std::copy_n(background.constScanLine(y), button.bytesPerLine(), button.scanLine(y));
-    }
+    // Rows of one image follow each other in memory: one copy for them all.
+    const qsizetype rowBytes = button.bytesPerLine();
+    std::copy_n(background.constScanLine(dirty->top), rowBytes * (dirty->bottom - dirty->top),
+                button.scanLine(dirty->top));
     const qreal scale = last.scale;
     QPainter painter(&button);
     // Glyph runs carry their font; the painter needs only the colour.
