@@ -118,6 +118,11 @@ bool ButtonRenderer::Rows::meets(const Rows& other) const
     return top < other.bottom && other.top < bottom;
 }
 
+bool ButtonRenderer::Rows::within(const Rows& other) const
+{
+    return other.top <= top && bottom <= other.bottom;
+}
+
 ButtonRenderer::PlacedLines ButtonRenderer::placedLines(const ButtonDesign& design, qreal scale,
                                                         const CaptionFont& font)
 {
@@ -208,7 +213,7 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     }
 
     // Within them: the background again, and every line that reaches into
-    // them drawn again, in order, clipped to them. Taken from the last
+    // them drawn again, in order. Taken from the last
     // button, not copied: writing to it makes a copy only while the caller
     // still holds that button, so a caller that let it go saves the copy.
     QImage button = std::exchange(m_last->image, QImage());
@@ -221,8 +226,16 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     // Glyph runs carry their font; the painter needs only the colour.
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(design.color);
-    painter.setClipRect(
-        QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
+    // A line that reaches past the rows (a neighbour of the changed one) is
+    // cut to them; when none does, there is nothing to cut.
+    const bool reachesPast =
+        std::any_of(placed.begin(), placed.begin() + last.lineCount, [&](const PlacedLine& place) {
+            return place.inkRows.meets(*dirty) && !place.inkRows.within(*dirty);
+        });
+    if (reachesPast) {
+        painter.setClipRect(
+            QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
+    }
     drawLines(painter, design, placed, dirty);
     painter.end();
     return button;

@@ -65,6 +65,7 @@ private:
         int top = 0;
         int bottom = 0;
         bool meets(const Rows& other) const;
+        bool within(const Rows& other) const;
     };
 
     // The last button and what it was drawn from, while every line of it
