@@ -5,7 +5,8 @@
 // plain copy of that background as the floor: renderButton from cold, a fresh
 // ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
 // a keystroke (one line changed) or with nothing changed; the contrast check
-// of the caption from cold and after a keystroke. Each median is
+// of the caption from cold and after a keystroke; and a whole keystroke in
+// the window, preview and contrast check included. Each median is
 // printed against the copy's at the end.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
@@ -15,6 +16,7 @@
 #include "render/ButtonRenderer.h"
 #include "render/CaptionContrast.h"
 #include "render/renderButton.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -77,6 +79,42 @@ void BM_RendererKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RendererKeystroke);
+
+// The same, with the caller still holding the button it was last given while
+// the next is drawn: the renderer then draws on a copy.
+void BM_RendererKeystrokeHeld(benchmark::State& state)
+{
+    render::ButtonDesign design = threeLineDesign();
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    render::ButtonRenderer renderer;
+    QImage shown = renderer.render(design);
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        design.lines[2] = typed.at(++keystroke % typed.size());
+        shown = renderer.render(design);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
+BENCHMARK(BM_RendererKeystrokeHeld);
+
+// A keystroke in the window: the design changed, redrawn, shown in the
+// preview, its caption's contrast checked and its description updated.
+void BM_WindowKeystroke(benchmark::State& state)
+{
+    MainWindow window{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
+    window.start();
+    render::ButtonDesign design = threeLineDesign();
+    window.setDesign(design);
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        window.setCaptionLine(2, typed.at(++keystroke % typed.size()));
+    }
+    if (window.design().lines[2] != typed.at(keystroke % typed.size())) {
+        state.SkipWithError("the window did not take the keystroke");
+    }
+}
+BENCHMARK(BM_WindowKeystroke);
 
 // A redraw with nothing changed, as on a page change.
 void BM_RendererUnchanged(benchmark::State& state)

@@ -19,6 +19,10 @@ public:
     // Shows image and sizes the box to it.
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
+    // Lets go of the image, neither repainting nor resizing, for a caller
+    // that shows the next one at once: whoever drew that one may then reuse
+    // the old one's pixels instead of copying them.
+    void releaseImage() { m_image = QImage(); }
 
     float widthTwips() const;
     float heightTwips() const;

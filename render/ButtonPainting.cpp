@@ -67,13 +67,18 @@ void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design, const QR
 
 QPointF captionBaseline(const ButtonDesign& design, const QFontMetricsF& metrics, int line, qreal textWidth)
 {
+    return captionBaseline(design, metrics.ascent(), metrics.height(), line, textWidth);
+}
+
+QPointF captionBaseline(const ButtonDesign& design, qreal ascent, qreal lineHeight, int line, qreal textWidth)
+{
     const float width = platform::twipsFromPixels(static_cast<float>(design.background.width()));
     const float height = platform::twipsFromPixels(static_cast<float>(design.background.height()));
-    const float lineHeight = platform::twipsFromPixels(static_cast<float>(metrics.height()));
-    const std::array<float, 3> heights{lineHeight, lineHeight, lineHeight};
+    const float lineTwips = platform::twipsFromPixels(static_cast<float>(lineHeight));
+    const std::array<float, 3> heights{lineTwips, lineTwips, lineTwips};
     const float x = lineX(design.alignment, width, platform::twipsFromPixels(static_cast<float>(textWidth)));
     const float y = lineY(drawnLineCount(design), line, height, heights);
-    return {platform::pixelsFromTwips(x), platform::pixelsFromTwips(y) + metrics.ascent()};
+    return {platform::pixelsFromTwips(x), platform::pixelsFromTwips(y) + ascent};
 }
 
 } // namespace render

@@ -39,4 +39,9 @@ void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design, const QR
 // line whose text is textWidth pixels wide in the design's font.
 QPointF captionBaseline(const ButtonDesign& design, const QFontMetricsF& metrics, int line, qreal textWidth);
 
+// The same from the font's ascent and line height, for a caller that keeps
+// them (asking the metrics looks the font up each time).
+QPointF captionBaseline(const ButtonDesign& design, qreal ascent, qreal lineHeight, int line,
+                        qreal textWidth);
+
 } // namespace render

@@ -30,6 +30,11 @@ qreal inFixedPoint(qreal coordinate)
 // and paragraph separators, and the separator of Qt's multi-length strings.
 bool needsDrawText(const QString& text)
 {
+    // Printable ASCII, what most captions are, is all left-to-right or neutral.
+    if (std::all_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
+        return false;
+    }
     const QList<uint> codePoints = text.toUcs4();
     return std::any_of(codePoints.cbegin(), codePoints.cend(), [](uint c) {
         switch (QChar::direction(c)) {
@@ -113,13 +118,18 @@ bool ButtonRenderer::Rows::meets(const Rows& other) const
     return top < other.bottom && other.top < bottom;
 }
 
+bool ButtonRenderer::Rows::within(const Rows& other) const
+{
+    return other.top <= top && bottom <= other.bottom;
+}
+
 ButtonRenderer::PlacedLines ButtonRenderer::placedLines(const ButtonDesign& design, qreal scale,
                                                         const CaptionFont& font)
 {
     PlacedLines placed;
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const ShapedLine& shaped = shapedLine(line, design.lines.at(line), font);
-        const QPointF start = captionBaseline(design, font.metrics, line, shaped.width);
+        const QPointF start = captionBaseline(design, font.ascent, font.lineHeight, line, shaped.width);
         PlacedLine& place = placed.at(line);
         place.shaped = &shaped;
         // drawText cuts the start to 1/64 pixel: x always, y only where the
@@ -203,18 +213,29 @@ QImage ButtonRenderer::redrawnRows(const ButtonDesign& design, const PlacedLines
     }
 
     // Within them: the background again, and every line that reaches into
-    // them drawn again, in order, clipped to them.
-    QImage button = last.image.copy();
-    for (int y = dirty->top; y < dirty->bottom; ++y) {
-        std::copy_n(background.constScanLine(y), button.bytesPerLine(), button.scanLine(y));
-    }
+    // them drawn again, in order. Taken from the last
+    // button, not copied: writing to it makes a copy only while the caller
+    // still holds that button, so a caller that let it go saves the copy.
+    QImage button = std::exchange(m_last->image, QImage());
+    // Rows of one image follow each other in memory: one copy for them all.
+    const qsizetype rowBytes = button.bytesPerLine();
+    std::copy_n(background.constScanLine(dirty->top), rowBytes * (dirty->bottom - dirty->top),
+                button.scanLine(dirty->top));
     const qreal scale = last.scale;
     QPainter painter(&button);
     // Glyph runs carry their font; the painter needs only the colour.
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(design.color);
-    painter.setClipRect(
-        QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
+    // A line that reaches past the rows (a neighbour of the changed one) is
+    // cut to them; when none does, there is nothing to cut.
+    const bool reachesPast =
+        std::any_of(placed.begin(), placed.begin() + last.lineCount, [&](const PlacedLine& place) {
+            return place.inkRows.meets(*dirty) && !place.inkRows.within(*dirty);
+        });
+    if (reachesPast) {
+        painter.setClipRect(
+            QRectF(0, dirty->top / scale, button.width() / scale, (dirty->bottom - dirty->top) / scale));
+    }
     drawLines(painter, design, placed, dirty);
     painter.end();
     return button;
@@ -261,7 +282,8 @@ const ButtonRenderer::CaptionFont& ButtonRenderer::captionFont(const QFont& font
 {
     if (!m_font || m_font->font != font) {
         const QFont onTextDevice(font, platform::textDevice());
-        m_font.emplace(CaptionFont{font, onTextDevice, QFontMetricsF(onTextDevice)});
+        const QFontMetricsF metrics(onTextDevice);
+        m_font.emplace(CaptionFont{font, onTextDevice, metrics, metrics.ascent(), metrics.height()});
     }
     return *m_font;
 }

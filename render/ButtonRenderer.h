@@ -65,6 +65,7 @@ private:
         int top = 0;
         int bottom = 0;
         bool meets(const Rows& other) const;
+        bool within(const Rows& other) const;
     };
 
     // The last button and what it was drawn from, while every line of it
@@ -107,6 +108,8 @@ private:
         QFont font;
         QFont onTextDevice;
         QFontMetricsF metrics;
+        qreal ascent = 0;
+        qreal lineHeight = 0;
     };
 
     const QImage& scaledBackground(const ButtonDesign& design, qreal scale);

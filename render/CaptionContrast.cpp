@@ -43,12 +43,14 @@ double luminanceOf(QRgb pixel)
 }
 
 // Where one line's glyphs fall on the button: the rows its font can reach
-// (a little more for glyphs that overhang), and that line drawn alone in
-// opaque white on a transparent band of them, placed and set up as the
-// renderer does, so the alpha of each pixel is how much of it the glyphs cover.
+// (a little more for glyphs that overhang) across the width of its text
+// (a line height more each side, for slanted and overhanging glyphs), and
+// that line drawn alone in opaque white on a transparent band of them,
+// placed and set up as the renderer does, so the alpha of each pixel is how
+// much of it the glyphs cover.
 struct Ink
 {
-    int top = 0;
+    QPoint corner;
     QImage coverage;
 };
 
@@ -58,23 +60,28 @@ Ink inkOfLine(const ButtonDesign& design, int line)
     white.color = Qt::white;
     const QString& text = design.lines.at(static_cast<std::size_t>(line));
     const QFontMetricsF metrics = platform::textMetrics(design.font);
-    const QPointF baseline = captionBaseline(design, metrics, line, metrics.horizontalAdvance(text));
+    const qreal textWidth = metrics.horizontalAdvance(text);
+    const QPointF baseline = captionBaseline(design, metrics, line, textWidth);
     const int overhang = 2;
     const int top = std::max(0, static_cast<int>(std::floor(baseline.y() - metrics.ascent())) - overhang);
     const int bottom = std::min(design.background.height(),
                                 static_cast<int>(std::ceil(baseline.y() + metrics.descent())) + overhang);
-    if (bottom <= top || text.isEmpty()) {
+    const qreal reach = metrics.height();
+    const int left = std::max(0, static_cast<int>(std::floor(baseline.x() - reach)));
+    const int right =
+        std::min(design.background.width(), static_cast<int>(std::ceil(baseline.x() + textWidth + reach)));
+    if (bottom <= top || right <= left || text.isEmpty()) {
         return {};
     }
-    QImage band(design.background.width(), bottom - top, QImage::Format_ARGB32_Premultiplied);
+    QImage band(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
     band.fill(Qt::transparent);
     prepareCanvas(band, 1.0);
     QPainter painter(&band);
     setUpCaptionPainter(painter, white);
-    painter.translate(0, -top);
+    painter.translate(-left, -top); // whole pixels: the glyphs land as on the button
     painter.drawText(baseline, text);
     painter.end();
-    return {top, band};
+    return {QPoint(left, top), band};
 }
 
 } // namespace
@@ -90,14 +97,16 @@ double contrastRatio(double luminance, double otherLuminance)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-std::optional<double> ContrastChecker::Surface::meanLuminance(int top, const QImage& coverage) const
+std::optional<double> ContrastChecker::Surface::meanLuminance(QPoint corner, const QImage& coverage) const
 {
     double weighted = 0;
     double total = 0;
-    const int width = pixels.width();
+    const int top = corner.y();
+    const int width =
+        coverage.isNull() ? pixels.width() : std::min(coverage.width(), pixels.width() - corner.x());
     const int rows = coverage.isNull() ? pixels.height() : std::min(coverage.height(), pixels.height() - top);
     for (int row = 0; row < rows; ++row) {
-        const auto* paint = reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row));
+        const auto* paint = reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row)) + corner.x();
         // Alpha is the same premultiplied or not.
         const auto* ink =
             coverage.isNull() ? nullptr : reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
@@ -143,7 +152,7 @@ std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonD
         if (!same) {
             const Ink ink = inkOfLine(design, line);
             const std::optional<double> luminance =
-                ink.coverage.isNull() ? std::nullopt : m_surface.meanLuminance(ink.top, ink.coverage);
+                ink.coverage.isNull() ? std::nullopt : m_surface.meanLuminance(ink.corner, ink.coverage);
             kept = MeasuredLine{m_surface.key, text, design.font, lines, design.alignment, luminance};
             ++m_linesMeasured;
         }
@@ -160,7 +169,7 @@ std::optional<double> ContrastChecker::wholeBackground(const ButtonDesign& desig
         return std::nullopt;
     }
     prepareSurface(design.background);
-    return m_surface.meanLuminance(0, QImage());
+    return m_surface.meanLuminance(QPoint(0, 0), QImage());
 }
 
 std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design)

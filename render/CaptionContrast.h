@@ -78,9 +78,9 @@ private:
         qint64 key = 0;
         QImage pixels;
 
-        // Weighted by coverage (alpha) and opacity, the coverage's rows
-        // standing from row top on; a null coverage covers all.
-        std::optional<double> meanLuminance(int top, const QImage& coverage) const;
+        // Weighted by coverage (alpha) and opacity, the coverage's corner
+        // standing at (left, top); a null coverage covers all.
+        std::optional<double> meanLuminance(QPoint corner, const QImage& coverage) const;
     };
     // What decides where one line's glyphs fall, and what they cover.
     struct MeasuredLine

@@ -178,16 +178,18 @@ void MainWindow::redraw()
     const QPoint corner(static_cast<int>(std::lround(platform::pixelsFromTwips(placement.left))),
                         static_cast<int>(std::lround(platform::pixelsFromTwips(placement.top))));
     const QRect shown = QRect(-corner, m_previewFrame->size()) & QRect(QPoint(0, 0), size);
+    // Nothing may hold the last button while the next is drawn: the renderer
+    // then redraws a keystroke's rows on it in place.
+    m_button = QImage();
+    m_preview->releaseImage();
     if (shown.size() == size || shown.isEmpty()) {
         m_button = m_renderer.render(m_design);
         m_preview->showDesign(m_design, m_button);
     } else {
-        m_button = QImage();
         m_preview->showDesign(m_design, m_renderer.render(m_design, 1.0, shown), shown);
     }
     showContrast();
     describePreview();
-    showContrast();
     m_preview->setLeftTwips(placement.left + platform::twipsFromPixels(static_cast<float>(shown.left())));
     m_preview->setTopTwips(placement.top + platform::twipsFromPixels(static_cast<float>(shown.top())));
 }

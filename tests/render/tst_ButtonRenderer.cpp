@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using render::Alignment;
@@ -193,10 +194,16 @@ void tst_ButtonRenderer::sameAsRenderButtonAfterEveryEdit_data()
 {
     QTest::addColumn<int>("session");
     QTest::addColumn<qreal>("scale");
+    // Whether the caller keeps every button it was given: the renderer then
+    // must not draw on any of them, while a button let go of is drawn on.
+    QTest::addColumn<bool>("keepsButtons");
     const std::vector<Session> all = sessions();
     for (std::size_t index = 0; index < all.size(); ++index) {
         for (const qreal scale : {1.0, 2.0}) {
-            QTest::addRow("%s, scale %g", all.at(index).name, scale) << static_cast<int>(index) << scale;
+            for (const bool keeps : {false, true}) {
+                QTest::addRow("%s, scale %g%s", all.at(index).name, scale, keeps ? ", buttons kept" : "")
+                    << static_cast<int>(index) << scale << keeps;
+            }
         }
     }
 }
@@ -205,9 +212,11 @@ void tst_ButtonRenderer::sameAsRenderButtonAfterEveryEdit()
 {
     QFETCH(int, session);
     QFETCH(qreal, scale);
+    QFETCH(bool, keepsButtons);
     ButtonDesign design = startDesign();
     render::ButtonRenderer renderer;
     const std::vector<Edit> edits = sessions().at(session).edits;
+    std::vector<std::pair<QImage, QImage>> kept; // expected, given
     for (std::size_t step = 0; step <= edits.size(); ++step) {
         if (step > 0) {
             edits.at(step - 1)(design);
@@ -215,12 +224,20 @@ void tst_ButtonRenderer::sameAsRenderButtonAfterEveryEdit()
         const QImage expected = render::renderButton(design, scale);
         const QImage actual = renderer.render(design, scale);
         QVERIFY2(sameBytes(actual, expected), qPrintable(QStringLiteral("after edit %1").arg(step)));
+        if (keepsButtons) {
+            kept.emplace_back(expected, actual);
+        }
         if (drawsSomething(design)) {
             // Equal because both drew the caption, not because neither did.
             ButtonDesign bare = design;
             bare.lines = {};
             QVERIFY(expected != render::renderButton(bare, scale));
         }
+    }
+    for (std::size_t step = 0; step < kept.size(); ++step) {
+        QVERIFY2(
+            sameBytes(kept.at(step).second, kept.at(step).first),
+            qPrintable(QStringLiteral("the button of edit %1, kept while later edits were drawn").arg(step)));
     }
 }
 
