@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,12 +46,11 @@ std::optional<QString> contrastWarning(const render::ButtonDesign& design)
 void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const Interruption& interruption)
 {
     std::atomic<std::size_t> nextJob{0};
-    std::mutex writing;
     const auto work = [&] {
         for (std::size_t at = nextJob++; at < jobs.size() && !interruption.requested(); at = nextJob++) {
             Job& job = jobs[at];
             if (job.design) {
-                job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs, writing);
+                job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
                 if (!job.refusal) {
                     job.warning = contrastWarning(*job.design);
                 }
@@ -140,9 +138,8 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         return 1;
     }
     const QString base = run.output.left(run.output.size() - run.extension.size());
-    std::mutex writing;
     const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
-    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs, writing)) {
+    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
         diagnostics.say(refused->line());
         return 1;
     }
