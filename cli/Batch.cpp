@@ -31,10 +31,11 @@ struct Job
 };
 
 // The wizard's own warning when a drawn line is hard to read on the
-// background; the button is written all the same.
-std::optional<QString> contrastWarning(const render::ButtonDesign& design)
+// background; the button is written all the same. The checker keeps the
+// background it measured, and each line, for the next button.
+std::optional<QString> contrastWarning(const render::ButtonDesign& design, render::ContrastChecker& checker)
 {
-    const std::optional<double> worst = render::hardestToRead(render::captionContrast(design));
+    const std::optional<double> worst = render::hardestToRead(checker.captionContrast(design));
     if (!worst) {
         return std::nullopt;
     }
@@ -47,12 +48,15 @@ void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const 
 {
     std::atomic<std::size_t> nextJob{0};
     const auto work = [&] {
+        // One per thread: what it keeps is exact, so warnings do not depend
+        // on which thread measured which row.
+        render::ContrastChecker contrast;
         for (std::size_t at = nextJob++; at < jobs.size() && !interruption.requested(); at = nextJob++) {
             Job& job = jobs[at];
             if (job.design) {
                 job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
                 if (!job.refusal) {
-                    job.warning = contrastWarning(*job.design);
+                    job.warning = contrastWarning(*job.design, contrast);
                 }
             }
         }
@@ -143,7 +147,8 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         diagnostics.say(refused->line());
         return 1;
     }
-    if (const auto warning = contrastWarning(made)) {
+    render::ContrastChecker contrast;
+    if (const auto warning = contrastWarning(made, contrast)) {
         diagnostics.say(*warning);
     }
     return 0;
