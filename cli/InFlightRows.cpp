@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/InFlightRows.h"
 
+#include <algorithm>
+
 namespace cli {
 
 bool InFlightRows::full() const
@@ -16,7 +18,21 @@ void InFlightRows::add(BatchJob job)
         const std::lock_guard hold(m_lock);
         m_rows.push_back({std::move(job)});
     }
-    m_changed.notify_all();
+    m_work.notify_one();
+}
+
+bool InFlightRows::worthReporting() const
+{
+    if (m_rows.empty() || m_dropUntaken) {
+        return true;
+    }
+    const std::size_t wanted = std::min(m_rows.size(), std::max<std::size_t>(1, m_capacity / 2));
+    for (std::size_t at = 0; at < wanted; ++at) {
+        if (!m_rows[at].finished) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<BatchJob> InFlightRows::popOldest()
@@ -39,7 +55,7 @@ std::optional<BatchJob> InFlightRows::takeFinished()
 std::optional<BatchJob> InFlightRows::waitForOldest()
 {
     std::unique_lock hold(m_lock);
-    m_changed.wait(hold, [this] { return m_rows.empty() || m_rows.front().finished || m_dropUntaken; });
+    m_finished.wait(hold, [this] { return worthReporting(); });
     if (m_rows.empty() || !m_rows.front().finished) {
         return std::nullopt;
     }
@@ -53,7 +69,8 @@ void InFlightRows::close(bool dropUntaken)
         m_closed = true;
         m_dropUntaken = m_dropUntaken || dropUntaken;
     }
-    m_changed.notify_all();
+    m_work.notify_all();
+    m_finished.notify_all();
 }
 
 std::optional<BatchJob> InFlightRows::takeOldest()
@@ -68,7 +85,7 @@ std::optional<BatchJob> InFlightRows::takeOldest()
 std::optional<InFlightRows::Taken> InFlightRows::next()
 {
     std::unique_lock hold(m_lock);
-    m_changed.wait(hold, [this] { return m_nextRow < m_oldest + m_rows.size() || m_closed; });
+    m_work.wait(hold, [this] { return m_nextRow < m_oldest + m_rows.size() || m_closed; });
     if (m_dropUntaken || m_nextRow >= m_oldest + m_rows.size()) {
         return std::nullopt;
     }
@@ -78,11 +95,15 @@ std::optional<InFlightRows::Taken> InFlightRows::next()
 
 void InFlightRows::finished(const Taken& taken)
 {
+    bool wake = false;
     {
         const std::lock_guard hold(m_lock);
         m_rows[taken.number - m_oldest].finished = true;
+        wake = worthReporting();
     }
-    m_changed.notify_all();
+    if (wake) {
+        m_finished.notify_one();
+    }
 }
 
 } // namespace cli

@@ -41,8 +41,10 @@ public:
     void add(BatchJob job); // only when not full
     // The oldest row if it is finished.
     std::optional<BatchJob> takeFinished();
-    // The oldest row once it is finished; none when there is no row, or the
-    // work was stopped before it was done.
+    // The oldest row once it and the half of the rows in flight after it are
+    // finished (all of them, when fewer are left), so that the reading thread
+    // wakes once for many rows; none when there is no row, or the work was
+    // stopped before it was done.
     std::optional<BatchJob> waitForOldest();
     // No more rows: the workers return once none is left to take, at once
     // when `dropUntaken`.
@@ -67,10 +69,12 @@ private:
         bool finished = false;
     };
     std::optional<BatchJob> popOldest();
+    bool worthReporting() const;
 
     const std::size_t m_capacity;
     mutable std::mutex m_lock;
-    std::condition_variable m_changed;
+    std::condition_variable m_work;     // for the workers: a row to take, or the end
+    std::condition_variable m_finished; // for the reading thread: rows worth reporting
     // Rows from the oldest not yet taken back; a deque keeps references to
     // its rows as rows come and go at its ends.
     std::deque<Slot> m_rows;
