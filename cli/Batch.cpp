@@ -4,13 +4,12 @@
 
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
+#include "cli/InFlightRows.h"
 #include "render/CaptionContrast.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,52 +17,64 @@ namespace cli {
 
 namespace {
 
-// Rows taken at a time per thread: enough to keep every thread busy, few
-// enough that memory does not grow with the batch.
+// Rows in flight per thread: enough to keep every thread busy, few enough
+// that memory does not grow with the batch.
 constexpr int rowsPerThread = 32;
 
-struct Job
-{
-    std::optional<render::ButtonDesign> design;
-    QString base;
-    QString where; // "buttons.csv:3"
-    std::optional<Refusal> refusal;
-    std::optional<QString> warning;
-};
-
 // The wizard's own warning when a drawn line is hard to read on the
-// background; the button is written all the same.
-std::optional<QString> contrastWarning(const render::ButtonDesign& design)
+// background; the button is written all the same. The checker keeps the
+// background it measured, and each line, for the next button.
+std::optional<QString> contrastWarning(const render::ButtonDesign& design, render::ContrastChecker& checker)
 {
-    const std::optional<double> worst = render::hardestToRead(render::captionContrast(design));
+    const std::optional<double> worst = render::hardestToRead(checker.captionContrast(design));
     if (!worst) {
         return std::nullopt;
     }
     return render::hardToReadWarning(*worst);
 }
 
-// Runs every job that has a design on `threads` threads; each job is done by
-// exactly one of them and touches nothing of the others.
-void writeAll(std::vector<Job>& jobs, const Invocation& run, int threads, const Interruption& interruption)
+// One worker: writes row after row until none is left, or until the batch is
+// interrupted, when it stops the others too.
+void writeRows(InFlightRows& rows, const Invocation& run, const Interruption& interruption)
 {
-    std::atomic<std::size_t> nextJob{0};
-    std::mutex writing;
-    const auto work = [&] {
-        for (std::size_t at = nextJob++; at < jobs.size() && !interruption.requested(); at = nextJob++) {
-            Job& job = jobs[at];
-            if (job.design) {
-                job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs, writing);
-                if (!job.refusal) {
-                    job.warning = contrastWarning(*job.design);
-                }
+    // One per thread: what it keeps is exact, so warnings do not depend on
+    // which thread measured which row.
+    render::ContrastChecker contrast;
+    while (const auto taken = rows.next()) {
+        if (interruption.requested()) {
+            rows.close(true);
+            return;
+        }
+        BatchJob& job = taken->job;
+        if (job.design) {
+            job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
+            if (!job.refusal) {
+                job.warning = contrastWarning(*job.design, contrast);
             }
         }
-    };
-    std::vector<std::jthread> helpers;
-    for (int helper = 1; helper < threads; ++helper) {
-        helpers.emplace_back(work);
+        rows.finished(*taken);
     }
-    work();
+}
+
+// A row as read: its design, or why it has none. Designs are made on the
+// reading thread, so each picture is read once.
+BatchJob jobFor(std::variant<BatchRow, Refusal> read, const Invocation& run, DesignSource& source)
+{
+    BatchJob job;
+    if (auto* refused = std::get_if<Refusal>(&read)) {
+        job.refusal = *refused;
+        return job;
+    }
+    const BatchRow& row = std::get<BatchRow>(read);
+    job.base = row.base;
+    job.where = QStringLiteral("%1:%2").arg(run.batch).arg(row.line);
+    auto design = source.design(row.choices);
+    if (auto* refused = std::get_if<Refusal>(&design)) {
+        job.refusal = Refusal{job.where, refused->line()};
+    } else {
+        job.design = std::move(std::get<render::ButtonDesign>(design));
+    }
+    return job;
 }
 
 } // namespace
@@ -87,47 +98,50 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         return 1;
     }
 
-    const int threads = run.jobs > 0 ? run.jobs : std::max(1, QThread::idealThreadCount());
-    const std::size_t window = static_cast<std::size_t>(threads) * rowsPerThread;
     qint64 done = 0;
     bool anyRefused = false;
-    std::vector<Job> jobs;
-    for (bool more = true; more && !interruption.requested();) {
-        jobs.clear();
-        // Designs are made here, on one thread, so each picture is read once.
-        while (jobs.size() < window) {
-            auto next = rows.next();
-            if (!next) {
-                more = false;
-                break;
-            }
-            Job& job = jobs.emplace_back();
-            if (auto* refused = std::get_if<Refusal>(&*next)) {
-                job.refusal = *refused;
+    const auto report = [&](const BatchJob& job) {
+        if (job.refusal) {
+            anyRefused = true;
+            diagnostics.say(job.design ? Refusal{job.where, job.refusal->line()}.line()
+                                       : job.refusal->line());
+        } else if (job.warning) {
+            diagnostics.say(job.where + QStringLiteral(": ") + *job.warning);
+        }
+        diagnostics.progress(++done, rows.count());
+    };
+
+    const int threads = run.jobs > 0 ? run.jobs : std::max(1, QThread::idealThreadCount());
+    InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
+    {
+        // The workers live for the whole batch, with what they keep: no
+        // thread waits for the others between rows.
+        std::vector<std::jthread> workers;
+        for (int worker = 0; worker < threads; ++worker) {
+            workers.emplace_back([&] { writeRows(inFlight, run, interruption); });
+        }
+        for (bool more = true; more && !interruption.requested();) {
+            if (inFlight.full()) {
+                const auto oldest = inFlight.waitForOldest();
+                if (!oldest) {
+                    break;
+                }
+                report(*oldest);
                 continue;
             }
-            const BatchRow& row = std::get<BatchRow>(*next);
-            job.base = row.base;
-            job.where = QStringLiteral("%1:%2").arg(run.batch).arg(row.line);
-            auto design = source.design(row.choices);
-            if (auto* refused = std::get_if<Refusal>(&design)) {
-                job.refusal = Refusal{job.where, refused->line()};
-            } else {
-                job.design = std::move(std::get<render::ButtonDesign>(design));
+            auto next = rows.next();
+            more = next.has_value();
+            if (more) {
+                inFlight.add(jobFor(std::move(*next), run, source));
+            }
+            while (const auto finished = inFlight.takeFinished()) {
+                report(*finished);
             }
         }
-        writeAll(jobs, run, threads, interruption);
-        for (const Job& job : jobs) {
-            if (job.refusal) {
-                anyRefused = true;
-                diagnostics.say(job.design ? Refusal{job.where, job.refusal->line()}.line()
-                                           : job.refusal->line());
-            } else if (job.warning) {
-                diagnostics.say(job.where + QStringLiteral(": ") + *job.warning);
-            }
-        }
-        done += static_cast<qint64>(jobs.size());
-        diagnostics.progress(done, rows.count());
+        inFlight.close(interruption.requested());
+    }
+    while (const auto rest = inFlight.takeOldest()) {
+        report(*rest);
     }
     return anyRefused ? 1 : 0;
 }
@@ -140,13 +154,13 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         return 1;
     }
     const QString base = run.output.left(run.output.size() - run.extension.size());
-    std::mutex writing;
     const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
-    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs, writing)) {
+    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
         diagnostics.say(refused->line());
         return 1;
     }
-    if (const auto warning = contrastWarning(made)) {
+    render::ContrastChecker contrast;
+    if (const auto warning = contrastWarning(made, contrast)) {
         diagnostics.say(*warning);
     }
     return 0;

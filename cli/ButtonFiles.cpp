@@ -26,8 +26,7 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 }
 
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
-                                        const QString& extension, const OutputSet& outputs,
-                                        std::mutex& writing)
+                                        const QString& extension, const OutputSet& outputs)
 {
     struct Encoded
     {
@@ -52,7 +51,6 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
             }
         }
     }
-    const std::lock_guard oneAtATime(writing);
     for (const Encoded& file : files) {
         try {
             conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes);

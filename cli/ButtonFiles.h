@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QString>
-#include <mutex>
 #include <optional>
 
 namespace cli {
@@ -29,12 +28,8 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded
 // writes each file atomically: a target is either untouched or complete.
-// Safe to call from several threads at once for different designs when they
-// share one writing lock: drawing and encoding run side by side, the files
-// are put in place one at a time (the atomic write keeps process-wide state
-// for the moment a temporary name exists).
+// Safe to call from several threads at once for different designs.
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
-                                        const QString& extension, const OutputSet& outputs,
-                                        std::mutex& writing);
+                                        const QString& extension, const OutputSet& outputs);
 
 } // namespace cli

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "converter/UniqueFd.h"
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -12,7 +14,7 @@ namespace cli {
 // request that the work stop between two buttons, so that no thread is ever
 // ended midway through replacing a file. Made in main() before any other
 // thread starts: the signals stay blocked in every thread, and one thread of
-// its own waits for them.
+// its own waits for them, or for the object's end, which wakes it at once.
 class Interruption
 {
 public:
@@ -28,10 +30,15 @@ public:
     void endIfRequested();
 
 private:
+    void waitPolling();
+    void waitForEither();
+
     sigset_t m_signals{};
     sigset_t m_previous{};
     std::atomic<int> m_signal{0};
     std::atomic<bool> m_finished{false};
+    conv32::UniqueFd m_signalFd; // the signals, read as data
+    conv32::UniqueFd m_wakeFd;   // written once by the end
     std::jthread m_waiter;
 };
 

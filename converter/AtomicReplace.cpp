@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -116,11 +117,21 @@ void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const st
     }
 }
 
+// The signal handler that removes a named temporary knows one name for the
+// whole process, so threads that need one take turns; unnamed files, the usual
+// way, need no turn and are written side by side.
+std::mutex& namedTemporaryTurn()
+{
+    static std::mutex turn;
+    return turn;
+}
+
 // For file systems without unnamed files: a named temporary file, removed on
 // every failure this process lives through and on the termination signals.
 void replaceThroughNamedFile(const std::string& folder, const std::string& target,
                              const std::optional<ExistingTarget>& existing, std::string_view content)
 {
+    const std::lock_guard oneNamedTemporary(namedTemporaryTurn());
     for (;;) {
         const std::string temporary = siblingName(folder);
         UniqueFd fd;

@@ -17,7 +17,8 @@ namespace conv32 {
 // symbolic link is written through: the file it names is replaced, the link
 // stays. A replaced file's permissions, owner and group go to the new one; a
 // new file gets ordinary permissions (0666 less the umask). A read-only target
-// is refused. Throws Failure, with the target unchanged.
+// is refused. Throws Failure, with the target unchanged. Safe to call from
+// several threads at once.
 void replaceFileAtomically(const std::string& targetPath, std::string_view content);
 
 } // namespace conv32

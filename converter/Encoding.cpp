@@ -82,6 +82,12 @@ std::string encoderFor(const TargetFormat& format, bool alpha, Magick::Image& im
 {
     const std::string_view ext = format.extension;
     if (ext == ".PNG") {
+        // The tens of the quality are the zlib level, the units 5 adaptive row
+        // filters. Level 4 instead of the library's 7 (quality 75): on a batch
+        // of library buttons it takes 35-45 % less time per button for files
+        // 2 % larger; level 5 saves 1.2 % of that size for 10-15 % more time.
+        // The units 1-4 leave every row unfiltered here: files 20 % larger.
+        image.quality(45);
         // An explicit bit layout, so that the encoder never chooses a palette.
         return alpha ? "PNG32" : "PNG24";
     }

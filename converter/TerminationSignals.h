@@ -40,7 +40,7 @@ private:
 // the process as they would have; the object's end removes it too, unless it
 // was kept. Register a file only while TerminationSignalsBlocked is in force,
 // right after creating it, so that no signal falls between the two. One at a
-// time.
+// time in the process: threads take turns (replaceFileAtomically does).
 class RemovedOnTermination
 {
 public:

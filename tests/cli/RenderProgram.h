@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -32,10 +33,12 @@ inline QString renderProgram()
 }
 
 // Runs it with exactly these arguments in the given folder, without a shell.
-inline RenderRun runRender(const QStringList& arguments, const QString& folder)
+inline RenderRun runRender(const QStringList& arguments, const QString& folder,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.start(renderProgram(), arguments);
     RenderRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {

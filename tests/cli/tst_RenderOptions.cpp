@@ -4,6 +4,7 @@
 #include "library/picture/PictureLoader.h"
 #include "render/ButtonState.h"
 #include "render/renderButton.h"
+#include "tests/converter/Converter.h"
 #include "tests/support/FileCheck.h"
 #include "tests/support/ImageCheck.h"
 
@@ -215,6 +216,31 @@ private slots:
                 QCOMPARE(files, first);
                 QCOMPARE(errors, firstErrors);
             }
+        }
+    }
+
+    // Where the file system has no unnamed files, the threads take turns for
+    // the named temporary: every file is still written, new or replacing one,
+    // with the bytes written through unnamed files, and no temporary is left.
+    void batchWithoutUnnamedFilesOnManyThreads()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(100)));
+        const auto batchInto = [&folder](const QString& out, const QProcessEnvironment& environment) {
+            return runRender(
+                {"--batch", "b.csv", "--out-dir", out, "--states", "normal,hover", "--jobs", "8"},
+                folder.path(), environment);
+        };
+        QVERIFY(QDir(folder.path()).mkdir("unnamed"));
+        QVERIFY(QDir(folder.path()).mkdir("named"));
+        const auto usual = batchInto("unnamed", QProcessEnvironment::systemEnvironment());
+        QVERIFY2(usual.exitCode == 0, usual.err.constData());
+        const QMap<QString, QByteArray> expected = digests(folder.filePath("unnamed"));
+        QCOMPARE(expected.size(), 200);
+        for (const char* round : {"new files", "replacing them"}) {
+            const auto named = batchInto("named", convertertest::hookedEnvironment(true, false));
+            QVERIFY2(named.exitCode == 0, qPrintable(round + QStringLiteral(": ") + named.err));
+            QCOMPARE(digests(folder.filePath("named")), expected);
         }
     }
 
