@@ -173,12 +173,32 @@ private slots:
                      QStringLiteral("1")});
         };
         if (!picture.isEmpty()) {
-            // Start, then Open: the file dialog takes the typed path.
+            // Start, then Open: the file dialog takes the typed path. Typed
+            // only once the dialog is there, and again while it stays: on a
+            // slow machine its completer can take the Return for itself.
             clickAt(startButton);
             clickAt(openButton);
-            QTest::qWait(500);
-            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), picture});
-            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            const QString dialogTitle = QStringLiteral("Open Button Style");
+            const QString dialog = testsupport::visibleWindow(m_environment, dialogTitle);
+            QVERIFY2(!dialog.isEmpty(), "the Open dialog did not appear");
+            const auto dialogShown = [&] {
+                return !runTool(m_environment, QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), dialogTitle})
+                            .trimmed()
+                            .isEmpty();
+            };
+            for (int attempt = 0; attempt < 3 && dialogShown(); ++attempt) {
+                xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+                xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), picture});
+                QTest::qWait(500);
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                for (int wait = 0; wait < 12 && dialogShown(); ++wait) {
+                    QTest::qWait(250);
+                }
+            }
+            QVERIFY2(!dialogShown(), "the Open dialog did not take the typed path");
         }
 
         const QPoint origin = testsupport::windowOrigin(m_environment, window);
