@@ -158,8 +158,10 @@ void ButtonRenderer::drawLines(QPainter& painter, const ButtonDesign& design, co
             painter.drawText(place.origin, place.shaped->text);
             continue;
         }
+        // Both are whole 1/64 pixels: the difference is exact.
+        const QPointF lineTop = place.origin - QPointF(0, place.shaped->baseline);
         for (const QGlyphRun& run : place.shaped->glyphRuns) {
-            painter.drawGlyphRun(place.origin, run);
+            painter.drawGlyphRun(lineTop, run);
         }
     }
 }
@@ -322,27 +324,26 @@ const ButtonRenderer::ShapedLine& ButtonRenderer::shapedLine(int line, const QSt
     layout.endLayout();
     shaped.width = textLine.horizontalAdvance();
 
-    // The runs come placed on the line's baseline; drawn from a baseline of
-    // their own they need it taken off.
+    // The runs come placed on the line's baseline, which stands below the
+    // line's top; they are drawn from the start point that far up.
     const qreal baseline = textLine.y() + textLine.ascent();
+    shaped.baseline = baseline;
     shaped.glyphRuns = textLine.glyphRuns();
     std::optional<std::pair<qreal, qreal>> ink;
     qreal pixelSize = 0;
-    for (QGlyphRun& run : shaped.glyphRuns) {
-        QList<QPointF> positions = run.positions();
+    for (const QGlyphRun& run : std::as_const(shaped.glyphRuns)) {
+        const QList<QPointF> positions = run.positions();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QRawFont rawFont = run.rawFont();
         pixelSize = std::max(pixelSize, rawFont.pixelSize());
         for (qsizetype glyph = 0; glyph < positions.size(); ++glyph) {
-            QPointF& position = positions[glyph];
-            position.ry() -= baseline;
-            const QRectF box = rawFont.boundingRect(glyphs.at(glyph)).translated(position);
+            const QRectF box =
+                rawFont.boundingRect(glyphs.at(glyph)).translated(positions.at(glyph) - QPointF(0, baseline));
             if (box.height() > 0) {
                 ink = ink ? std::pair{std::min(ink->first, box.top()), std::max(ink->second, box.bottom())}
                           : std::pair{box.top(), box.bottom()};
             }
         }
-        run.setPositions(positions);
     }
     if (ink) {
         // Antialiasing and hinting at the drawn size reach up to a device

@@ -48,7 +48,9 @@ private:
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         qreal width = 0;
+        // Placed from the line's top; the baseline stands this far below it.
         QList<QGlyphRun> glyphRuns;
+        qreal baseline = 0;
         // Where glyph runs would not give drawText's pixels (decorations,
         // right-to-left text, control characters), the line is drawn with
         // drawText itself; only its width is kept.
