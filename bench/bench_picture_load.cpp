@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,7 +82,8 @@ int firstPicture(const QString& file, bool preload)
     return loaded.ok() ? 0 : 1;
 }
 
-double firstPictureMedian(const QString& file, bool preload, int runs)
+// None when any run failed: a figure from the runs that worked would hide it.
+std::optional<double> firstPictureMedian(const QString& file, bool preload, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -91,9 +93,10 @@ double firstPictureMedian(const QString& file, bool preload, int runs)
             arguments.append(QStringLiteral("--no-preload"));
         }
         run.start(QCoreApplication::applicationFilePath(), arguments);
-        if (run.waitForFinished(30000) && run.exitCode() == 0) {
-            times.push_back(run.readAllStandardOutput().trimmed().toDouble());
+        if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+            return std::nullopt;
         }
+        times.push_back(run.readAllStandardOutput().trimmed().toDouble());
     }
     return median(times);
 }
@@ -167,11 +170,18 @@ int main(int argc, char** argv)
     }
     std::printf("\nmetafiles: median %.2f ms, slowest %s %.2f ms (median of %d loads each)\n",
                 median(metafiles), qPrintable(slowest), slowestMs, repeats);
+    int status = 0;
     for (const char* first :
          {"jpg/hopper.jpg", "ico/python.ico", "bmp/rgb24.bmp", "wmf/Eg.wmf", "emf/test-000.emf"}) {
-        std::printf("first picture of a run, %s, %s: %.2f ms (median of 11 runs)\n", first,
-                    preload ? "after the warm-up" : "without warm-up",
-                    firstPictureMedian(pictures + QLatin1Char('/') + QLatin1String(first), preload, 11));
+        const std::optional<double> ms =
+            firstPictureMedian(pictures + QLatin1Char('/') + QLatin1String(first), preload, 11);
+        const char* when = preload ? "after the warm-up" : "without warm-up";
+        if (ms) {
+            std::printf("first picture of a run, %s, %s: %.2f ms (median of 11 runs)\n", first, when, *ms);
+        } else {
+            std::printf("first picture of a run, %s, %s: FAILED (a run did not load it)\n", first, when);
+            status = 1;
+        }
     }
-    return 0;
+    return status;
 }

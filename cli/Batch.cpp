@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <thread>
 #include <vector>
 
@@ -111,7 +110,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         diagnostics.progress(++done, rows.count());
     };
 
-    const int threads = run.jobs > 0 ? run.jobs : std::max(1, QThread::idealThreadCount());
+    const int threads = run.threads();
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
         // The workers live for the whole batch, with what they keep: no

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QThread>
 #include <algorithm>
 
 namespace cli {
@@ -348,6 +349,11 @@ QString helpText()
         "output could not be written (other rows of a batch are still written), 2 when\n"
         "the command line is wrong. A file is replaced only once its new content is\n"
         "complete.\n");
+}
+
+int Invocation::threads() const
+{
+    return jobs > 0 ? jobs : std::max(1, QThread::idealThreadCount());
 }
 
 } // namespace cli

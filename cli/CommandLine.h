@@ -26,6 +26,9 @@ struct Invocation
     QString webDir; // a set for a web page goes there instead
     int jobs = 0;   // 0: one per core
     QString infoFile;
+
+    // The threads to draw with: jobs, or one per core.
+    int threads() const;
 };
 
 // A command line that cannot be run as given, and why.

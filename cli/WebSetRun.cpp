@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 
 namespace cli {
@@ -71,7 +70,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         return 1;
     }
     // DesignSource gives each design a font of its own.
-    const int threads = run.jobs > 0 ? run.jobs : std::max(1, QThread::idealThreadCount());
+    const int threads = run.threads();
     if (const auto refused = web::writeWebSet(designs, run.webDir, threads)) {
         diagnostics.say(refused->line());
         return 1;

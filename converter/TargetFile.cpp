@@ -28,7 +28,8 @@ void checkLength(const std::string& path)
 
 std::string linkText(const std::string& link, off_t sizeHint)
 {
-    std::string text(static_cast<std::size_t>(sizeHint > 0 ? sizeHint : PATH_MAX), '\0');
+    // One byte more than the link's size: a full buffer means it may be cut.
+    std::string text(static_cast<std::size_t>(sizeHint > 0 ? sizeHint + 1 : PATH_MAX), '\0');
     for (;;) {
         const ssize_t got = ::readlink(link.c_str(), text.data(), text.size());
         if (got < 0) {

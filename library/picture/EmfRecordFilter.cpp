@@ -100,8 +100,6 @@ qint32 s32(const QByteArray& bytes, qsizetype at)
     return qFromLittleEndian<qint32>(bytes.constData() + at);
 }
 
-// The whole mapping in force, as records the converter reads: a fixed mode
-// as the anisotropic mapping it amounts to. Gives the number of records.
 float f32(const QByteArray& bytes, qsizetype at)
 {
     const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + at);
@@ -149,6 +147,8 @@ QByteArray extendedPen(quint32 handle, quint32 style, qint64 width, quint32 colo
     return record;
 }
 
+// The whole mapping in force, as records the converter reads: a fixed mode
+// as the anisotropic mapping it amounts to. Gives the number of records.
 int appendMapping(QByteArray& out, const Mapping& mapping)
 {
     QByteArray mode(12, '\0');

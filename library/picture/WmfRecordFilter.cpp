@@ -30,7 +30,7 @@ enum Function : quint16 {
 bool createsObject(quint16 function)
 {
     switch (function) {
-    case 0x02FA: // CREATEPENINDIRECT
+    case CreatePenIndirect:
     case 0x02FC: // CREATEBRUSHINDIRECT
     case 0x02FB: // CREATEFONTINDIRECT
     case 0x00F7: // CREATEPALETTE
