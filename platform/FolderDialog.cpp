@@ -3,6 +3,7 @@
 #include "platform/FolderDialog.h"
 
 #include "platform/DialogSeam.h"
+#include "platform/FileDialogSetup.h"
 
 #include <QFileDialog>
 
@@ -13,10 +14,16 @@ std::optional<QString> chooseFolder(QWidget* parent, const QString& title, const
     if (DialogSeam* seam = DialogSeam::installed()) {
         return seam->folderDialog(FolderRequest{title, startFolder});
     }
-    QFileDialog dialog(parent, title, startFolder);
+    NameOnlyIconProvider icons; // outlives the dialog that uses it
+    // Opened where the file dialogs open, never in a pseudo file system, and
+    // with icons from names alone, so that no folder can make it block.
+    QFileDialog dialog(parent, title,
+                       fileDialogFolder(startFolder.isEmpty() ? QString() : startFolder + QLatin1Char('/'),
+                                        homeOrApplicationFolder()));
     // Qt's own dialog, as for files: the desktop's keeps a history under the
     // user's home.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

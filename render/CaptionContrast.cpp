@@ -172,11 +172,6 @@ std::optional<double> ContrastChecker::wholeBackground(const ButtonDesign& desig
     return m_surface.meanLuminance(QPoint(0, 0), QImage());
 }
 
-std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design)
-{
-    return ContrastChecker().backgroundsUnderLines(design);
-}
-
 double readableContrastFor(const QFont& font)
 {
     const double points = font.pointSizeF();

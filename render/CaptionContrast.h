@@ -50,7 +50,6 @@ struct LineBackground
     int line;
     double luminance;
 };
-std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design);
 
 // The contrast of the caption color with the background of each line above.
 std::vector<LineContrast> captionContrast(const ButtonDesign& design);

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/ButtonPreview.h"
 
+#include "platform/LinkKeys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 ButtonPreview::ButtonPreview(QWidget* parent) : platform::ImageBox(parent) {}
 
@@ -62,9 +62,5 @@ void ButtonPreview::paintEvent(QPaintEvent*)
     }
     // Only while it has the keyboard focus (for its menu): the button itself
     // is never drawn over otherwise.
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    platform::linkkeys::drawFocus(*this, painter);
 }

@@ -3,6 +3,7 @@
 #include "cli/InFlightRows.h"
 
 #include <QTest>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,9 @@ private slots:
         stopped.add(row(2));
         std::optional<BatchJob> waited = row(0);
         std::thread reader([&] { waited = stopped.waitForOldest(); });
+        // Closed once the reader is most likely waiting, so that what wakes it
+        // is the close and not the check it makes before it waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stopped.close(true);
         reader.join();
         QVERIFY(!waited);
