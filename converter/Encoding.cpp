@@ -112,11 +112,10 @@ std::string encoderFor(const TargetFormat& format, bool alpha, Magick::Image& im
     return "TGA";
 }
 
-} // namespace
-
-std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
+// What both ways in have in common: the bitmap's pixels and resolution in the
+// library's image, encoded for the target.
+std::string encodeImage(Magick::Image image, const TargetFormat& format)
 {
-    Magick::Image image = decodeBitmap(bmpBytes);
     const bool transparent = hasTransparency(image);
     if (transparent && !format.carriesAlpha) {
         image = flattenedOnWhite(image);
@@ -136,6 +135,46 @@ std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
     } catch (const Magick::Exception& error) {
         throw Failure(std::string("cannot encode ") + std::string(format.name) + ": " + libraryReason(error));
     }
+}
+
+// The image the bitmap reader would have made of these pixels: the same
+// pixels, bit depth, page, resolution (the reader keeps a bitmap's pixels a
+// metre as pixels a centimetre) and rendering intent.
+Magick::Image imageFromPixels(const BitmapPixels& pixels)
+{
+    if (pixels.width == 0 || pixels.height == 0 ||
+        pixels.rgba.size() != std::size_t(pixels.width) * pixels.height * 4) {
+        throw Failure("source is not a whole picture");
+    }
+    Magick::Image image;
+    try {
+        image.read(pixels.width, pixels.height, pixels.hasAlpha ? "RGBA" : "RGBP", Magick::CharPixel,
+                   pixels.rgba.data());
+    } catch (const Magick::Exception& error) {
+        throw Failure("source cannot be taken in: " + libraryReason(error));
+    }
+    image.depth(8);
+    image.matte(pixels.hasAlpha);
+    image.resolutionUnits(Magick::PixelsPerCentimeterResolution);
+    image.image()->x_resolution = pixels.pixelsPerMeterX / 100.0;
+    image.image()->y_resolution = pixels.pixelsPerMeterY / 100.0;
+    image.page(Magick::Geometry(pixels.width, pixels.height));
+    if (pixels.srgbForPictures) {
+        image.renderingIntent(Magick::PerceptualIntent);
+    }
+    return image;
+}
+
+} // namespace
+
+std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
+{
+    return encodeImage(decodeBitmap(bmpBytes), format);
+}
+
+std::string encodePixels(const BitmapPixels& pixels, const TargetFormat& format)
+{
+    return encodeImage(imageFromPixels(pixels), format);
 }
 
 } // namespace conv32
