@@ -2,36 +2,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/ButtonFiles.h"
 
+#include "cli/BitmapHandoff.h"
 #include "cli/OutputNames.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Encoding.h"
 #include "converter/Failure.h"
-#include "platform/BitmapWriter.h"
 
 #include <QFile>
 #include <string>
 #include <vector>
 
 namespace cli {
-
-namespace {
-
-// The converter takes bytes in R, G, B, A order whatever the machine's byte
-// order; `bytes` must outlive the result.
-conv32::BitmapPixels converterPixels(const platform::BitmapLayout& bitmap, QImage& bytes)
-{
-    bytes =
-        bitmap.pixels.convertToFormat(bitmap.hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-    return {std::span(bytes.constBits(), static_cast<std::size_t>(bytes.sizeInBytes())),
-            static_cast<unsigned>(bytes.width()),
-            static_cast<unsigned>(bytes.height()),
-            bitmap.hasAlpha,
-            bitmap.dotsPerMeterX,
-            bitmap.dotsPerMeterY,
-            bitmap.hasAlpha};
-}
-
-} // namespace
 
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
 {
@@ -58,14 +39,12 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
             const QString path = outputPath(base, extension, state, scale);
             // The wizard's bitmap as the converter would read it from its file,
             // handed over in memory: the same bytes come out, sooner.
-            const platform::BitmapLayout bitmap =
-                platform::bitmapLayout(render::renderButtonState(design, state, scale));
-            if (bitmap.pixels.isNull()) {
+            const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+            if (bitmap.isNull()) {
                 return Refusal{path, QStringLiteral("the button could not be drawn")};
             }
             try {
-                QImage bytes;
-                files.push_back({path, conv32::encodePixels(converterPixels(bitmap, bytes), outputs.format)});
+                files.push_back({path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
             } catch (const conv32::Failure& failure) {
                 return Refusal{path, QString::fromStdString(failure.what())};
             }

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "BitmapPixels.h"
 #include "TargetFormat.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,24 +17,8 @@ namespace conv32 {
 // opaque source gives 24-bit output. Throws Failure.
 std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format);
 
-// A bitmap already in memory, as the reader would take it from its file: rows
-// top-down, each pixel the bytes R, G, B, A (A ignored unless hasAlpha), and
-// the resolution its header gives.
-struct BitmapPixels
-{
-    std::span<const unsigned char> rgba;
-    unsigned width = 0;
-    unsigned height = 0;
-    bool hasAlpha = false;
-    int pixelsPerMeterX = 0;
-    int pixelsPerMeterY = 0;
-    // The header names the sRGB colour space with the intent meant for
-    // pictures, as the bitmaps with an alpha mask do.
-    bool srgbForPictures = false;
-};
-
-// The same bytes encodeBitmap gives for that bitmap's file, without writing
-// and reading it back. Throws Failure.
+// The same bytes encodeBitmap gives for the file of that bitmap, without
+// writing and reading it back. Throws Failure.
 std::string encodePixels(const BitmapPixels& pixels, const TargetFormat& format);
 
 } // namespace conv32
