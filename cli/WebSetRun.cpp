@@ -11,17 +11,6 @@
 
 namespace cli {
 
-namespace {
-
-// A button without a first line still needs a name for its files.
-QString singleButtonName(const ButtonChoices& choices)
-{
-    const QString first = choices.lines.isEmpty() ? QString() : choices.lines.first().trimmed();
-    return first.isEmpty() ? QStringLiteral("button") : first;
-}
-
-} // namespace
-
 int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnostics)
 {
     if (!QFileInfo(run.webDir).isDir()) {
@@ -63,7 +52,9 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             diagnostics.say(refused->line());
             return 1;
         }
-        designs.append({singleButtonName(run.choices), std::get<render::ButtonDesign>(std::move(design))});
+        auto& single = std::get<render::ButtonDesign>(design);
+        const QString name = web::singleButtonName(single);
+        designs.append({name, std::move(single)});
     }
     if (designs.isEmpty()) {
         diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
