@@ -3,10 +3,10 @@
 #include "cli/ButtonFiles.h"
 
 #include "cli/BitmapHandoff.h"
-#include "cli/OutputNames.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Encoding.h"
 #include "converter/Failure.h"
+#include "render/ButtonState.h"
 
 #include <QFile>
 #include <string>
@@ -19,7 +19,7 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
     QStringList paths;
     for (const render::ButtonState state : outputs.states) {
         for (const int scale : outputs.scales) {
-            paths.append(outputPath(base, extension, state, scale));
+            paths.append(render::stateFilePath(base, extension, state, scale));
         }
     }
     return paths;
@@ -36,7 +36,7 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     std::vector<Encoded> files;
     for (const render::ButtonState state : outputs.states) {
         for (const int scale : outputs.scales) {
-            const QString path = outputPath(base, extension, state, scale);
+            const QString path = render::stateFilePath(base, extension, state, scale);
             // The wizard's bitmap as the converter would read it from its file,
             // handed over in memory: the same bytes come out, sooner.
             const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
