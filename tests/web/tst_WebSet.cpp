@@ -48,6 +48,7 @@ private slots:
     void refusedSetsWriteNothing();
     void existingSetIsReplaced();
     void fileNamesListEverythingWritten();
+    void stopStartsNoOtherButton();
 };
 
 void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
@@ -142,6 +143,26 @@ void WebSetTest::fileNamesListEverythingWritten()
     QStringList listed = web::setFileNames(std::get<QList<web::WebButton>>(buttons));
     listed.sort();
     QCOMPARE(listed, entries(folder.path()));
+}
+
+// Asked before each button; after its first yes no other is drawn, and no
+// set comes back to be written.
+void WebSetTest::stopStartsNoOtherButton()
+{
+    const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
+                                          {"Two", designOn(Qt::black, {50, 20}, "Two")},
+                                          {"Three", designOn(Qt::black, {50, 20}, "Three")}};
+    for (const int stopAt : {1, 2, 3}) {
+        int asked = 0;
+        const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked == stopAt; });
+        QVERIFY(std::holds_alternative<web::WebSetRefusal>(drawn));
+        QCOMPARE(std::get<web::WebSetRefusal>(drawn).line(), "site: stopped before the set was drawn");
+        QCOMPARE(asked, stopAt);
+    }
+    int asked = 0;
+    const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked > designs.size(); });
+    QVERIFY(std::holds_alternative<QList<web::SetFile>>(drawn));
+    QCOMPARE(asked, designs.size());
 }
 
 QTEST_MAIN(WebSetTest)
