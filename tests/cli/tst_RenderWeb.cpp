@@ -271,7 +271,9 @@ private slots:
         const int threads = threadCount(pid);
         QVERIFY(threads > 1);
         ::kill(static_cast<pid_t>(pid), signal);
-        // The thread that waits for the signal ends once it has taken it.
+        // With the main thread held in that read no thread starts, and the
+        // one that waits for signals ends right after taking one: from then on
+        // the request stands, whatever the machine's load.
         QTRY_VERIFY_WITH_TIMEOUT(threadCount(pid) < threads, 60000);
         render.write(clitest::numberedRows(40));
         render.closeWriteChannel();
