@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/ButtonFiles.h"
 
-#include "cli/OutputNames.h"
+#include "cli/BitmapHandoff.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Encoding.h"
 #include "converter/Failure.h"
-#include "platform/BitmapWriter.h"
+#include "render/ButtonState.h"
 
 #include <QFile>
 #include <string>
@@ -19,7 +19,7 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
     QStringList paths;
     for (const render::ButtonState state : outputs.states) {
         for (const int scale : outputs.scales) {
-            paths.append(outputPath(base, extension, state, scale));
+            paths.append(render::stateFilePath(base, extension, state, scale));
         }
     }
     return paths;
@@ -36,16 +36,15 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     std::vector<Encoded> files;
     for (const render::ButtonState state : outputs.states) {
         for (const int scale : outputs.scales) {
-            const QString path = outputPath(base, extension, state, scale);
-            // The wizard's bitmap, as the converter would read it from disk.
-            const QByteArray bitmap = platform::bitmapBytes(render::renderButtonState(design, state, scale));
-            if (bitmap.isEmpty()) {
+            const QString path = render::stateFilePath(base, extension, state, scale);
+            // The wizard's bitmap as the converter would read it from its file,
+            // handed over in memory: the same bytes come out, sooner.
+            const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+            if (bitmap.isNull()) {
                 return Refusal{path, QStringLiteral("the button could not be drawn")};
             }
             try {
-                files.push_back(
-                    {path, conv32::encodeBitmap(std::string_view(bitmap.constData(), bitmap.size()),
-                                                outputs.format)});
+                files.push_back({path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
             } catch (const conv32::Failure& failure) {
                 return Refusal{path, QString::fromStdString(failure.what())};
             }

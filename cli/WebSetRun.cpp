@@ -19,13 +19,6 @@ namespace cli {
 
 namespace {
 
-// A button without a first line still needs a name for its files.
-QString singleButtonName(const ButtonChoices& choices)
-{
-    const QString first = choices.lines.isEmpty() ? QString() : choices.lines.first().trimmed();
-    return first.isEmpty() ? QStringLiteral("button") : first;
-}
-
 // A line said of one row; a warning is said only if the set was written.
 struct RowNote
 {
@@ -119,7 +112,9 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             diagnostics.say(refused->line());
             return 1;
         }
-        take(singleButtonName(run.choices), std::get<render::ButtonDesign>(std::move(design)), QString());
+        auto& single = std::get<render::ButtonDesign>(design);
+        const QString name = web::singleButtonName(single);
+        take(name, std::move(single), QString());
     }
     const auto sayNotes = [&](bool written) {
         for (const RowNote& note : notes) {

@@ -4,8 +4,12 @@
 #include "Encoding.h"
 
 #include "Failure.h"
+#include "PngEncoding.h"
+#include "ZeroFilledOutput.h"
 
 #include <Magick++.h>
+#include <cmath>
+#include <vector>
 
 namespace conv32 {
 
@@ -76,21 +80,10 @@ Magick::Image flattenedOnWhite(const Magick::Image& image)
     return canvas;
 }
 
-// The encoder and its settings for one format; `alpha` says whether the
-// image handed over carries transparency to keep.
-std::string encoderFor(const TargetFormat& format, bool alpha, Magick::Image& image)
+// The library's encoder and its settings for every format but PNG.
+std::string encoderFor(const TargetFormat& format, Magick::Image& image)
 {
     const std::string_view ext = format.extension;
-    if (ext == ".PNG") {
-        // The tens of the quality are the zlib level, the units 5 adaptive row
-        // filters. Level 4 instead of the library's 7 (quality 75): on a batch
-        // of library buttons it takes 35-45 % less time per button for files
-        // 2 % larger; level 5 saves 1.2 % of that size for 10-15 % more time.
-        // The units 1-4 leave every row unfiltered here: files 20 % larger.
-        image.quality(45);
-        // An explicit bit layout, so that the encoder never chooses a palette.
-        return alpha ? "PNG32" : "PNG24";
-    }
     if (ext == ".BMP") {
         return "BMP3";
     }
@@ -112,11 +105,63 @@ std::string encoderFor(const TargetFormat& format, bool alpha, Magick::Image& im
     return "TGA";
 }
 
-} // namespace
-
-std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
+bool isPng(const TargetFormat& format)
 {
-    Magick::Image image = decodeBitmap(bmpBytes);
+    return format.extension == ".PNG";
+}
+
+// A decoded bitmap's pixels as 8-bit R, G, B, A, for the PNG encoder.
+class ExportedPixels
+{
+public:
+    explicit ExportedPixels(const Magick::Image& image)
+        : m_rgba(std::size_t(image.columns()) * image.rows() * 4)
+    {
+        const MagickLib::Image& decoded = *image.constImage();
+        MagickLib::ExceptionInfo exception;
+        MagickLib::GetExceptionInfo(&exception);
+        const bool done =
+            MagickLib::DispatchImage(&decoded, 0, 0, decoded.columns, decoded.rows, "RGBA",
+                                     MagickLib::CharPixel, m_rgba.data(), &exception) == MagickPass;
+        MagickLib::DestroyExceptionInfo(&exception);
+        if (!done) {
+            throw Failure("cannot encode PNG: the pixels cannot be read back");
+        }
+        m_pixels.rgba = m_rgba;
+        m_pixels.width = static_cast<unsigned>(decoded.columns);
+        m_pixels.height = static_cast<unsigned>(decoded.rows);
+        m_pixels.hasAlpha = hasTransparency(image);
+        m_pixels.pixelsPerMeterX = pixelsPerMeter(decoded.x_resolution, decoded.units);
+        m_pixels.pixelsPerMeterY = pixelsPerMeter(decoded.y_resolution, decoded.units);
+        m_pixels.srgbForPictures = decoded.rendering_intent == MagickLib::PerceptualIntent;
+    }
+
+    const BitmapPixels& pixels() const { return m_pixels; }
+
+private:
+    static int pixelsPerMeter(double resolution, MagickLib::ResolutionType units)
+    {
+        switch (units) {
+        case MagickLib::PixelsPerCentimeterResolution:
+            return static_cast<int>(std::lround(resolution * 100.0));
+        case MagickLib::PixelsPerInchResolution:
+            return static_cast<int>(std::lround(resolution / 0.0254));
+        default:
+            return 0;
+        }
+    }
+
+    std::vector<unsigned char> m_rgba;
+    BitmapPixels m_pixels;
+};
+
+// What both ways in have in common: the bitmap's pixels and resolution in the
+// library's image, encoded for the target.
+std::string encodeImage(Magick::Image image, const TargetFormat& format)
+{
+    if (isPng(format)) {
+        return encodePng(ExportedPixels(image).pixels());
+    }
     const bool transparent = hasTransparency(image);
     if (transparent && !format.carriesAlpha) {
         image = flattenedOnWhite(image);
@@ -127,15 +172,53 @@ std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
     image.type(keepAlpha ? Magick::TrueColorMatteType : Magick::TrueColorType);
     image.depth(8);
     try {
-        const std::string encoder = encoderFor(format, keepAlpha, image);
-        Magick::Blob encoded;
-        image.write(&encoded, encoder);
-        return std::string(static_cast<const char*>(encoded.data()), encoded.length());
+        return zeroFilledOutput(image, encoderFor(format, image));
     } catch (const Magick::Warning&) {
         throw Failure(std::string("cannot encode ") + std::string(format.name) + ": the encoder warned");
     } catch (const Magick::Exception& error) {
         throw Failure(std::string("cannot encode ") + std::string(format.name) + ": " + libraryReason(error));
     }
+}
+
+// The image the bitmap reader would have made of these pixels: the same
+// pixels, bit depth, page, resolution (the reader keeps a bitmap's pixels a
+// metre as pixels a centimetre) and rendering intent.
+Magick::Image imageFromPixels(const BitmapPixels& pixels)
+{
+    if (!pixels.isWhole()) {
+        throw Failure("source is not a whole picture");
+    }
+    Magick::Image image;
+    try {
+        image.read(pixels.width, pixels.height, pixels.hasAlpha ? "RGBA" : "RGBP", Magick::CharPixel,
+                   pixels.rgba.data());
+    } catch (const Magick::Exception& error) {
+        throw Failure("source cannot be taken in: " + libraryReason(error));
+    }
+    image.depth(8);
+    image.matte(pixels.hasAlpha);
+    image.resolutionUnits(Magick::PixelsPerCentimeterResolution);
+    image.image()->x_resolution = pixels.pixelsPerMeterX / 100.0;
+    image.image()->y_resolution = pixels.pixelsPerMeterY / 100.0;
+    image.page(Magick::Geometry(pixels.width, pixels.height));
+    if (pixels.srgbForPictures) {
+        image.renderingIntent(Magick::PerceptualIntent);
+    }
+    return image;
+}
+
+} // namespace
+
+std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
+{
+    return encodeImage(decodeBitmap(bmpBytes), format);
+}
+
+std::string encodePixels(const BitmapPixels& pixels, const TargetFormat& format)
+{
+    // The PNG encoder takes the pixels as they are: the library's image would
+    // hand back the very same bytes.
+    return isPng(format) ? encodePng(pixels) : encodeImage(imageFromPixels(pixels), format);
 }
 
 } // namespace conv32

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "BitmapPixels.h"
 #include "TargetFormat.h"
 
 #include <string>
@@ -15,5 +16,9 @@ namespace conv32 {
 // where the format carries it and is flattened on white where it does not; an
 // opaque source gives 24-bit output. Throws Failure.
 std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format);
+
+// The same bytes encodeBitmap gives for the file of that bitmap, without
+// writing and reading it back. Throws Failure.
+std::string encodePixels(const BitmapPixels& pixels, const TargetFormat& format);
 
 } // namespace conv32

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array formats{
     TargetFormat{".PNG", "PNG", true,
-                 "24-bit RGB, or 32-bit RGBA if the source has transparency; lossless (zlib level 4, "
-                 "adaptive row filters)"},
+                 "24-bit RGB, or 32-bit RGBA if the source has transparency; lossless (Paeth row filter, "
+                 "zlib run-length strategy)"},
     TargetFormat{".BMP", "BMP", false,
                  "24-bit RGB, uncompressed, Windows 3 header; transparency flattened on white"},
     TargetFormat{".TIF", "TIF", true,

@@ -25,11 +25,16 @@ QString withNameSuffix(const QString& path, const QString& suffix)
 
 QString doubleSizeFileName(const QString& path)
 {
-    const QString doubleSize = QStringLiteral("@2x");
+    const QString doubleSize = render::stateFileSuffix(render::ButtonState::Normal, 2);
     if (path.left(extensionStart(path)).endsWith(doubleSize, Qt::CaseInsensitive)) {
         return path;
     }
     return withNameSuffix(path, doubleSize);
+}
+
+QString stateFileName(const QString& path, render::ButtonState state)
+{
+    return withNameSuffix(path, render::stateFileSuffix(state, 1));
 }
 
 } // namespace output

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "render/ButtonState.h"
+
 #include <QString>
 
 // Names of files that belong together: a button, its double-size copy
@@ -16,5 +18,10 @@ QString withNameSuffix(const QString& path, const QString& suffix);
 // The double-size file for path: "@2x" before the extension, unless the name
 // already carries it.
 QString doubleSizeFileName(const QString& path);
+
+// The file for the button in state beside the normal one at path:
+// "home.png" gives "home-hover.png", as the command line and the web set
+// name it; path itself for the normal state.
+QString stateFileName(const QString& path, render::ButtonState state);
 
 } // namespace output

@@ -20,8 +20,9 @@ constexpr qint32 pixelsPerMeter = 3780; // 96 DPI
 
 // Qt Format_ARGB32 keeps each pixel as 0xAARRGGBB in a 32-bit word, which
 // little-endian memory holds as B, G, R, A: exactly what these masks describe.
-void writeArgbBitmap(QDataStream& out, const QImage& argb)
+void writeArgbBitmap(QDataStream& out, const BitmapLayout& layout)
 {
+    const QImage& argb = layout.pixels;
     const auto width = static_cast<quint32>(argb.width());
     const auto height = static_cast<quint32>(argb.height());
     const quint32 pixelBytes = width * height * 4;
@@ -31,7 +32,8 @@ void writeArgbBitmap(QDataStream& out, const QImage& argb)
         << quint32(fileHeaderSize + v5HeaderSize);
 
     out << v5HeaderSize << qint32(width) << qint32(height) << quint16(1) << quint16(32) << biBitfields
-        << pixelBytes << pixelsPerMeter << pixelsPerMeter << quint32(0) << quint32(0);
+        << pixelBytes << qint32(layout.dotsPerMeterX) << qint32(layout.dotsPerMeterY) << quint32(0)
+        << quint32(0);
     out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
     out << lcsSRgb;
     for (int i = 0; i < 9 + 3; ++i) { // end points and gamma: unused with sRGB
@@ -72,22 +74,35 @@ bool hasTransparency(const QImage& image)
     return false;
 }
 
-QByteArray bitmapBytes(const QImage& image)
+BitmapLayout bitmapLayout(const QImage& image)
 {
     if (image.isNull()) {
+        return {};
+    }
+    if (hasTransparency(image)) {
+        return {image.convertToFormat(QImage::Format_ARGB32), true, pixelsPerMeter, pixelsPerMeter};
+    }
+    // Qt's own writer names the image's resolution in the header.
+    return {image.convertToFormat(QImage::Format_RGB32), false, image.dotsPerMeterX(), image.dotsPerMeterY()};
+}
+
+QByteArray bitmapBytes(const QImage& image)
+{
+    const BitmapLayout layout = bitmapLayout(image);
+    if (layout.pixels.isNull()) {
         return {};
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (hasTransparency(image)) {
+    if (layout.hasAlpha) {
         QDataStream out(&buffer);
         out.setByteOrder(QDataStream::LittleEndian);
-        writeArgbBitmap(out, image.convertToFormat(QImage::Format_ARGB32));
+        writeArgbBitmap(out, layout);
         if (out.status() != QDataStream::Ok) {
             return {};
         }
-    } else if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
+    } else if (!layout.pixels.save(&buffer, "BMP")) {
         return {};
     }
     return bytes;

@@ -12,6 +12,20 @@ namespace platform {
 // channel whose pixels are all opaque does not count.
 bool hasTransparency(const QImage& image);
 
+// The image as writeBitmap lays it out, before it becomes a file: 32-bit rows
+// (Format_ARGB32 with straight alpha when it has transparency, Format_RGB32
+// otherwise) and the dots a metre its header gives. A bitmap with alpha also
+// names the sRGB colour space, with the intent meant for pictures. Null pixels when there is
+// no image.
+struct BitmapLayout
+{
+    QImage pixels;
+    bool hasAlpha = false;
+    int dotsPerMeterX = 0;
+    int dotsPerMeterY = 0;
+};
+BitmapLayout bitmapLayout(const QImage& image);
+
 // The image as a Windows bitmap file in memory, in the form writeBitmap
 // writes; empty when there is no image or it cannot be encoded.
 QByteArray bitmapBytes(const QImage& image);

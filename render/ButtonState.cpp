@@ -128,16 +128,21 @@ std::optional<ButtonState> buttonStateFromName(const QString& name)
     return std::nullopt;
 }
 
-QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale)
+QString stateFileSuffix(ButtonState state, int scale)
 {
-    QString path = base;
+    QString suffix;
     if (state != ButtonState::Normal) {
-        path += QLatin1Char('-') + buttonStateName(state);
+        suffix += QLatin1Char('-') + buttonStateName(state);
     }
     if (scale != 1) {
-        path += QStringLiteral("@%1x").arg(scale);
+        suffix += QStringLiteral("@%1x").arg(scale);
     }
-    return path + extension;
+    return suffix;
+}
+
+QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale)
+{
+    return base + stateFileSuffix(state, scale) + extension;
 }
 
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)

@@ -22,9 +22,13 @@ std::span<const ButtonState> buttonStates();
 QString buttonStateName(ButtonState state);
 std::optional<ButtonState> buttonStateFromName(const QString& name);
 
-// Where one file of a button goes: the base path, then "-hover", "-pressed"
-// or "-disabled" for a state other than normal, then "@2x" or "@3x" for a
-// scale other than 1, then the extension as given ("home-hover@2x.png").
+// What marks one file of a button in its name: "-hover", "-pressed" or
+// "-disabled" for a state other than normal, then "@2x" or "@3x" for a scale
+// other than 1 ("-hover@2x"); empty for the normal state at scale 1.
+QString stateFileSuffix(ButtonState state, int scale);
+
+// Where one file of a button goes: the base path, its state file suffix,
+// then the extension as given ("home-hover@2x.png").
 QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale);
 
 // The button in one state. Normal is exactly renderButton's image. The others

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The set is named after the first caption line, as the command line names
-// a single button.
-QString setName(const render::ButtonDesign& design)
-{
-    const QString first = design.lines.front().trimmed();
-    return first.isEmpty() ? QStringLiteral("button") : first;
-}
-
 // The files of the set that the folder already holds.
 QStringList filesPresent(const QDir& folder, const QStringList& names)
 {
@@ -51,7 +43,7 @@ void MainWindow::saveForWeb()
     if (!folder) {
         return; // canceled: nothing written, nothing said
     }
-    const QList<web::NamedDesign> set{{setName(m_design), m_design}};
+    const QList<web::NamedDesign> set{{web::singleButtonName(m_design), m_design}};
     const auto buttons = web::webButtons(set);
     if (const auto* refused = std::get_if<web::WebSetRefusal>(&buttons)) {
         showMessage(this, QStringLiteral("The button cannot be saved for the web:\n%1").arg(refused->line()),

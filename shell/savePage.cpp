@@ -201,10 +201,7 @@ void MainWindow::saveAllStates()
     std::vector<std::pair<QString, render::ButtonState>> files;
     QStringList existing;
     for (const render::ButtonState state : render::buttonStates()) {
-        const QString path =
-            state == render::ButtonState::Normal
-                ? target
-                : output::withNameSuffix(target, QLatin1Char('-') + render::buttonStateName(state));
+        const QString path = output::stateFileName(target, state);
         if (const QString why = output::readOnlyReason(path); !why.isEmpty()) {
             refuse(why);
             return;

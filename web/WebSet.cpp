@@ -63,6 +63,12 @@ QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& des
 
 } // namespace
 
+QString singleButtonName(const render::ButtonDesign& design)
+{
+    const QString first = design.lines.front().trimmed();
+    return first.isEmpty() ? QStringLiteral("button") : first;
+}
+
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs)
 {
     QList<WebButton> buttons;

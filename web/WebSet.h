@@ -22,6 +22,11 @@ struct NamedDesign
     render::ButtonDesign design;
 };
 
+// The name of a set of one button: its first caption line without the
+// spaces around it, or "button" when nothing is left, since the button
+// still needs a name for its files.
+QString singleButtonName(const render::ButtonDesign& design);
+
 // Why a set was not written: the file or name concerned and the reason.
 struct WebSetRefusal
 {

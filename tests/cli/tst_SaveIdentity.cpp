@@ -74,12 +74,10 @@ QStringList options(const Choices& choices)
     return arguments;
 }
 
-enum class Size { Normal, Double };
-
 // Makes the choices in the window as a user would, then saves to target,
-// through Save or the preview's "Save at double size...". Returns what went
-// wrong, or nothing.
-QString saveInWizard(const Choices& choices, const QString& target, Size size = Size::Normal)
+// through Save at scale 1 or the preview's "Save at double size..." at 2.
+// Returns what went wrong, or nothing.
+QString saveInWizard(const Choices& choices, const QString& target, int scale = 1)
 {
     testsupport::ScriptedDialogs dialogs;
     MainWindow window(qEnvironmentVariable("QUORVELLE_APP_DIR"));
@@ -111,7 +109,7 @@ QString saveInWizard(const Choices& choices, const QString& target, Size size = 
     }
     dialogs.chooseFile(target);
     dialogs.answerMessage(platform::MessageAnswer::Ok);
-    if (size == Size::Double) {
+    if (scale == 2) {
         window.saveDoubleSize();
     } else {
         window.saveButton();
@@ -144,23 +142,25 @@ private slots:
     {
         QTest::addColumn<Choices>("choices");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("scale");
 
         // The start, in every format.
         for (const char* format : {"png", "bmp", "tif", "jpg", "pcx", "tga"}) {
-            QTest::addRow("start as %s", format) << Choices{} << QString(format);
+            QTest::addRow("start as %s", format) << Choices{} << QString(format) << 1;
         }
         // Every set, every line count and alignment, a font with effects, a
         // colour, a picture from disk; the formats taken in turn.
         using render::Alignment;
         QTest::newRow("Aqua Gel, one line")
-            << Choices{"Aqua Gel", "", "", {"Home"}, Alignment::Center, std::nullopt} << "png";
+            << Choices{"Aqua Gel", "", "", {"Home"}, Alignment::Center, std::nullopt} << "png" << 1;
         QTest::newRow("Aqua Gel/Pink, two lines left")
-            << Choices{"Aqua Gel", "Pink", "", {"Our", "products"}, Alignment::Left, std::nullopt} << "bmp";
+            << Choices{"Aqua Gel", "Pink", "", {"Our", "products"}, Alignment::Left, std::nullopt} << "bmp"
+            << 1;
         QTest::newRow("Brushed Metal, three lines right")
             << Choices{"Brushed Metal", "", "", {"One", "Two", "Three"}, Alignment::Right, std::nullopt}
-            << "tif";
+            << "tif" << 1;
         QTest::newRow("Classic Bevel, two lines right, an empty first")
-            << Choices{"Classic Bevel", "", "", {"", "Second"}, Alignment::Right, std::nullopt} << "jpg";
+            << Choices{"Classic Bevel", "", "", {"", "Second"}, Alignment::Right, std::nullopt} << "jpg" << 1;
         QTest::newRow("Flat Modern, white")
             << Choices{"Flat Modern",
                        "",
@@ -168,7 +168,7 @@ private slots:
                        {"Contact"},
                        Alignment::Center,
                        font("Arial", 8.25f, true, false, false, false, Qt::white)}
-            << "pcx";
+            << "pcx" << 1;
         QTest::newRow("Glass, a font with effects, three lines left")
             << Choices{"Glass",
                        "",
@@ -176,7 +176,7 @@ private slots:
                        {"Serif", "with", "effects"},
                        Alignment::Left,
                        font("Liberation Serif", 10.5f, false, true, true, true, QColor("#203080"))}
-            << "tga";
+            << "tga" << 1;
         QTest::newRow("Pill, large, right")
             << Choices{"Pill",
                        "",
@@ -184,67 +184,60 @@ private slots:
                        {"Big"},
                        Alignment::Right,
                        font("Liberation Sans", 14.0f, true, false, false, false, QColor("#801010"))}
-            << "png";
+            << "png" << 1;
         QTest::newRow("Quorvelle Texture Styles, three lines")
             << Choices{"Quorvelle Texture Styles", "",          "", {"Wood", "and", "stone"},
                        Alignment::Center,          std::nullopt}
-            << "png";
+            << "png" << 1;
         QTest::newRow("an icon from disk, two lines")
             << Choices{"", "", testPicture("ico/python.ico"), {"Py", "thon"}, Alignment::Center, std::nullopt}
-            << "png";
+            << "png" << 1;
         QTest::newRow("a WMF from disk, right")
             << Choices{"", "", testPicture("wmf/formula1.wmf"), {"Formula"}, Alignment::Right, std::nullopt}
-            << "bmp";
+            << "bmp" << 1;
         QTest::newRow("a metafile from disk")
             << Choices{"", "", testPicture("emf/test-007.emf"), {"EMF"}, Alignment::Left, std::nullopt}
-            << "tif";
+            << "tif" << 1;
+
+        // --scale 2 writes what the wizard's double-size save writes: a
+        // library style on its own 2x drawing, a picture from disk enlarged.
+        QTest::newRow("double size, Flat Modern/Midnight, white")
+            << Choices{"Flat Modern",
+                       "Midnight",
+                       "",
+                       {"Home"},
+                       Alignment::Center,
+                       font("Arial", 8.25f, true, false, false, false, Qt::white)}
+            << "png" << 2;
+        QTest::newRow("double size, Brushed Metal, two lines left")
+            << Choices{"Brushed Metal", "", "", {"Our", "products"}, Alignment::Left, std::nullopt} << "png"
+            << 2;
+        QTest::newRow("double size, an icon from disk")
+            << Choices{"", "", testPicture("ico/python.ico"), {"Py"}, Alignment::Right, std::nullopt} << "png"
+            << 2;
     }
 
     void sameFileAsTheWizard()
     {
         QFETCH(Choices, choices);
         QFETCH(QString, format);
+        QFETCH(int, scale);
         const QTemporaryDir folder;
-        const QString wizardTarget = folder.filePath("wizard." + format);
-        const QString why = saveInWizard(choices, wizardTarget);
+        // The double-size file is marked so in both names.
+        const QString mark = scale == 2 ? "@2x" : "";
+        const QString wizardTarget = folder.filePath("wizard" + mark + "." + format);
+        const QString why = saveInWizard(choices, wizardTarget, scale);
         QVERIFY2(why.isEmpty(), qPrintable(why));
 
-        const auto run = runRender(options(choices) + QStringList{"-o", "render." + format}, folder.path());
+        QStringList arguments = options(choices);
+        if (scale != 1) {
+            arguments << "--scale" << QString::number(scale);
+        }
+        const auto run = runRender(arguments + QStringList{"-o", "render." + format}, folder.path());
         QVERIFY2(run.exitCode == 0, run.err.constData());
         const QByteArray wizard = testsupport::contents(wizardTarget);
         QVERIFY(!wizard.isEmpty());
-        QVERIFY(testsupport::contents(folder.filePath("render." + format)) == wizard);
-    }
-
-    // --scale 2 writes what the wizard's double-size save writes: a library
-    // style on its own 2x drawing, a picture from disk enlarged.
-    void doubleSizeAsTheWizard_data()
-    {
-        QTest::addColumn<Choices>("choices");
-        using render::Alignment;
-        QTest::newRow("Flat Modern/Midnight, white") << Choices{
-            "Flat Modern", "Midnight",        "",
-            {"Home"},      Alignment::Center, font("Arial", 8.25f, true, false, false, false, Qt::white)};
-        QTest::newRow("Brushed Metal, two lines left")
-            << Choices{"Brushed Metal", "", "", {"Our", "products"}, Alignment::Left, std::nullopt};
-        QTest::newRow("an icon from disk")
-            << Choices{"", "", testPicture("ico/python.ico"), {"Py"}, Alignment::Right, std::nullopt};
-    }
-
-    void doubleSizeAsTheWizard()
-    {
-        QFETCH(Choices, choices);
-        const QTemporaryDir folder;
-        const QString wizardTarget = folder.filePath("wizard@2x.png");
-        const QString why = saveInWizard(choices, wizardTarget, Size::Double);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-
-        const auto run =
-            runRender(options(choices) + QStringList{"--scale", "2", "-o", "home.png"}, folder.path());
-        QVERIFY2(run.exitCode == 0, run.err.constData());
-        const QByteArray wizard = testsupport::contents(wizardTarget);
-        QVERIFY(!wizard.isEmpty());
-        QVERIFY(testsupport::contents(folder.filePath("home@2x.png")) == wizard);
+        QVERIFY(testsupport::contents(folder.filePath("render" + mark + "." + format)) == wizard);
     }
 
     // With no option but its one line, the program writes what the wizard

@@ -34,6 +34,22 @@ inline int largestChannelDifference(const QImage& first, const QImage& second)
     return largest;
 }
 
+// How many pixels differ at all between two images of the same size, as
+// QImage::pixel gives them; -1 when the sizes differ.
+inline int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 // The mean difference per color channel, for lossy formats. -1 when the
 // sizes differ.
 inline double meanChannelDifference(const QImage& first, const QImage& second)

@@ -4,7 +4,9 @@
 
 #include "tests/support/X11Tools.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace testsupport {
 
@@ -17,6 +19,25 @@ OwnedProcess::~OwnedProcess()
             waitForFinished(3000);
         }
     }
+}
+
+bool installProgram(const AppFolder& app)
+{
+    const QString program = app.path() + QStringLiteral("/quorvelle");
+    return QFile::copy(qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/quorvelle"), program) &&
+           QFile(program).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+}
+
+QString startProgram(OwnedProcess& process, const QProcessEnvironment& environment, const AppFolder& app)
+{
+    process.setProcessEnvironment(environment);
+    process.start(app.path() + QStringLiteral("/quorvelle"), {});
+    if (!process.waitForStarted(5000)) {
+        return {};
+    }
+    const QString window = visibleWindow(environment, QStringLiteral("^Quorvelle$"));
+    QTest::qWait(300);
+    return window;
 }
 
 QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "tests/support/AppFolder.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -19,6 +21,15 @@ class OwnedProcess : public QProcess
 public:
     ~OwnedProcess() override;
 };
+
+// Copies the built program (from QUORVELLE_APP_DIR) into app, where it
+// finds that folder's library; false when it could not be copied.
+bool installProgram(const AppFolder& app);
+
+// Starts the program installed in app with environment (its display among
+// them); the id of its main window once that is shown, or empty when the
+// program did not start or showed none.
+QString startProgram(OwnedProcess& process, const QProcessEnvironment& environment, const AppFolder& app);
 
 // The top-left corner of an X window on the screen.
 QPoint windowOrigin(const QProcessEnvironment& environment, const QString& window);

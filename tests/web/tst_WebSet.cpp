@@ -48,6 +48,8 @@ private slots:
     void refusedSetsWriteNothing();
     void existingSetIsReplaced();
     void fileNamesListEverythingWritten();
+    void singleButtonIsNamedByItsFirstLine_data();
+    void singleButtonIsNamedByItsFirstLine();
     void stopStartsNoOtherButton();
 };
 
@@ -143,6 +145,28 @@ void WebSetTest::fileNamesListEverythingWritten()
     QStringList listed = web::setFileNames(std::get<QList<web::WebButton>>(buttons));
     listed.sort();
     QCOMPARE(listed, entries(folder.path()));
+}
+
+void WebSetTest::singleButtonIsNamedByItsFirstLine_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first line") << QStringList{"Home", "page"} << "Home";
+    QTest::newRow("spaces around it dropped") << QStringList{"  Über uns "} << "Über uns";
+    QTest::newRow("empty first line, a second one") << QStringList{"", "Second"} << "button";
+    QTest::newRow("only spaces") << QStringList{"   "} << "button";
+}
+
+void WebSetTest::singleButtonIsNamedByItsFirstLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, name);
+    render::ButtonDesign design;
+    design.lineCount = static_cast<int>(lines.size());
+    for (int line = 0; line < lines.size(); ++line) {
+        design.lines.at(line) = lines.at(line);
+    }
+    QCOMPARE(web::singleButtonName(design), name);
 }
 
 // Asked before each button; after its first yes no other is drawn, and no

@@ -8,6 +8,8 @@
 // nothing under HOME.
 
 #include "tests/support/AppFolder.h"
+#include "tests/support/ImageCheck.h"
+#include "tests/support/RealProgram.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/WindowParts.h"
 #include "tests/support/X11Tools.h"
@@ -20,39 +22,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace wizardtest;
-
-namespace {
-
-// A process that is ended, whatever happens, when the object goes.
-class OwnedProcess : public QProcess
-{
-public:
-    ~OwnedProcess() override
-    {
-        if (state() != QProcess::NotRunning) {
-            terminate();
-            if (!waitForFinished(3000)) {
-                kill();
-                waitForFinished(3000);
-            }
-        }
-    }
-};
-
-int absolute(const QString& windowInfo, const QString& axis)
-{
-    const QRegularExpression line(QStringLiteral("Absolute upper-left %1:\\s+(-?\\d+)").arg(axis));
-    return line.match(windowInfo).captured(1).toInt();
-}
-
-} // namespace
 
 class tst_EndToEnd : public QObject
 {
@@ -76,9 +51,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     // An application folder: the real program beside the real library if it
     // was built, else a library of one white style.
     testsupport::AppFolder app;
-    QVERIFY(QFile::copy(built + QStringLiteral("/quorvelle"), app.path() + QStringLiteral("/quorvelle")));
-    QFile(app.path() + QStringLiteral("/quorvelle"))
-        .setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    QVERIFY(testsupport::installProgram(app));
     if (QFileInfo(built + QStringLiteral("/Template")).isDir()) {
         QVERIFY(QFile::link(built + QStringLiteral("/Template"), app.templateRoot()));
     } else {
@@ -119,13 +92,9 @@ void tst_EndToEnd::captionOnScreenAsComposed()
     QVERIFY2(!bus.address().isEmpty(), "dbus-daemon gave no address");
     bus.addTo(environment);
 
-    OwnedProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(app.path() + QStringLiteral("/quorvelle"), {});
-    QVERIFY(program.waitForStarted(5000));
-    const QString window = testsupport::visibleWindow(environment, QStringLiteral("^Quorvelle$"));
+    testsupport::OwnedProcess program;
+    const QString window = testsupport::startProgram(program, environment, app);
     QVERIFY2(!window.isEmpty(), "the window did not appear");
-    QTest::qWait(300);
 
     const auto xdotool = [&](QStringList arguments) {
         testsupport::runTool(environment, QStringLiteral("xdotool"), arguments);
@@ -145,9 +114,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
 
     // The screen's preview against the retained image, looked at until the
     // program has caught up with the input (a few seconds at most).
-    const QString info =
-        testsupport::runTool(environment, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    const QPoint origin(absolute(info, QStringLiteral("X")), absolute(info, QStringLiteral("Y")));
+    const QPoint origin = testsupport::windowOrigin(environment, window);
     const QString shot = home.path() + QStringLiteral("/screen.png");
     QImage screen;
     QImage preview;
@@ -157,10 +124,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         if (look > 0) {
             QTest::qWait(250);
         }
-        testsupport::runTool(
-            environment, QStringLiteral("/usr/bin/import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + shot});
-        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        screen = testsupport::screenshot(environment, shot);
         QVERIFY(!screen.isNull());
         // A picture with transparent parts shows the frame through them: lay
         // the retained image on the frame's color beside the preview.
@@ -169,12 +133,7 @@ void tst_EndToEnd::captionOnScreenAsComposed()
         QPainter(&expected).drawImage(0, 0, retained);
         preview = screen.copy(QRect(origin + previewAt, expected.size()));
         // Pixel by pixel: the screenshot carries a color space of its own.
-        differing = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                differing += preview.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
-            }
-        }
+        differing = testsupport::differingPixels(preview, expected);
     }
     if (differing != 0) {
         screen.save(QDir::currentPath() + QStringLiteral("/tst_EndToEnd-screen.png"));

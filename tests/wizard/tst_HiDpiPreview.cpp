@@ -11,6 +11,7 @@
 #include "library/picture/PictureLoader.h"
 #include "render/renderButton.h"
 #include "tests/support/AppFolder.h"
+#include "tests/support/ImageCheck.h"
 #include "tests/support/RealProgram.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
@@ -50,20 +51,6 @@ QImage onFrame(const QImage& image, const QImage& screen, QPoint topLeft)
     plain.setDevicePixelRatio(1.0);
     QPainter(&laid).drawImage(0, 0, plain);
     return laid;
-}
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 } // namespace
@@ -123,7 +110,7 @@ private slots:
         // The application folder: the real program and one style, the
         // library's own with its 2x drawing, or a plain one to open from.
         testsupport::AppFolder app;
-        QVERIFY(installProgram(app));
+        QVERIFY(testsupport::installProgram(app));
         QVERIFY(QFile::link(builtApp() + QStringLiteral("/quorvelle-metafile"),
                             app.path() + QStringLiteral("/quorvelle-metafile")));
         if (!style.isEmpty()) {
@@ -161,7 +148,7 @@ private slots:
         const QPoint previewAt = at(testsupport::preview(reference), QPoint(0, 0));
 
         testsupport::OwnedProcess quorvelle;
-        const QString window = startProgram(quorvelle, app);
+        const QString window = testsupport::startProgram(quorvelle, m_environment, app);
         QVERIFY2(!window.isEmpty(), "the window did not appear");
         const auto xdotool = [&](const QStringList& arguments) {
             runTool(m_environment, QStringLiteral("xdotool"), arguments);
@@ -215,7 +202,7 @@ private slots:
             QVERIFY(!screen.isNull());
             expected = onFrame(sharp, screen, origin + previewAt);
             shown = screen.copy(QRect(origin + previewAt, expected.size()));
-            differing = differingPixels(shown, expected);
+            differing = testsupport::differingPixels(shown, expected);
         }
         if (differing != 0) {
             const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
@@ -228,7 +215,8 @@ private slots:
 
         // Not what enlarging the 1x button gives: the caption at least is drawn
         // afresh at twice the size.
-        const int fromEnlarged = differingPixels(shown, onFrame(enlarged, screen, origin + previewAt));
+        const int fromEnlarged =
+            testsupport::differingPixels(shown, onFrame(enlarged, screen, origin + previewAt));
         QVERIFY2(fromEnlarged > shown.width() * shown.height() / 50,
                  qPrintable(QString::number(fromEnlarged)));
     }
@@ -238,7 +226,7 @@ private slots:
     void menuByMenuKeyAndRightClick()
     {
         testsupport::AppFolder app;
-        QVERIFY(installProgram(app));
+        QVERIFY(testsupport::installProgram(app));
         app.addStyle(QStringLiteral("Plain"), QStringLiteral("Start"),
                      testsupport::AppFolder::solid(100, 30, Qt::white));
         // How many presses of Tab bring the focus from "Start" to the preview,
@@ -255,7 +243,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), referencePreview);
 
         testsupport::OwnedProcess quorvelle;
-        const QString window = startProgram(quorvelle, app);
+        const QString window = testsupport::startProgram(quorvelle, m_environment, app);
         QVERIFY2(!window.isEmpty(), "the window did not appear");
         const QString pid = QString::number(quorvelle.processId());
         const auto visibleWindows = [&] {
@@ -287,27 +275,6 @@ private slots:
     }
 
 private:
-    // The real program, copied into the application folder it runs from.
-    static bool installProgram(const testsupport::AppFolder& app)
-    {
-        const QString program = app.path() + QStringLiteral("/quorvelle");
-        return QFile::copy(builtApp() + QStringLiteral("/quorvelle"), program) &&
-               QFile(program).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    }
-
-    // Starts it on the X server; its window, or empty when none appeared.
-    QString startProgram(testsupport::OwnedProcess& process, const testsupport::AppFolder& app) const
-    {
-        process.setProcessEnvironment(m_environment);
-        process.start(app.path() + QStringLiteral("/quorvelle"), {});
-        if (!process.waitForStarted(5000)) {
-            return {};
-        }
-        const QString window = testsupport::visibleWindow(m_environment, QStringLiteral("^Quorvelle$"));
-        QTest::qWait(300);
-        return window;
-    }
-
     std::unique_ptr<testsupport::XvfbServer> m_server;
     QTemporaryDir m_home;
     QProcessEnvironment m_environment;

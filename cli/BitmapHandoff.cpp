@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "cli/BitmapHandoff.h"
+
+#include "platform/BitmapWriter.h"
+
+namespace cli {
+
+BitmapHandoff::BitmapHandoff(const QImage& button)
+{
+    const platform::BitmapLayout bitmap = platform::bitmapLayout(button);
+    if (bitmap.pixels.isNull()) {
+        return;
+    }
+    m_bytes =
+        bitmap.pixels.convertToFormat(bitmap.hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    m_pixels = {std::span(m_bytes.constBits(), static_cast<std::size_t>(m_bytes.sizeInBytes())),
+                static_cast<unsigned>(m_bytes.width()),
+                static_cast<unsigned>(m_bytes.height()),
+                bitmap.hasAlpha,
+                bitmap.dotsPerMeterX,
+                bitmap.dotsPerMeterY,
+                bitmap.hasAlpha};
+}
+
+} // namespace cli
