@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     }
     startEncoder(argv[0]);
     cli::DesignSource source(platform::applicationFolder());
-    const int status = !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics)
+    const int status = !run.webDir.isEmpty() ? cli::runWebSet(run, source, diagnostics, interruption)
                        : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                        : cli::runSingle(run, source, diagnostics);
     std::fflush(stdout);
