@@ -290,9 +290,11 @@ private slots:
     void progressOnlyOnATerminal()
     {
         const QTemporaryDir folder;
-        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(500)));
+        // Every state at 1x and 2x on one thread: several seconds here, so
+        // that a machine a few times faster still takes over the second.
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(400)));
         const QStringList arguments{"--batch", "b.csv", "--states", "normal,hover,pressed,disabled",
-                                    "--jobs",  "1"};
+                                    "--scale", "1,2",   "--jobs",   "1"};
 
         // A pseudo-terminal for standard output and error alike, without a shell.
         QProcess terminal;
@@ -304,7 +306,7 @@ private slots:
         QVERIFY(terminal.waitForFinished(120000));
         QCOMPARE(terminal.exitCode(), 0);
         const QByteArray shown = terminal.readAllStandardOutput();
-        QVERIFY2(shown.contains("\rquorvelle-render: 500 of 500 buttons"), shown.right(200).constData());
+        QVERIFY2(shown.contains("\rquorvelle-render: 400 of 400 buttons"), shown.right(200).constData());
         QVERIFY2(shown.endsWith("\r\033[K"), shown.right(40).constData()); // cleared at the end
 
         const auto quiet = runRender(arguments, folder.path());
