@@ -4,8 +4,8 @@
 
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
+#include "cli/ContrastWarning.h"
 #include "cli/InFlightRows.h"
-#include "render/CaptionContrast.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +19,6 @@ namespace {
 // Rows in flight per thread: enough to keep every thread busy, few enough
 // that memory does not grow with the batch.
 constexpr int rowsPerThread = 32;
-
-// The wizard's own warning when a drawn line is hard to read on the
-// background; the button is written all the same. The checker keeps the
-// background it measured, and each line, for the next button.
-std::optional<QString> contrastWarning(const render::ButtonDesign& design, render::ContrastChecker& checker)
-{
-    const std::optional<double> worst = render::hardestToRead(checker.captionContrast(design));
-    if (!worst) {
-        return std::nullopt;
-    }
-    return render::hardToReadWarning(*worst);
-}
 
 // One worker: writes row after row until none is left, or until the batch is
 // interrupted, when it stops the others too.

@@ -3,22 +3,78 @@
 #include "cli/WebSetRun.h"
 
 #include "cli/BatchRows.h"
+#include "cli/ContrastWarning.h"
+#include "converter/AtomicReplace.h"
+#include "converter/Failure.h"
+#include "converter/TargetFile.h"
 #include "web/WebSet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <string>
 
 namespace cli {
 
-int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnostics)
+namespace {
+
+// A line said of one row; a warning is said only if the set was written.
+struct RowNote
+{
+    QString line;
+    bool warning = false;
+};
+
+// Writes the drawn set through the converter's atomic replace, as a batch
+// writes its buttons: with no sync per file, so that a drawn set is written
+// in moments, and an interruption, which waits for it, never waits long.
+// Every target is looked at first, so that one that cannot be replaced stops
+// the set before any file is touched.
+std::optional<Refusal> writeSetFiles(const QList<web::SetFile>& files, const QString& folder)
+{
+    const QDir target(folder);
+    const auto pathOf = [&](const web::SetFile& file) {
+        return QFile::encodeName(target.filePath(file.name)).toStdString();
+    };
+    for (const bool writing : {false, true}) {
+        for (const web::SetFile& file : files) {
+            try {
+                if (writing) {
+                    conv32::replaceFileAtomically(
+                        pathOf(file), std::string_view(file.bytes.constData(), file.bytes.size()));
+                } else {
+                    conv32::replaceableTarget(conv32::resolveTarget(pathOf(file)));
+                }
+            } catch (const conv32::Failure& failure) {
+                return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
+              const Interruption& interruption)
 {
     if (!QFileInfo(run.webDir).isDir()) {
         diagnostics.say(Refusal{run.webDir, QStringLiteral("target folder not found")}.line());
         return 1;
     }
     QList<web::NamedDesign> designs;
+    // What is said of the buttons, in their order, once the set is written
+    // or not: the same lines as a batch of the same rows says.
+    QList<RowNote> notes;
+    render::ContrastChecker contrast;
     bool anyRefused = false;
+    const auto take = [&](const QString& name, render::ButtonDesign design, const QString& where) {
+        if (const auto warning = contrastWarning(design, contrast)) {
+            notes.append({where.isEmpty() ? *warning : where + QStringLiteral(": ") + *warning, true});
+        }
+        designs.append({name, std::move(design)});
+    };
     if (run.command == Invocation::Command::Batch) {
         QFile file(run.batch);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -30,21 +86,25 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             diagnostics.say(refused->line());
             return 1;
         }
-        while (auto next = rows.next()) {
+        while (!interruption.requested()) {
+            auto next = rows.next();
+            if (!next) {
+                break;
+            }
             if (const auto* refused = std::get_if<Refusal>(&*next)) {
-                diagnostics.say(refused->line());
+                notes.append({refused->line(), false});
                 anyRefused = true;
                 continue;
             }
             const BatchRow& row = std::get<BatchRow>(*next);
+            const QString where = QStringLiteral("%1:%2").arg(run.batch).arg(row.line);
             auto design = source.design(row.choices);
             if (const auto* refused = std::get_if<Refusal>(&design)) {
-                diagnostics.say(
-                    Refusal{QStringLiteral("%1:%2").arg(run.batch).arg(row.line), refused->line()}.line());
+                notes.append({Refusal{where, refused->line()}.line(), false});
                 anyRefused = true;
                 continue;
             }
-            designs.append({row.name, std::get<render::ButtonDesign>(std::move(design))});
+            take(row.name, std::get<render::ButtonDesign>(std::move(design)), where);
         }
     } else {
         auto design = source.design(run.choices);
@@ -54,15 +114,36 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         }
         auto& single = std::get<render::ButtonDesign>(design);
         const QString name = web::singleButtonName(single);
-        designs.append({name, std::move(single)});
+        take(name, std::move(single), QString());
     }
-    if (designs.isEmpty()) {
+    const auto sayNotes = [&](bool written) {
+        for (const RowNote& note : notes) {
+            if (written || !note.warning) {
+                diagnostics.say(note.line);
+            }
+        }
+    };
+    if (designs.isEmpty() && !interruption.requested()) {
+        sayNotes(false);
         diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
         return 1;
     }
     // DesignSource gives each design a font of its own.
-    const int threads = run.threads();
-    if (const auto refused = web::writeWebSet(designs, run.webDir, threads)) {
+    const auto drawn =
+        web::drawWebSet(designs, run.webDir, run.threads(), [&] { return interruption.requested(); });
+    if (interruption.requested()) {
+        sayNotes(false);
+        diagnostics.say(Refusal{run.webDir, QStringLiteral("stopped before any file was written")}.line());
+        return 1;
+    }
+    std::optional<Refusal> refused;
+    if (const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn)) {
+        refused = Refusal{notDrawn->file, notDrawn->reason};
+    } else {
+        refused = writeSetFiles(std::get<QList<web::SetFile>>(drawn), run.webDir);
+    }
+    sayNotes(!refused);
+    if (refused) {
         diagnostics.say(refused->line());
         return 1;
     }

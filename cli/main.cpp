@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     const int status = [&] {
         // Gone, with its metafile helper, before a signal received ends the process.
         cli::DesignSource source(platform::applicationFolder());
-        return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics)
+        return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);
     }();

@@ -136,6 +136,10 @@ public:
         m_pixels.srgbForPictures = decoded.rendering_intent == MagickLib::PerceptualIntent;
     }
 
+    // pixels() points into this object's own buffer.
+    ExportedPixels(const ExportedPixels&) = delete;
+    ExportedPixels& operator=(const ExportedPixels&) = delete;
+
     const BitmapPixels& pixels() const { return m_pixels; }
 
 private:

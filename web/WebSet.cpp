@@ -44,12 +44,6 @@ QByteArray pngBytes(const QImage& image)
     return writer.write(image) ? bytes : QByteArray();
 }
 
-struct SetFile
-{
-    QString name;
-    QByteArray bytes;
-};
-
 // The pictures of one button, in the order of setFileNames; empty when one
 // could not be drawn.
 QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& design)
@@ -119,25 +113,27 @@ QStringList setFileNames(const QList<WebButton>& buttons)
     return names + QStringList{styleSheetFileName, pageFileName};
 }
 
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads)
+std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
+                                                       const QString& folder, int threads,
+                                                       const std::function<bool()>& stopRequested)
 {
     const auto made = webButtons(designs);
     if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
         return *refused;
     }
     const QList<WebButton>& buttons = std::get<QList<WebButton>>(made);
-    if (!QFileInfo(folder).isDir()) {
-        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
-    }
-    const QDir target(folder);
 
     // Each button on one thread, all of its pictures: its design's font is
     // used by no other thread.
     std::vector<QList<SetFile>> drawn(static_cast<std::size_t>(designs.size()));
     std::atomic<qsizetype> next{0};
+    std::atomic<bool> stopped{false};
     const auto work = [&] {
         for (qsizetype at = next++; at < designs.size(); at = next++) {
+            if (stopped || (stopRequested && stopRequested())) {
+                stopped = true;
+                return;
+            }
             drawn[static_cast<std::size_t>(at)] = pictures(buttons.at(at), designs.at(at).design);
         }
     };
@@ -148,18 +144,35 @@ std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, cons
         }
         work();
     }
+    if (stopped) {
+        return WebSetRefusal{folder, QStringLiteral("stopped before the set was drawn")};
+    }
     QList<SetFile> files;
     for (qsizetype at = 0; at < designs.size(); ++at) {
         if (drawn[static_cast<std::size_t>(at)].isEmpty()) {
-            return WebSetRefusal{target.filePath(pictureFileName(buttons.at(at), ButtonState::Normal, 1)),
-                                 QStringLiteral("the button could not be drawn")};
+            return WebSetRefusal{
+                QDir(folder).filePath(pictureFileName(buttons.at(at), ButtonState::Normal, 1)),
+                QStringLiteral("the button could not be drawn")};
         }
         files += drawn[static_cast<std::size_t>(at)];
     }
     files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
     files.append({pageFileName, page(buttons).toUtf8()});
+    return files;
+}
 
-    for (const SetFile& file : files) {
+std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
+                                         int threads)
+{
+    if (!QFileInfo(folder).isDir()) {
+        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
+    }
+    const auto drawn = drawWebSet(designs, folder, threads);
+    if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
+        return *refused;
+    }
+    const QDir target(folder);
+    for (const SetFile& file : std::get<QList<SetFile>>(drawn)) {
         QSaveFile out(target.filePath(file.name));
         if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
             return WebSetRefusal{out.fileName(), out.errorString()};

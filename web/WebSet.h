@@ -5,9 +5,11 @@
 #include "render/ButtonDesign.h"
 #include "web/WebButton.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -43,13 +45,27 @@ std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign
 // buttons.html: what an overwrite question has to look for.
 QStringList setFileNames(const QList<WebButton>& buttons);
 
-// Writes the whole set into folder, which must exist: each button in every
-// state at 1x and 2x as PNG, buttons.css and buttons.html. Everything is
-// drawn and encoded before the first file is touched, and each file is
-// replaced atomically, so a file is either as it was or complete.
-// With threads > 1, that many buttons are drawn at once, so no two designs
-// may share a QFont (copies share their engine's cache); the files are the
-// same for any number.
+// One file of a set, drawn and encoded: its name in the set's folder.
+struct SetFile
+{
+    QString name;
+    QByteArray bytes;
+};
+
+// Every file of the set, in the order of setFileNames: each button in every
+// state at 1x and 2x as PNG, buttons.css and buttons.html; folder only names
+// the file of a refusal. With threads > 1, that many buttons are drawn at
+// once, so no two designs may share a QFont (copies share their engine's
+// cache); the files are the same for any number. stopRequested, if given, is
+// asked on the drawing threads before each button: once it says yes, no
+// other button is started and what comes back is a refusal.
+std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
+                                                       const QString& folder, int threads = 1,
+                                                       const std::function<bool()>& stopRequested = {});
+
+// Draws the whole set, then writes it into folder, which must exist: no file
+// is touched before every one is drawn, and each is replaced atomically, so
+// a file is either as it was or complete.
 std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
                                          int threads = 1);
 

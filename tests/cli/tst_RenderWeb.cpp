@@ -7,16 +7,68 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using clitest::runRender;
 
 namespace {
 
+const QString flat = QStringLiteral("Flat Modern");
+
 QString text(const QString& path)
 {
     return QString::fromUtf8(testsupport::contents(path));
+}
+
+// Every file in the folder, names and contents.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        files.insert(name, testsupport::contents(folder + QLatin1Char('/') + name));
+    }
+    return files;
+}
+
+QByteArray procFile(qint64 pid, const QString& name)
+{
+    return testsupport::contents(QStringLiteral("/proc/%1/%2").arg(pid).arg(name));
+}
+
+QByteArray linkTarget(const QString& path)
+{
+    QByteArray target(256, '\0');
+    const ssize_t length = ::readlink(path.toLocal8Bit().constData(), target.data(), target.size());
+    return length < 0 ? QByteArray() : target.left(length);
+}
+
+// Whether the process's main thread is blocked reading its standard input.
+bool waitingForStandardInput(qint64 pid)
+{
+    const QList<QByteArray> call = procFile(pid, QStringLiteral("syscall")).split(' ');
+    if (call.size() < 2 || call.at(0).toLong() != SYS_read) {
+        return false;
+    }
+    bool isNumber = false;
+    const qint64 fd = call.at(1).toLongLong(&isNumber, 16);
+    const QString fdFolder = QStringLiteral("/proc/%1/fd/").arg(pid);
+    const QByteArray input = linkTarget(fdFolder + QLatin1Char('0'));
+    return isNumber && !input.isEmpty() && linkTarget(fdFolder + QString::number(fd)) == input;
+}
+
+int threadCount(qint64 pid)
+{
+    for (const QByteArray& line : procFile(pid, QStringLiteral("status")).split('\n')) {
+        if (line.startsWith("Threads:")) {
+            return line.mid(8).trimmed().toInt();
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -114,7 +166,125 @@ private slots:
             QStringList{"quorvelle-render: home: its pictures would have the same names as those of 'Home'"});
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"menu.csv"});
     }
+
+    // A file of the set that cannot be replaced is named before any file of
+    // the set is touched.
+    void readOnlyTargetStopsTheSetBeforeAnyFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "home,Home\nabout,About\n"));
+        for (const QString name : {"home.png", "about-hover@2x.png"}) {
+            QVERIFY(testsupport::writeFile(folder.filePath(name), "the set that was there before"));
+        }
+        QVERIFY(QFile::setPermissions(folder.filePath("about-hover@2x.png"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const auto before = filesIn(folder.path());
+        const auto run = runRender({"--batch", "menu.csv", "--web", "."}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().startsWith("quorvelle-render: ./about-hover@2x.png: "),
+                 run.err.constData());
+        QCOMPARE(filesIn(folder.path()), before);
+    }
+
+    void warnsAsTheOtherRuns_data()
+    {
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QStringList>("asFiles"); // the same buttons written as plain files
+        QTest::addColumn<int>("warnings");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("one button") << QStringList{"--set",   flat,    "--style", "Midnight",
+                                                   "--color", "black", "--line",  "Home"}
+                                    << QStringList{"-o", "home.png"} << 1 << 0;
+        QTest::newRow("a batch with a refused row")
+            << QStringList{"--set", flat, "--batch", "menu.csv"} << QStringList{"--out-dir", "."} << 2 << 1;
+    }
+
+    // A caption hard to read on its style: --web says, per button, what the
+    // run that writes the same buttons as files says, in the same order, and
+    // with the same exit status.
+    void warnsAsTheOtherRuns()
+    {
+        QFETCH(QStringList, design);
+        QFETCH(QStringList, asFiles);
+        QFETCH(int, warnings);
+        QFETCH(int, exitCode);
+        QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "name,line1,style,color\n"
+                                                                    "light,Home,Cloud,black\n"
+                                                                    "dark,Home,Midnight,black\n"
+                                                                    "about,About,Amber,white\n"
+                                                                    "darkdefault,Home,Midnight,\n"
+                                                                    "darkwhite,Home,Midnight,white\n"));
+        QVERIFY(QDir(folder.path()).mkdir("site"));
+        const auto files = runRender(design + asFiles, folder.path());
+        const auto web = runRender(design + QStringList{"--web", "site"}, folder.path());
+        QCOMPARE(files.exitCode, exitCode);
+        QCOMPARE(web.exitCode, exitCode);
+        QCOMPARE(web.errorLines(), files.errorLines());
+        QCOMPARE(web.errorLines().filter(": Caption hard to read on this style (").size(), warnings);
+        QVERIFY(QFile::exists(folder.filePath("site/buttons.css")));
+    }
+
+    // A set that is not written warns of none of its buttons.
+    void noWarningOfASetNotWritten()
+    {
+        QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "Home,Home\nhome,Start\n"));
+        const auto run = runRender(
+            {"--set", flat, "--style", "Midnight", "--color", "black", "--batch", "menu.csv", "--web", "."},
+            folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.errorLines(),
+            QStringList{"quorvelle-render: home: its pictures would have the same names as those of 'Home'"});
+    }
+
+    void interruptionWritesNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    // A termination signal stops the set before any file is touched: an old
+    // set stays as it was, the run says so, and ends by the signal as a
+    // batch does. The signal is sent while the run waits for its rows on
+    // standard input, and the rows are given only once it has been taken,
+    // so the run always has all of its set still to draw.
+    void interruptionWritesNothing()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("site"));
+        const QString site = folder.filePath("site");
+        for (const QString name : {"b0.png", "b0-hover@2x.png", "buttons.css", "buttons.html"}) {
+            QVERIFY(testsupport::writeFile(site + '/' + name, "the set that was there before"));
+        }
+        const auto before = filesIn(site);
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.start(clitest::renderProgram(), {"--batch", "/dev/stdin", "--web", "site"});
+        QVERIFY(render.waitForStarted());
+        const qint64 pid = render.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForStandardInput(pid), 60000);
+        const int threads = threadCount(pid);
+        QVERIFY(threads > 1);
+        ::kill(static_cast<pid_t>(pid), signal);
+        // With the main thread held in that read no thread starts, and the
+        // one that waits for signals ends right after taking one: from then on
+        // the request stands, whatever the machine's load.
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount(pid) < threads, 60000);
+        render.write(clitest::numberedRows(40));
+        render.closeWriteChannel();
+        QVERIFY(render.waitForFinished(120000));
+        QCOMPARE(render.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(render.exitCode(), signal);
+        QCOMPARE(QString::fromLocal8Bit(render.readAllStandardError()),
+                 "quorvelle-render: site: stopped before any file was written\n");
+        QCOMPARE(filesIn(site), before);
+    }
 };
 
-QTEST_APPLESS_MAIN(tst_RenderWeb)
+QTEST_GUILESS_MAIN(tst_RenderWeb)
 #include "tst_RenderWeb.moc"

@@ -50,6 +50,7 @@ private slots:
     void fileNamesListEverythingWritten();
     void singleButtonIsNamedByItsFirstLine_data();
     void singleButtonIsNamedByItsFirstLine();
+    void stopStartsNoOtherButton();
 };
 
 void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
@@ -166,6 +167,26 @@ void WebSetTest::singleButtonIsNamedByItsFirstLine()
         design.lines.at(line) = lines.at(line);
     }
     QCOMPARE(web::singleButtonName(design), name);
+}
+
+// Asked before each button; after its first yes no other is drawn, and no
+// set comes back to be written.
+void WebSetTest::stopStartsNoOtherButton()
+{
+    const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
+                                          {"Two", designOn(Qt::black, {50, 20}, "Two")},
+                                          {"Three", designOn(Qt::black, {50, 20}, "Three")}};
+    for (const int stopAt : {1, 2, 3}) {
+        int asked = 0;
+        const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked == stopAt; });
+        QVERIFY(std::holds_alternative<web::WebSetRefusal>(drawn));
+        QCOMPARE(std::get<web::WebSetRefusal>(drawn).line(), "site: stopped before the set was drawn");
+        QCOMPARE(asked, stopAt);
+    }
+    int asked = 0;
+    const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked > designs.size(); });
+    QVERIFY(std::holds_alternative<QList<web::SetFile>>(drawn));
+    QCOMPARE(asked, designs.size());
 }
 
 QTEST_MAIN(WebSetTest)
