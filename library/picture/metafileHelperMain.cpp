@@ -78,13 +78,15 @@ bool leavePicture(const QImage& picture)
     return true;
 }
 
-// Fonts are made ready while the helper waits for work, so that the first
-// picture with text does not pay for them; never ahead of a request already
-// sent, which then pays only for what it needs itself.
+// Fonts are made ready once the helper has waited a while for work, so that
+// the first picture with text does not pay for them; never ahead of a request
+// already sent, which then pays only for what it needs itself, nor in a
+// helper about to be stopped.
 void prepareFontsWhileIdle(bool& prepared, const picture::FontSupport& needFonts)
 {
+    constexpr int idleMilliseconds = 50;
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (prepared || poll(&input, 1, 0) != 0) {
+    if (prepared || poll(&input, 1, idleMilliseconds) != 0) {
         return;
     }
     needFonts();
