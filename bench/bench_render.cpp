@@ -5,7 +5,8 @@
 // plain copy of that background as the floor: renderButton from cold, a fresh
 // ButtonRenderer, and a ButtonRenderer of an editing session redrawing after
 // a keystroke (one line changed) or with nothing changed; the contrast check
-// of the caption from cold and after a keystroke; and a whole keystroke in
+// of the caption from cold and after a keystroke, alone and on the lines the
+// renderer has just shaped; and a whole keystroke in
 // the window, preview and contrast check included. Each median is
 // printed against the copy's at the end.
 //
@@ -144,7 +145,8 @@ void BM_ContrastCold(benchmark::State& state)
 }
 BENCHMARK(BM_ContrastCold);
 
-// The window's check after a keystroke: only the line typed in is measured.
+// A checker of its own after a keystroke, as the command line's batch keeps
+// one: only the line typed in is shaped and measured.
 void BM_ContrastKeystroke(benchmark::State& state)
 {
     render::ButtonDesign design = threeLineDesign();
@@ -162,6 +164,32 @@ void BM_ContrastKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ContrastKeystroke);
+
+// The window's pair after a keystroke: the renderer redraws, and the check
+// judges the changed line on the glyphs the renderer has just shaped.
+void BM_RendererKeystrokeChecked(benchmark::State& state)
+{
+    render::ButtonDesign design = threeLineDesign();
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    render::ButtonRenderer renderer;
+    render::ContrastChecker checker;
+    benchmark::DoNotOptimize(renderer.render(design).constBits());
+    benchmark::DoNotOptimize(checker.captionContrast(design, renderer.captionLayout()).data());
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        design.lines[2] = typed.at(++keystroke % typed.size());
+        const QImage button = renderer.render(design);
+        benchmark::DoNotOptimize(button.constBits());
+        const std::vector<render::LineContrast> lines =
+            checker.captionContrast(design, renderer.captionLayout());
+        benchmark::DoNotOptimize(lines.data());
+    }
+    if (renderer.linesShaped() != static_cast<int>(captions.size() + keystroke) ||
+        checker.linesMeasured() != static_cast<int>(captions.size() + keystroke)) {
+        state.SkipWithError("a keystroke did not shape and measure exactly its own line, once");
+    }
+}
+BENCHMARK(BM_RendererKeystrokeChecked);
 
 void BM_CopyBackground(benchmark::State& state)
 {

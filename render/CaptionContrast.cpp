@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/CaptionContrast.h"
 
-#include "platform/TextDevice.h"
 #include "render/ButtonPainting.h"
 
 #include <QImage>
@@ -45,41 +44,41 @@ double luminanceOf(QRgb pixel)
 // Where one line's glyphs fall on the button: the rows its font can reach
 // (a little more for glyphs that overhang) across the width of its text
 // (a line height more each side, for slanted and overhanging glyphs), and
-// that line drawn alone in opaque white on a transparent band of them,
-// placed and set up as the renderer does, so the alpha of each pixel is how
-// much of it the glyphs cover.
+// that line drawn alone in opaque white on a transparent band of them, from
+// the layout the button is drawn from, so the alpha of each pixel is how much
+// of it the glyphs cover.
 struct Ink
 {
     QPoint corner;
     QImage coverage;
 };
 
-Ink inkOfLine(const ButtonDesign& design, int line)
+Ink inkOfLine(const ButtonDesign& design, const CaptionLayout::PlacedLine& place,
+              const CaptionLayout::Font& font)
 {
-    ButtonDesign white = design;
-    white.color = Qt::white;
-    const QString& text = design.lines.at(static_cast<std::size_t>(line));
-    const QFontMetricsF metrics = platform::textMetrics(design.font);
-    const qreal textWidth = metrics.horizontalAdvance(text);
-    const QPointF baseline = captionBaseline(design, metrics, line, textWidth);
+    const qreal textWidth = place.shaped->width;
+    const QPointF baseline = place.origin;
     const int overhang = 2;
-    const int top = std::max(0, static_cast<int>(std::floor(baseline.y() - metrics.ascent())) - overhang);
-    const int bottom = std::min(design.background.height(),
-                                static_cast<int>(std::ceil(baseline.y() + metrics.descent())) + overhang);
-    const qreal reach = metrics.height();
+    const int top = std::max(0, static_cast<int>(std::floor(baseline.y() - font.ascent)) - overhang);
+    const int bottom =
+        std::min(design.background.height(),
+                 static_cast<int>(std::ceil(baseline.y() + font.metrics.descent())) + overhang);
+    const qreal reach = font.lineHeight;
     const int left = std::max(0, static_cast<int>(std::floor(baseline.x() - reach)));
     const int right =
         std::min(design.background.width(), static_cast<int>(std::ceil(baseline.x() + textWidth + reach)));
-    if (bottom <= top || right <= left || text.isEmpty()) {
+    if (bottom <= top || right <= left || place.shaped->text.isEmpty()) {
         return {};
     }
+    ButtonDesign white = design;
+    white.color = Qt::white;
     QImage band(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
     band.fill(Qt::transparent);
     prepareCanvas(band, 1.0);
     QPainter painter(&band);
     setUpCaptionPainter(painter, white);
     painter.translate(-left, -top); // whole pixels: the glyphs land as on the button
-    painter.drawText(baseline, text);
+    CaptionLayout::drawLine(painter, place);
     painter.end();
     return {QPoint(left, top), band};
 }
@@ -137,12 +136,20 @@ void ContrastChecker::prepareSurface(const QImage& background)
 
 std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonDesign& design)
 {
+    return backgroundsUnderLines(design, m_layout);
+}
+
+std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonDesign& design,
+                                                                   CaptionLayout& layout)
+{
     std::vector<LineBackground> found;
     if (design.background.isNull()) {
         return found;
     }
     prepareSurface(design.background);
-    const int lines = std::clamp(design.lineCount, 1, ButtonDesign::maxLines);
+    // Placed only when a line is measured: a new color measures nothing.
+    std::optional<CaptionLayout::PlacedLines> placed;
+    const int lines = drawnLineCount(design);
     for (int line = 0; line < lines; ++line) {
         std::optional<MeasuredLine>& kept = m_lines.at(static_cast<std::size_t>(line));
         const QString& text = design.lines.at(static_cast<std::size_t>(line));
@@ -150,7 +157,12 @@ std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonD
                           kept->font == design.font && kept->lineCount == lines &&
                           kept->alignment == design.alignment;
         if (!same) {
-            const Ink ink = inkOfLine(design, line);
+            if (!placed) {
+                // The button's own placement at its own size, where the
+                // background is judged.
+                placed = layout.place(design, 1.0);
+            }
+            const Ink ink = inkOfLine(design, placed->at(static_cast<std::size_t>(line)), layout.font());
             const std::optional<double> luminance =
                 ink.coverage.isNull() ? std::nullopt : m_surface.meanLuminance(ink.corner, ink.coverage);
             kept = MeasuredLine{m_surface.key, text, design.font, lines, design.alignment, luminance};
@@ -186,10 +198,15 @@ std::vector<LineContrast> captionContrast(const ButtonDesign& design)
 
 std::vector<LineContrast> ContrastChecker::captionContrast(const ButtonDesign& design)
 {
+    return captionContrast(design, m_layout);
+}
+
+std::vector<LineContrast> ContrastChecker::captionContrast(const ButtonDesign& design, CaptionLayout& layout)
+{
     const double caption = relativeLuminance(design.color);
     const double readable = readableContrastFor(design.font);
     std::vector<LineContrast> contrasts;
-    for (const LineBackground& under : backgroundsUnderLines(design)) {
+    for (const LineBackground& under : backgroundsUnderLines(design, layout)) {
         contrasts.push_back({under.line, contrastRatio(caption, under.luminance), readable});
     }
     return contrasts;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "render/CaptionLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -57,11 +58,17 @@ std::vector<LineContrast> captionContrast(const ButtonDesign& design);
 // The same for the successive designs of one editing session: it keeps what
 // it measured of the background and of each line, so after a keystroke only
 // the line typed in is measured again, and a new color measures nothing.
+//
+// The lines are judged where a caption layout places them and by the glyphs
+// it draws: the checker's own, or, beside a renderer, the renderer's, which
+// has shaped the lines already (see ButtonRenderer::captionLayout).
 class ContrastChecker
 {
 public:
     std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design);
+    std::vector<LineBackground> backgroundsUnderLines(const ButtonDesign& design, CaptionLayout& layout);
     std::vector<LineContrast> captionContrast(const ButtonDesign& design);
+    std::vector<LineContrast> captionContrast(const ButtonDesign& design, CaptionLayout& layout);
 
     // The mean luminance of the whole painted background, none when it is
     // all see-through.
@@ -94,6 +101,7 @@ private:
 
     void prepareSurface(const QImage& background);
 
+    CaptionLayout m_layout;
     Surface m_surface;
     std::array<std::optional<MeasuredLine>, ButtonDesign::maxLines> m_lines;
     int m_linesMeasured = 0;

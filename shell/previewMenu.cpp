@@ -69,7 +69,9 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 
 void MainWindow::showContrast()
 {
-    const std::optional<double> worst = render::hardestToRead(m_contrast.captionContrast(m_design));
+    // Judged on the lines the redraw has just shaped and placed.
+    const std::optional<double> worst =
+        render::hardestToRead(m_contrast.captionContrast(m_design, m_renderer.captionLayout()));
     if (!worst) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());

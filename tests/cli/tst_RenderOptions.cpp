@@ -290,7 +290,7 @@ private slots:
     void progressOnlyOnATerminal()
     {
         const QTemporaryDir folder;
-        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(500)));
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), clitest::numberedRows(2000)));
         const QStringList arguments{"--batch", "b.csv", "--states", "normal,hover,pressed,disabled",
                                     "--jobs",  "1"};
 
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(terminal.waitForFinished(120000));
         QCOMPARE(terminal.exitCode(), 0);
         const QByteArray shown = terminal.readAllStandardOutput();
-        QVERIFY2(shown.contains("\rquorvelle-render: 500 of 500 buttons"), shown.right(200).constData());
+        QVERIFY2(shown.contains("\rquorvelle-render: 2000 of 2000 buttons"), shown.right(200).constData());
         QVERIFY2(shown.endsWith("\r\033[K"), shown.right(40).constData()); // cleared at the end
 
         const auto quiet = runRender(arguments, folder.path());

@@ -6,11 +6,16 @@
 // for a background, and the whole library with a black and a white caption.
 
 #include "library/picture/PictureLoader.h"
+#include "render/ButtonRenderer.h"
 #include "render/CaptionContrast.h"
+#include "render/renderButton.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <random>
 
 using render::ButtonDesign;
 
@@ -47,6 +52,59 @@ QImage bands(QColor top, QColor bottom)
         p.fillRect(QRect(0, 0, r.width(), r.height() / 2), top);
         p.fillRect(QRect(0, r.height() / 2, r.width(), r.height() - r.height() / 2), bottom);
     });
+}
+
+// Every pixel another opaque color, so that a line judged one pixel off, or
+// with other weights, gives another mean.
+QImage speckled()
+{
+    QImage image(292, 62, QImage::Format_ARGB32);
+    std::minstd_rand random(62292);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(int(random() % 256), int(random() % 256), int(random() % 256)));
+        }
+    }
+    return image;
+}
+
+// The mean luminance of background under one line, each pixel weighted by
+// how much the button's own drawing of that line covers it: the line alone
+// in white on opaque black, where each pixel's red is its coverage.
+std::optional<double> luminanceUnderDrawnLine(const ButtonDesign& design, int line)
+{
+    ButtonDesign alone = design;
+    for (int other = 0; other < ButtonDesign::maxLines; ++other) {
+        if (other != line) {
+            alone.lines.at(other).clear();
+        }
+    }
+    alone.color = Qt::white;
+    alone.background = QImage(design.background.size(), QImage::Format_RGB32);
+    alone.background.fill(Qt::black);
+    const QImage drawn = render::renderButton(alone).convertToFormat(QImage::Format_RGB32);
+    double weighted = 0;
+    double total = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const double weight = qRed(drawn.pixel(x, y)) / 255.0;
+            weighted += weight * render::relativeLuminance(design.background.pixelColor(x, y));
+            total += weight;
+        }
+    }
+    if (total == 0) {
+        return std::nullopt;
+    }
+    return weighted / total;
+}
+
+bool sameRatios(const std::vector<render::LineContrast>& some,
+                const std::vector<render::LineContrast>& others)
+{
+    return std::equal(some.cbegin(), some.cend(), others.cbegin(), others.cend(),
+                      [](const render::LineContrast& one, const render::LineContrast& other) {
+                          return one.line == other.line && one.ratio == other.ratio;
+                      });
 }
 
 double ratio(QColor a, QColor b)
@@ -168,6 +226,79 @@ private slots:
         }
     }
 
+    // The pixels judged under each line are the ones the button draws, by
+    // the coverage it draws them with, however the line is laid out and
+    // drawn: from glyph runs, or as text (decorated or right-to-left), in
+    // part off the button.
+    void judgedWhereTheButtonDrawsIt_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<render::Alignment>("alignment");
+        QTest::addColumn<QFont>("font");
+        const QStringList plain{QStringLiteral("Download"), QStringLiteral("the latest"),
+                                QStringLiteral("release")};
+        const QFont start = ButtonDesign::defaultCaptionFont();
+        QFont italic = start;
+        italic.setItalic(true);
+        italic.setPointSizeF(12);
+        QFont regular = start;
+        regular.setBold(false);
+        regular.setPointSizeF(11.5);
+        QFont underlined = start;
+        underlined.setUnderline(true);
+        QFont large = start;
+        large.setPointSizeF(24);
+        QTest::newRow("three lines, centered") << plain << 3 << render::Alignment::Center << start;
+        QTest::newRow("italic, left") << plain << 2 << render::Alignment::Left << italic;
+        QTest::newRow("regular, right") << plain << 3 << render::Alignment::Right << regular;
+        QTest::newRow("underlined, drawn as text") << plain << 2 << render::Alignment::Center << underlined;
+        QTest::newRow("right-to-left and a tab, drawn as text")
+            << QStringList{QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd world"), QStringLiteral("tab\there"),
+                           QString::fromUtf8("fi \u00c4rger")}
+            << 3 << render::Alignment::Right << start;
+        QTest::newRow("large, the outer lines partly off the button")
+            << plain << 3 << render::Alignment::Left << large;
+    }
+
+    void judgedWhereTheButtonDrawsIt()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, lineCount);
+        QFETCH(render::Alignment, alignment);
+        QFETCH(QFont, font);
+        ButtonDesign design;
+        design.background = speckled();
+        std::copy(lines.cbegin(), lines.cend(), design.lines.begin());
+        design.lineCount = lineCount;
+        design.alignment = alignment;
+        design.font = font;
+        render::ContrastChecker alone;
+        render::ContrastChecker besideRenderer;
+        render::ButtonRenderer renderer;
+        renderer.render(design);
+        for (const std::vector<render::LineBackground>& judged :
+             {alone.backgroundsUnderLines(design),
+              besideRenderer.backgroundsUnderLines(design, renderer.captionLayout())}) {
+            std::size_t next = 0;
+            for (int line = 0; line < lineCount; ++line) {
+                const std::optional<double> expected = luminanceUnderDrawnLine(design, line);
+                if (!expected) {
+                    continue;
+                }
+                QVERIFY2(next < judged.size(), qPrintable(QStringLiteral("line %1 not judged").arg(line)));
+                QCOMPARE(judged.at(next).line, line);
+                QVERIFY2(qAbs(judged.at(next).luminance - *expected) < 1e-12,
+                         qPrintable(QStringLiteral("line %1: %2, drawn %3")
+                                        .arg(line)
+                                        .arg(judged.at(next).luminance, 0, 'g', 17)
+                                        .arg(*expected, 0, 'g', 17)));
+                ++next;
+            }
+            QCOMPARE(judged.size(), next);
+        }
+    }
+
     // What shows through a see-through part is the page, which the button
     // cannot know: only painted pixels count, by how opaque they are.
     void transparencyIsNotJudged()
@@ -231,17 +362,7 @@ private slots:
         design.lineCount = 3;
         render::ContrastChecker checker;
         const auto agrees = [&] {
-            const std::vector<render::LineContrast> kept = checker.captionContrast(design);
-            const std::vector<render::LineContrast> fresh = render::captionContrast(design);
-            if (kept.size() != fresh.size()) {
-                return false;
-            }
-            for (std::size_t i = 0; i < kept.size(); ++i) {
-                if (kept[i].line != fresh[i].line || kept[i].ratio != fresh[i].ratio) {
-                    return false;
-                }
-            }
-            return true;
+            return sameRatios(checker.captionContrast(design), render::captionContrast(design));
         };
         QVERIFY(agrees());
         QCOMPARE(checker.linesMeasured(), 3);
@@ -257,6 +378,41 @@ private slots:
         design.background = bands(QColor(0x34495e), Qt::white);
         QVERIFY(agrees());
         QCOMPARE(checker.linesMeasured(), 10);
+    }
+
+    // Beside the window's renderer the check takes the lines the renderer has
+    // just shaped and shapes none itself, whatever changed.
+    void besideARendererShapesNothing()
+    {
+        ButtonDesign design;
+        design.background = bands(Qt::white, QColor(0x34495e));
+        design.lineCount = 3;
+        // The lines judged are those of the layout it is given.
+        render::CaptionLayout unshaped;
+        render::ContrastChecker().captionContrast(design, unshaped);
+        QCOMPARE(unshaped.linesShaped(), 3);
+
+        render::ButtonRenderer renderer;
+        render::ContrastChecker checker;
+        const std::vector<std::pair<const char*, std::function<void()>>> edits{
+            {"the first design", [] {}},
+            {"a keystroke", [&] { design.lines.at(1) += QStringLiteral("x"); }},
+            {"the color", [&] { design.color = Qt::white; }},
+            {"the alignment", [&] { design.alignment = render::Alignment::Right; }},
+            {"the font", [&] { design.font.setPointSizeF(12); }},
+            {"the line count", [&] { design.lineCount = 2; }},
+            {"the background", [&] { design.background = bands(QColor(0x34495e), Qt::white); }},
+            {"a line drawn as text", [&] { design.lines.at(0) = QStringLiteral("tab\there"); }},
+        };
+        for (const auto& [what, edit] : edits) {
+            edit();
+            renderer.render(design);
+            const int shaped = renderer.linesShaped();
+            QVERIFY2(sameRatios(checker.captionContrast(design, renderer.captionLayout()),
+                                render::captionContrast(design)),
+                     what);
+            QVERIFY2(renderer.linesShaped() == shaped, what);
+        }
     }
 
     void warningText_data()
