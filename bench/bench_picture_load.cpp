@@ -4,8 +4,9 @@
 // Time to load each good picture of the shared test set (MANIFEST.tsv and
 // EXAMPLES.tsv) through the wizard's own loader: metafiles through the helper
 // kept ready, as the window does, or with --one-shot through a helper started
-// for each picture. Prints the median of several loads per file, the median
-// per format, the median and slowest metafile, and the first picture of a
+// and stopped for each picture, as loadPicture() does. Prints the median of
+// several loads per file, the median per format, the median and slowest
+// metafile, and the first picture of a
 // fresh run (after the warm-up the window does after its first paint: image
 // plugins preloaded and the helper started; with --no-preload, without).
 // Usage: bench_picture_load [--one-shot] [--no-preload] [--tsv] [PICTURES [REPEATS]]

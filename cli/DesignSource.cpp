@@ -5,7 +5,6 @@
 #include "library/BackgroundLimit.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
-#include "library/picture/PictureLoader.h"
 #include "render/CaptionContrast.h"
 
 namespace cli {
@@ -83,7 +82,7 @@ const picture::LoadedPicture& DesignSource::loaded(const QString& path)
 {
     auto found = m_pictures.find(path);
     if (found == m_pictures.end()) {
-        found = m_pictures.insert(path, picture::loadPicture(path));
+        found = m_pictures.insert(path, m_loader.load(path));
     }
     return *found;
 }
@@ -92,7 +91,8 @@ const QImage& DesignSource::doubleSizeDrawing(const QString& stylePath, const QS
 {
     auto found = m_doubleSizeDrawings.find(stylePath);
     if (found == m_doubleSizeDrawings.end()) {
-        found = m_doubleSizeDrawings.insert(stylePath, library::loadDoubleSizeDrawing(stylePath, styleSize));
+        found = m_doubleSizeDrawings.insert(stylePath,
+                                            library::loadDoubleSizeDrawing(stylePath, styleSize, m_loader));
     }
     return *found;
 }

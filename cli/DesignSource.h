@@ -5,6 +5,7 @@
 #include "cli/ButtonChoices.h"
 #include "cli/Refusal.h"
 #include "library/picture/LoadedPicture.h"
+#include "library/picture/PictureLoader.h"
 #include "render/ButtonDesign.h"
 
 #include <QHash>
@@ -18,7 +19,8 @@ namespace cli {
 // Turns choices into designs: finds the style in the template library or
 // opens the picture from disk, through the wizard's own loader and with its
 // limits, with a library style's own 2x drawing where it has one. Each file is read, and each folder listed,
-// once however many buttons use it. One thread.
+// once however many buttons use it; the metafiles among them are drawn by one
+// helper kept for the run. One thread.
 class DesignSource
 {
 public:
@@ -36,6 +38,7 @@ private:
     const QStringList& styles(const QString& setFolder) const;
 
     QString m_libraryRoot;
+    picture::PictureLoader m_loader;
     QHash<QString, picture::LoadedPicture> m_pictures;
     QHash<QString, QImage> m_doubleSizeDrawings; // a null image for a style without one
     // The library as listed once: a batch asks for it on every row.

@@ -97,10 +97,13 @@ int main(int argc, char* argv[])
         break;
     }
     startEncoder(argv[0]);
-    cli::DesignSource source(platform::applicationFolder());
-    const int status = !run.webDir.isEmpty() ? cli::runWebSet(run, source, diagnostics, interruption)
-                       : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
-                                                       : cli::runSingle(run, source, diagnostics);
+    const int status = [&] {
+        // Gone, with its metafile helper, before a signal received ends the process.
+        cli::DesignSource source(platform::applicationFolder());
+        return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
+               : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
+                                               : cli::runSingle(run, source, diagnostics);
+    }();
     std::fflush(stdout);
     interruption.endIfRequested();
     return status;

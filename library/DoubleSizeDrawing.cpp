@@ -18,13 +18,13 @@ QString findDoubleSizeDrawing(const QString& stylePath)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QImage loadDoubleSizeDrawing(const QString& stylePath, const QSize& styleSize)
+QImage loadDoubleSizeDrawing(const QString& stylePath, const QSize& styleSize, picture::PictureLoader& loader)
 {
     const QString path = findDoubleSizeDrawing(stylePath);
     if (path.isEmpty()) {
         return {};
     }
-    const picture::LoadedPicture loaded = picture::loadPicture(path);
+    const picture::LoadedPicture loaded = loader.load(path);
     if (!loaded.ok() || loaded.image.size() != styleSize * 2) {
         return {};
     }

@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+namespace picture {
+class PictureLoader;
+}
+
 // A library style may come with a drawing of itself at twice the size, for
 // screens at a device pixel ratio of 2: a PNG beside the style, named after it
 // with "@2x.png". The dot keeps that file out of the style list, which shows
@@ -23,8 +27,9 @@ inline QString doubleSizeDrawingPath(const QString& stylePath)
 // so it has none either.
 QString findDoubleSizeDrawing(const QString& stylePath);
 
-// The style's 2x drawing as the picture loader reads it, or a null image when
-// it has none, it cannot be read, or it is not exactly twice styleSize.
-QImage loadDoubleSizeDrawing(const QString& stylePath, const QSize& styleSize);
+// The style's 2x drawing as the loader reads it, or a null image when it has
+// none, it cannot be read, or it is not exactly twice styleSize.
+QImage loadDoubleSizeDrawing(const QString& stylePath, const QSize& styleSize,
+                             picture::PictureLoader& loader);
 
 } // namespace library

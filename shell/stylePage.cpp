@@ -16,6 +16,7 @@
 #include "shell/MainWindow.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -45,13 +46,17 @@ void MainWindow::chooseStyle()
         // Waited for without an event loop: a style is a small picture, and
         // no other handler may run in the middle of choosing it.
         const QString path = m_styleList->folder() + QLatin1Char('/') + m_styleList->fileName(selected);
-        const picture::LoadedPicture loaded =
-            m_pictures.call([&path](picture::PictureLoader& loader) { return loader.load(path); });
-        if (loaded.ok()) {
-            m_design.background = loaded.image;
+        const auto [loaded, twice] = m_pictures.call([&path](picture::PictureLoader& loader) {
+            picture::LoadedPicture style = loader.load(path);
             // Its drawing at twice the size, for HiDPI screens and the
             // double-size button; without one the renderer enlarges.
-            m_design.background2x = library::loadDoubleSizeDrawing(path, loaded.image.size());
+            QImage doubleSize =
+                style.ok() ? library::loadDoubleSizeDrawing(path, style.image.size(), loader) : QImage();
+            return std::pair(std::move(style), std::move(doubleSize));
+        });
+        if (loaded.ok()) {
+            m_design.background = loaded.image;
+            m_design.background2x = twice;
         }
     }
     redraw();

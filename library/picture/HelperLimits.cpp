@@ -10,22 +10,22 @@ namespace picture {
 namespace {
 
 constexpr rlim_t helperAddressSpace = rlim_t(1536) * 1024 * 1024;
-constexpr rlim_t servedHelperCpuSeconds = 3600; // then it is replaced
+constexpr rlim_t helperLifeCpuSeconds = 3600; // then it is replaced
 
-void limitHelper(rlim_t cpuSoft, rlim_t cpuHard)
+} // namespace
+
+void limitHelper()
 {
 #ifndef QUORVELLE_SANITIZE
     const rlimit memory{helperAddressSpace, helperAddressSpace};
     setrlimit(RLIMIT_AS, &memory);
 #endif
-    const rlimit cpu{cpuSoft, cpuHard};
+    const rlimit cpu{helperCpuSecondsPerPicture, helperLifeCpuSeconds};
     setrlimit(RLIMIT_CPU, &cpu);
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);  // a crash leaves no core file behind
     setrlimit(RLIMIT_FSIZE, &none); // the helper writes no files
 }
-
-} // namespace
 
 QProcessEnvironment helperEnvironment()
 {
@@ -39,16 +39,6 @@ QProcessEnvironment helperEnvironment()
                            QStringLiteral("hard_rss_limit_mb=%1").arg(helperAddressSpace / (1024 * 1024)));
 #endif
     return environment;
-}
-
-void limitOneShotHelper()
-{
-    limitHelper(helperCpuSecondsPerPicture, helperCpuSecondsPerPicture);
-}
-
-void limitServedHelper()
-{
-    limitHelper(helperCpuSecondsPerPicture, servedHelperCpuSeconds);
 }
 
 void renewCpuAllowance()

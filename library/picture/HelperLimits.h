@@ -14,19 +14,17 @@ namespace picture {
 
 inline constexpr int helperCpuSecondsPerPicture = 5 * limits::timeScale;
 
-// The one-shot helper: its processor time is that of its one picture.
-void limitOneShotHelper();
-
-// The kept helper: the same, but it renews its processor-time allowance for
-// each picture itself (see renewCpuAllowance), up to a ceiling for its life.
-void limitServedHelper();
+// Sets the bounds above; processor time is one picture's allowance, which the
+// helper renews for each picture itself (see renewCpuAllowance), up to a
+// ceiling for its life.
+void limitHelper();
 
 // The helper's environment: this process's, drawing offscreen, and in a
 // sanitizer build the sanitizer's bound on memory in place of the
 // address-space limit, which no sanitized program can start under.
 QProcessEnvironment helperEnvironment();
 
-// In the kept helper, before each picture: the soft limit moved to the time
+// In the helper, before each picture: the soft limit moved to the time
 // used so far plus one picture's allowance.
 void renewCpuAllowance();
 

@@ -18,7 +18,7 @@ using FontSupport = std::function<void()>;
 
 // Metafiles drawn on a white ground at their size at 96 DPI. These run the
 // metafile libraries in the calling process: the wizard itself reaches them
-// only through the helper program (MetafileClient.h).
+// only through the helper program (MetafileHelper.h).
 LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts = {});
 LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts = {});
 

@@ -6,6 +6,7 @@
 #include "library/picture/MetafileStream.h"
 #include "library/picture/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -56,6 +57,11 @@ QImage pictureFromMemory(int memory, const ServedAnswer& answer)
 
 } // namespace
 
+QString metafileHelperPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(metafileHelperName);
+}
+
 MetafileHelper::MetafileHelper(QString program) : m_program(std::move(program)) {}
 
 MetafileHelper::~MetafileHelper()
@@ -99,13 +105,13 @@ void MetafileHelper::start()
     }
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(m_program);
-    m_process->setArguments({QString::fromLatin1(servedHelperArgument)});
+    m_process->setArguments({});
     m_process->setProcessEnvironment(helperEnvironment());
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardErrorFile(QProcess::nullDevice());
     const int memory = m_memory;
     m_process->setChildProcessModifier([memory] {
-        limitServedHelper();
+        limitHelper();
         // The memory file becomes the helper's descriptor 3.
         if (memory == servedMemoryDescriptor) {
             fcntl(memory, F_SETFD, 0);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "library/picture/LoadedPicture.h"
-#include "library/picture/MetafileClient.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,12 +12,21 @@ class QProcess;
 
 namespace picture {
 
-// The metafile helper kept ready between pictures: started once (ahead of
-// need, with start()), reused for every metafile, and started afresh when it
-// has died, was killed or stopped answering. Each picture keeps the one-shot
-// helper's limits: the time allowed, the address space, the processor time.
-// The picture comes back through a memory file shared with the helper, not
-// through the pipe.
+// The metafile libraries can be crashed or stalled by hostile files, so
+// neither the wizard nor quorvelle-render runs them itself: a helper program
+// draws them, bounded in time and memory. A helper that crashes, hangs or answers nonsense means
+// "not a readable picture".
+inline constexpr const char* metafileHelperName = "quorvelle-metafile";
+
+// The helper beside the running executable.
+QString metafileHelperPath();
+
+// One helper, kept ready between pictures: started on the first metafile (or
+// ahead of need, with start()), reused for every one after, and started afresh
+// when it has died, was killed or stopped answering. Each picture has the same
+// limits: the time allowed, the address space, the processor time. The
+// picture comes back through a memory file shared with the helper, not
+// through the pipe. Bound to the thread that uses it.
 class MetafileHelper
 {
 public:

@@ -4,23 +4,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <optional>
 
 namespace picture {
 
-// How the metafile helper hands a picture back over its pipe: a magic word,
-// width and height (32-bit little-endian), then the rows as 32-bit RGB pixels.
-// The reader checks every field against the limits before it trusts it.
-QByteArray encodePictureStream(const QImage& image);
-QImage decodePictureStream(const QByteArray& stream);
-
-// The kept helper (started with the argument below) serves one request after
-// another on its pipes: a request is a magic word and the file's length
-// (32-bit little-endian), then the file; the answer a magic word, whether the
-// file was drawn, width and height. The pixels (32-bit RGB rows) are left in
-// the memory file the helper has as its descriptor 3.
-inline constexpr const char* servedHelperArgument = "--serve";
+// The metafile helper serves one request after another on its pipes: a
+// request is a magic word and the file's length (32-bit little-endian), then
+// the file; the answer a magic word, whether the file was drawn, width and
+// height. The pixels (32-bit RGB rows) are left in the memory file the helper
+// has as its descriptor 3. The reader checks every field against the limits
+// before it trusts it.
 inline constexpr int servedMemoryDescriptor = 3;
 inline constexpr qsizetype servedRequestHeaderBytes = 8;
 inline constexpr qsizetype servedAnswerBytes = 16;

@@ -3,7 +3,6 @@
 
 #include "library/picture/PictureLoader.h"
 
-#include "library/picture/MetafileClient.h"
 #include "library/picture/PictureFormat.h"
 #include "library/picture/PictureLimits.h"
 #include "library/picture/RasterDecoder.h"
@@ -81,9 +80,10 @@ LoadedPicture loadData(const QByteArray& bytes,
     return decodeRaster(bytes);
 }
 
-LoadedPicture oneShotHelper(const QByteArray& bytes)
+LoadedPicture helperForOnePicture(const QByteArray& bytes)
 {
-    return decodeMetafileInHelper(bytes);
+    MetafileHelper helper;
+    return helper.decode(bytes);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ LoadedPicture loadPicture(const QString& path)
 
 LoadedPicture loadPictureData(const QByteArray& bytes)
 {
-    return loadData(bytes, oneShotHelper);
+    return loadData(bytes, helperForOnePicture);
 }
 
 LoadedPicture PictureLoader::load(const QString& path)

@@ -16,15 +16,16 @@ namespace picture {
 // and EMF; any other format is refused. Never throws; damaged files come back
 // as an error, sound ones beyond the limits as too large. Metafiles are
 // decoded by the helper program beside the running executable (see
-// MetafileClient.h), here one started for the one picture.
+// MetafileHelper.h), here one started for the one picture and stopped again.
 LoadedPicture loadPicture(const QString& path);
 
 // The same for bytes already read.
 LoadedPicture loadPictureData(const QByteArray& bytes);
 
-// The same for a window's whole run: metafiles go to one helper kept ready
-// (MetafileHelper.h), so that an Open pays neither for starting it nor for
-// moving the picture through a pipe.
+// The same for many pictures, such as a window's whole run or a batch:
+// metafiles go to one helper kept ready, so that each pays neither for
+// starting it nor for moving the picture through a pipe. Bound to the thread
+// that uses it; its helper is stopped with it.
 class PictureLoader
 {
 public:

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// quorvelle-metafile: decodes one WMF or EMF file read from standard input
-// and writes the picture to standard output (MetafileStream.h). Exit status 0
-// with a picture, 1 when the file is not a readable metafile. Started by the
-// wizard with limits on time and memory, so that a decoder fault ends only
-// this process. With --serve it stays, and draws one metafile after another
-// (MetafileHelper.h), each under the same limits.
+// quorvelle-metafile: draws one WMF or EMF file after another, each read from
+// standard input, the picture left in the memory file of descriptor 3 and
+// its size written to standard output (MetafileStream.h). Started by the
+// picture loader (MetafileHelper.h) with limits on time and memory, so that a
+// decoder fault ends only this process; it ends when its input does.
 
 #include "library/picture/HelperLimits.h"
 #include "library/picture/MetafileDecoder.h"
@@ -19,32 +18,15 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAllInput()
-{
-    QByteArray bytes;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
-        if (got < 0) {
-            return {};
-        }
-        if (got == 0) {
-            return bytes;
-        }
-        bytes.append(chunk, got);
-        if (bytes.size() > picture::limits::maxFileBytes) {
-            return {};
-        }
-    }
-}
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -74,7 +56,7 @@ std::optional<QByteArray> readExactly(qint64 count)
     return bytes;
 }
 
-// The pixels into the shared memory file, from its start. The wizard sizes
+// The pixels into the shared memory file, from its start. The loader sizes
 // the file; the helper, allowed to write no file, maps it instead.
 bool leavePicture(const QImage& picture)
 {
@@ -96,12 +78,30 @@ bool leavePicture(const QImage& picture)
     return true;
 }
 
+// Fonts are made ready once the helper has waited a while for work, so that
+// the first picture with text does not pay for them; never ahead of a request
+// already sent, which then pays only for what it needs itself, nor in a
+// helper about to be stopped.
+void prepareFontsWhileIdle(bool& prepared, const picture::FontSupport& needFonts)
+{
+    constexpr int idleMilliseconds = 50;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (prepared || poll(&input, 1, idleMilliseconds) != 0) {
+        return;
+    }
+    needFonts();
+    QFontMetricsF(QFont(QStringLiteral("Arial"))).horizontalAdvance(QStringLiteral("Arial"));
+    prepared = true;
+}
+
 int serve(int pipe, const picture::FontSupport& needFonts)
 {
+    bool fontsPrepared = false;
     for (;;) {
+        prepareFontsWhileIdle(fontsPrepared, needFonts);
         const std::optional<QByteArray> header = readExactly(picture::servedRequestHeaderBytes);
         if (!header) {
-            return 0; // the wizard has closed its end
+            return 0; // the loader has closed its end
         }
         const qint64 length = picture::servedRequestLength(*header);
         const std::optional<QByteArray> file = length >= 0 ? readExactly(length) : std::nullopt;
@@ -125,12 +125,17 @@ int serve(int pipe, const picture::FontSupport& needFonts)
 
 int main(int argc, char** argv)
 {
-    // The libraries may print; only the picture goes down the pipe.
+    if (fcntl(picture::servedMemoryDescriptor, F_GETFD) < 0) {
+        std::fprintf(stderr, "%s: draws metafiles for the Quorvelle programs, which start it\n", argv[0]);
+        return 2;
+    }
+    // The libraries may print; only the answers go down the pipe.
     const int pipe = dup(STDOUT_FILENO);
     if (pipe < 0 || !freopen("/dev/null", "w", stdout)) {
         return 1;
     }
-    // Made only for a picture with text: most clip art draws without one.
+    // Made only for a picture with text, or while there is time for it: most
+    // clip art draws without one.
     std::unique_ptr<QGuiApplication> application;
     const picture::FontSupport needFonts = [&] {
         if (!application) {
@@ -138,25 +143,5 @@ int main(int argc, char** argv)
             application = std::make_unique<QGuiApplication>(argc, argv);
         }
     };
-    if (argc > 1 && std::strcmp(argv[1], picture::servedHelperArgument) == 0) {
-        // Kept ready, it is started well before the first picture: fonts are
-        // made ready then, not when the first text is drawn.
-        needFonts();
-        QFontMetricsF(QFont(QStringLiteral("Arial"))).horizontalAdvance(QStringLiteral("Arial"));
-        return serve(pipe, needFonts);
-    }
-
-    // The decoder stops itself at the time limit; the alarm is for a library
-    // caught in a loop between two records.
-    alarm(static_cast<unsigned>(picture::limits::metafileMilliseconds / 1000 + 1));
-
-    const QByteArray bytes = readAllInput();
-    if (bytes.isEmpty()) {
-        return 1;
-    }
-    const picture::LoadedPicture loaded = picture::decodeMetafile(bytes, needFonts);
-    if (!loaded.ok()) {
-        return 1;
-    }
-    return writeAll(pipe, picture::encodePictureStream(loaded.image)) ? 0 : 1;
+    return serve(pipe, needFonts);
 }

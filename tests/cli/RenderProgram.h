@@ -81,7 +81,9 @@ inline QImage libraryStyle(const QString& set, const QString& style)
 // That style's own 2x drawing.
 inline QImage libraryStyle2x(const QString& set, const QString& style)
 {
-    return library::loadDoubleSizeDrawing(libraryStylePath(set, style), libraryStyle(set, style).size());
+    picture::PictureLoader loader;
+    return library::loadDoubleSizeDrawing(libraryStylePath(set, style), libraryStyle(set, style).size(),
+                                          loader);
 }
 
 } // namespace clitest

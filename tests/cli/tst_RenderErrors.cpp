@@ -268,6 +268,82 @@ private slots:
         QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: nowhere: target folder not found"});
     }
 
+    // One metafile helper draws every picture of a batch; one that dies
+    // costs its own row only, and the next row's picture is drawn by a new
+    // helper. The program runs from a folder of its own, beside a stand-in
+    // helper that notes each of its starts.
+    void batchKeepsOneMetafileHelper_data()
+    {
+        QTest::addColumn<QByteArray>("helper"); // the stand-in, after it has noted its start
+        QTest::addColumn<QStringList>("rows");  // a background for each row
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<int>("starts");
+
+        const QStringList drawn{testPicture("wmf/formula1.wmf"), testPicture("emf/test-007.emf"),
+                                testPicture("emf/test-012.emf")};
+        const QByteArray real =
+            qEnvironmentVariable("QUORVELLE_APP_DIR").toLocal8Bit() + "/quorvelle-metafile";
+        QTest::newRow("the real helper") << "exec '" + real + "' \"$@\"" << drawn << QStringList() << 1;
+        // It reads each request, crashes on a file that holds the marker and
+        // answers any other with a black 20 x 10 picture.
+        const QByteArray crashing = "while header=$(head -c 8 | od -An -tu1) && [ -n \"$header\" ]; do\n"
+                                    "    set -- $header\n"
+                                    "    if head -c $(($5 + $6 * 256 + $7 * 65536 + $8 * 16777216)) |\n"
+                                    "        grep -aq CRASH-HERE; then kill -SEGV $$; fi\n"
+                                    "    printf 'QMA1\\1\\0\\0\\0\\24\\0\\0\\0\\12\\0\\0\\0'\n"
+                                    "done";
+        QTest::newRow("a helper that crashes on one file")
+            << crashing << QStringList{drawn.at(1), "crash.emf", drawn.at(1), drawn.at(2)}
+            << QStringList{"b.csv:3: crash.emf: The metafile could not be drawn"} << 2;
+    }
+
+    void batchKeepsOneMetafileHelper()
+    {
+        QFETCH(QByteArray, helper);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, refused);
+        QFETCH(int, starts);
+
+        const QTemporaryDir app;
+        const QString program = app.filePath("quorvelle-render");
+        QVERIFY(QFile::copy(clitest::renderProgram(), program));
+        QVERIFY(QFile(program).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+        const QString standIn = app.filePath("quorvelle-metafile");
+        QVERIFY(testsupport::writeFile(standIn, "#!/bin/sh\n: >\"${0%/*}/started.$$\"\n" + helper + "\n"));
+        QVERIFY(QFile(standIn).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+
+        const QTemporaryDir folder;
+        QVERIFY(
+            testsupport::writeFile(folder.filePath("crash.emf"),
+                                   testsupport::contents(testPicture("emf/test-007.emf")) + "CRASH-HERE"));
+        QByteArray csv = "name,line1,background\n";
+        QStringList written;
+        for (int row = 0; row < rows.size(); ++row) {
+            csv += QStringLiteral("b%1,Row %1,%2\n").arg(row).arg(rows.at(row)).toLocal8Bit();
+            if (rows.at(row) != "crash.emf") {
+                written.append(QStringLiteral("b%1.png").arg(row));
+            }
+        }
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.start(program, {"--batch", "b.csv"});
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+        QStringList said;
+        for (const QString& line : QString::fromLocal8Bit(render.readAllStandardError()).split('\n')) {
+            // A caption hard to read on the stand-in's black is no concern here.
+            if (!line.isEmpty() && !line.contains("Caption hard to read")) {
+                said.append(line.mid(QStringLiteral("quorvelle-render: ").size()));
+            }
+        }
+        QCOMPARE(said, refused);
+        QCOMPARE(render.exitCode(), refused.isEmpty() ? 0 : 1);
+        QCOMPARE(QDir(folder.path()).entryList({"*.png"}, QDir::Files), written);
+        QCOMPARE(QDir(app.path()).entryList({"started.*"}, QDir::Files).size(), starts);
+    }
+
     // A termination signal stops the batch between buttons: the process ends
     // by it, and every file in the folder is a whole picture, old or new,
     // with no temporary file beside them.

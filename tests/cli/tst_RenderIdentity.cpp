@@ -133,9 +133,10 @@ private slots:
         enlarged.background = libraryStyle(set, style);
         enlarged.lines = {"Home", "", ""};
         ButtonDesign drawn = enlarged;
+        picture::PictureLoader loader;
         drawn.background2x = library::loadDoubleSizeDrawing(qEnvironmentVariable("QUORVELLE_APP_DIR") +
                                                                 "/Template/" + set + "/" + style,
-                                                            enlarged.background.size());
+                                                            enlarged.background.size(), loader);
         QVERIFY(!drawn.background2x.isNull());
 
         const QTemporaryDir folder;

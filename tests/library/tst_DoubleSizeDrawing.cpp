@@ -5,6 +5,7 @@
 // not one.
 
 #include "library/DoubleSizeDrawing.h"
+#include "library/picture/PictureLoader.h"
 #include "tests/support/AppFolder.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ private slots:
 
         const QString path = library::findDoubleSizeDrawing(stylePath);
         QCOMPARE(path, found ? app.templateRoot() + "/Set/" + beside : QString());
-        const QImage image = library::loadDoubleSizeDrawing(stylePath, QSize(100, 30));
+        picture::PictureLoader loader;
+        const QImage image = library::loadDoubleSizeDrawing(stylePath, QSize(100, 30), loader);
         QCOMPARE(!image.isNull(), loaded);
         if (loaded) {
             QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));
@@ -74,7 +76,8 @@ private slots:
         const QString otherStyle = app.addStyle("Set", "Red", AppFolder::solid(100, 30, Qt::red));
         app.addFile("Template/Set/Red@2x.png", "not a picture at all");
         QVERIFY(!library::findDoubleSizeDrawing(otherStyle).isEmpty());
-        QVERIFY(library::loadDoubleSizeDrawing(otherStyle, QSize(100, 30)).isNull());
+        picture::PictureLoader loader;
+        QVERIFY(library::loadDoubleSizeDrawing(otherStyle, QSize(100, 30), loader).isNull());
     }
 };
 

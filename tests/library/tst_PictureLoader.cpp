@@ -5,7 +5,6 @@
 // damaged and oversized files of our own making, and a metafile helper that
 // crashes, hangs or answers nonsense.
 
-#include "library/picture/MetafileClient.h"
 #include "library/picture/MetafileDecoder.h"
 #include "library/picture/MetafileHelper.h"
 #include "library/picture/MetafileStream.h"
@@ -262,15 +261,11 @@ private slots:
     void filesOverTheSizeBound();
     void specialFilesAreNotRead();
     void exifOrientationGivesTheShownSize();
-    void metafileHelperFailures_data();
-    void metafileHelperFailures();
     void keptHelperFailures_data();
     void keptHelperFailures();
-    void keptHelperDrawsAsTheOneShotHelper_data();
-    void keptHelperDrawsAsTheOneShotHelper();
+    void keptHelperDrawsAsAFreshOne_data();
+    void keptHelperDrawsAsAFreshOne();
     void keptHelperOutlivesFailures();
-    void pictureStreamChecksEveryField_data();
-    void pictureStreamChecksEveryField();
 };
 
 void tst_PictureLoader::sharedPictures_data()
@@ -601,26 +596,6 @@ void tst_PictureLoader::exifOrientationGivesTheShownSize()
     QCOMPARE(loaded.image.size(), QSize(20, 60));
 }
 
-void tst_PictureLoader::metafileHelperFailures_data()
-{
-    QTest::addColumn<QByteArray>("script");
-    QTest::newRow("crashes") << QByteArray("cat >/dev/null; kill -SEGV $$");
-    QTest::newRow("hangs") << QByteArray("exec sleep 60");
-    QTest::newRow("answers nonsense") << QByteArray("cat >/dev/null; echo nonsense");
-    QTest::newRow("claims a huge picture")
-        << QByteArray("cat >/dev/null; printf 'QMF1\\377\\377\\0\\0\\377\\377\\0\\0'");
-    QTest::newRow("fails") << QByteArray("cat >/dev/null; exit 1");
-    QTest::newRow("is missing") << QByteArray();
-}
-
-void tst_PictureLoader::metafileHelperFailures()
-{
-    QFETCH(QByteArray, script);
-    refusedInTime(script, [](const QString& helper) {
-        return picture::decodeMetafileInHelper(sharedPicture(QStringLiteral("wmf/ant.wmf")), helper);
-    });
-}
-
 // The kept helper gets one request after another; these stand-ins read the
 // first request's header and then misbehave.
 void tst_PictureLoader::keptHelperFailures_data()
@@ -647,7 +622,7 @@ void tst_PictureLoader::keptHelperFailures()
     });
 }
 
-void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper_data()
+void tst_PictureLoader::keptHelperDrawsAsAFreshOne_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::newRow("WMF and EMF, text and none") << QStringList{
@@ -655,7 +630,9 @@ void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper_data()
         QStringLiteral("emf/test-039.emf"), QStringLiteral("wmf/ant.wmf")};
 }
 
-void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper()
+// Nothing one picture leaves in the helper changes the next: each is drawn
+// as by a helper started for it alone.
+void tst_PictureLoader::keptHelperDrawsAsAFreshOne()
 {
     QFETCH(QStringList, paths);
     picture::MetafileHelper kept;
@@ -663,7 +640,7 @@ void tst_PictureLoader::keptHelperDrawsAsTheOneShotHelper()
     qint64 process = 0;
     for (const QString& path : paths) {
         const QByteArray bytes = sharedPicture(path);
-        const picture::LoadedPicture once = picture::decodeMetafileInHelper(bytes);
+        const picture::LoadedPicture once = picture::loadPictureData(bytes);
         const picture::LoadedPicture again = kept.decode(bytes);
         QVERIFY2(again.ok(), qPrintable(path + QStringLiteral(": ") + again.error));
         QCOMPARE(again.image, once.image);
@@ -716,34 +693,6 @@ void tst_PictureLoader::keptHelperOutlivesFailures()
     const picture::LoadedPicture afterHang = kept.decode(good);
     QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
     QVERIFY(kept.processId() != stopped);
-}
-
-void tst_PictureLoader::pictureStreamChecksEveryField_data()
-{
-    QTest::addColumn<QByteArray>("stream");
-    QTest::addColumn<bool>("valid");
-    const QByteArray good = picture::encodePictureStream(gradient(3, 2));
-    QTest::newRow("as written") << good << true;
-    QTest::newRow("one byte short") << good.left(good.size() - 1) << false;
-    QTest::newRow("one byte long") << good + 'x' << false;
-    QTest::newRow("wrong magic") << QByteArray("XMF1") + good.mid(4) << false;
-    QTest::newRow("zero width") << [&] {
-        QByteArray b = good;
-        qToLittleEndian<quint32>(0, b.data() + 4);
-        return b;
-    }() << false;
-    QTest::newRow("header only") << good.left(12) << false;
-}
-
-void tst_PictureLoader::pictureStreamChecksEveryField()
-{
-    QFETCH(QByteArray, stream);
-    QFETCH(bool, valid);
-    const QImage image = picture::decodePictureStream(stream);
-    QCOMPARE(!image.isNull(), valid);
-    if (valid) {
-        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), gradient(3, 2));
-    }
 }
 
 QTEST_MAIN(tst_PictureLoader) // metafile text needs fonts, fonts a GUI application

@@ -59,7 +59,9 @@ if "$app/conv32" in.bmp out.png && [[ $(head -c 8 out.png | od -An -tx1 | tr -d 
 else
     fail "conv32 did not write a PNG"
 fi
-if "$app/quorvelle-metafile" <"$testdata/wmf/arrow01.wmf" >picture.out && [[ -s picture.out ]]; then
+# The loader finds the metafile helper beside the program and has it draw.
+if "$app/quorvelle-render" info "$testdata/wmf/arrow01.wmf" >picture.out &&
+    grep -Eq ': [0-9]+ x [0-9]+ pixels, WMF' picture.out; then
     pass "quorvelle-metafile decodes a WMF"
 else
     fail "quorvelle-metafile did not decode a WMF"

@@ -272,9 +272,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
 
-        const QImage single = picture::loadPicture(path).image;
+        picture::PictureLoader loader;
+        const QImage single = loader.load(path).image;
         QVERIFY(!single.isNull());
-        const QImage twice = library::loadDoubleSizeDrawing(path, single.size());
+        const QImage twice = library::loadDoubleSizeDrawing(path, single.size(), loader);
         QCOMPARE(twice.size(), single.size() * 2);
 
         const int w = twice.width();
