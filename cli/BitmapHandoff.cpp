@@ -21,7 +21,7 @@ BitmapHandoff::BitmapHandoff(const QImage& button)
                 bitmap.hasAlpha,
                 bitmap.dotsPerMeterX,
                 bitmap.dotsPerMeterY,
-                bitmap.hasAlpha};
+                bitmap.hasAlpha}; // a bitmap with alpha names sRGB in its header
 }
 
 } // namespace cli

@@ -143,16 +143,12 @@ public:
     const BitmapPixels& pixels() const { return m_pixels; }
 
 private:
+    // The bitmap reader keeps a header's pixels a metre as pixels a centimetre.
     static int pixelsPerMeter(double resolution, MagickLib::ResolutionType units)
     {
-        switch (units) {
-        case MagickLib::PixelsPerCentimeterResolution:
-            return static_cast<int>(std::lround(resolution * 100.0));
-        case MagickLib::PixelsPerInchResolution:
-            return static_cast<int>(std::lround(resolution / 0.0254));
-        default:
-            return 0;
-        }
+        return units == MagickLib::PixelsPerCentimeterResolution
+                   ? static_cast<int>(std::lround(resolution * 100.0))
+                   : 0;
     }
 
     std::vector<unsigned char> m_rgba;

@@ -15,8 +15,8 @@ bool hasTransparency(const QImage& image);
 // The image as writeBitmap lays it out, before it becomes a file: 32-bit rows
 // (Format_ARGB32 with straight alpha when it has transparency, Format_RGB32
 // otherwise) and the dots a metre its header gives. A bitmap with alpha also
-// names the sRGB colour space, with the intent meant for pictures. Null pixels when there is
-// no image.
+// names the sRGB colour space, with the intent meant for pictures. Null
+// pixels when there is no image.
 struct BitmapLayout
 {
     QImage pixels;
