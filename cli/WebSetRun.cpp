@@ -37,18 +37,19 @@ std::optional<Refusal> writeSetFiles(const QList<web::SetFile>& files, const QSt
     const auto pathOf = [&](const web::SetFile& file) {
         return QFile::encodeName(target.filePath(file.name)).toStdString();
     };
-    for (const bool writing : {false, true}) {
-        for (const web::SetFile& file : files) {
-            try {
-                if (writing) {
-                    conv32::replaceFileAtomically(
-                        pathOf(file), std::string_view(file.bytes.constData(), file.bytes.size()));
-                } else {
-                    conv32::replaceableTarget(conv32::resolveTarget(pathOf(file)));
-                }
-            } catch (const conv32::Failure& failure) {
-                return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
-            }
+    for (const web::SetFile& file : files) {
+        try {
+            conv32::replaceableTarget(conv32::resolveTarget(pathOf(file)));
+        } catch (const conv32::Failure& failure) {
+            return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
+        }
+    }
+    for (const web::SetFile& file : files) {
+        try {
+            conv32::replaceFileAtomically(pathOf(file),
+                                          std::string_view(file.bytes.constData(), file.bytes.size()));
+        } catch (const conv32::Failure& failure) {
+            return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
         }
     }
     return std::nullopt;
@@ -123,21 +124,29 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             }
         }
     };
-    if (designs.isEmpty() && !interruption.requested()) {
+    const auto stoppedBeforeWriting = [&] {
+        sayNotes(false);
+        diagnostics.say(Refusal{run.webDir, QStringLiteral("stopped before any file was written")}.line());
+        return 1;
+    };
+    if (designs.isEmpty()) {
+        if (interruption.requested()) {
+            return stoppedBeforeWriting();
+        }
         sayNotes(false);
         diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
         return 1;
     }
-    // DesignSource gives each design a font of its own.
+    // DesignSource gives each design a font of its own. A stop asked for once
+    // every button is drawn no longer stops the set: it is written to its end.
     const auto drawn =
         web::drawWebSet(designs, run.webDir, run.threads(), [&] { return interruption.requested(); });
-    if (interruption.requested()) {
-        sayNotes(false);
-        diagnostics.say(Refusal{run.webDir, QStringLiteral("stopped before any file was written")}.line());
-        return 1;
+    const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
+    if (notDrawn && notDrawn->stopped) {
+        return stoppedBeforeWriting();
     }
     std::optional<Refusal> refused;
-    if (const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn)) {
+    if (notDrawn) {
         refused = Refusal{notDrawn->file, notDrawn->reason};
     } else {
         refused = writeSetFiles(std::get<QList<web::SetFile>>(drawn), run.webDir);

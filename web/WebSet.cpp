@@ -145,7 +145,7 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
         work();
     }
     if (stopped) {
-        return WebSetRefusal{folder, QStringLiteral("stopped before the set was drawn")};
+        return WebSetRefusal{folder, QStringLiteral("stopped before the set was drawn"), true};
     }
     QList<SetFile> files;
     for (qsizetype at = 0; at < designs.size(); ++at) {

@@ -32,6 +32,7 @@ struct WebSetRefusal
 {
     QString file;
     QString reason;
+    bool stopped = false; // a stop was asked for before every button was drawn
 
     QString line() const { return file.isEmpty() ? reason : file + QStringLiteral(": ") + reason; }
 };

@@ -105,7 +105,6 @@ void MetafileHelper::start()
     }
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(m_program);
-    m_process->setArguments({});
     m_process->setProcessEnvironment(helperEnvironment());
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardErrorFile(QProcess::nullDevice());

@@ -181,6 +181,7 @@ void WebSetTest::stopStartsNoOtherButton()
         const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked == stopAt; });
         QVERIFY(std::holds_alternative<web::WebSetRefusal>(drawn));
         QCOMPARE(std::get<web::WebSetRefusal>(drawn).line(), "site: stopped before the set was drawn");
+        QVERIFY(std::get<web::WebSetRefusal>(drawn).stopped);
         QCOMPARE(asked, stopAt);
     }
     int asked = 0;
