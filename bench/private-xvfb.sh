@@ -20,7 +20,7 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
 server=$!
 # A busy machine may take seconds to bring the server up.
 for _ in $(seq 400); do [[ -s $scratch/display ]] && break; sleep 0.05; done

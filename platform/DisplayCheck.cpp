@@ -38,14 +38,6 @@ QByteArray optionValue(int argc, char** argv, const char* option)
     return {};
 }
 
-bool x11Reachable(const QByteArray& displayName)
-{
-    const auto disconnect = [](xcb_connection_t* c) { xcb_disconnect(c); };
-    const std::unique_ptr<xcb_connection_t, decltype(disconnect)> connection(
-        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr), disconnect);
-    return xcb_connection_has_error(connection.get()) == 0;
-}
-
 // The compositor's socket as libwayland-client finds it: WAYLAND_DISPLAY
 // (default "wayland-0") in XDG_RUNTIME_DIR, or an absolute path.
 bool waylandReachable()
@@ -93,6 +85,11 @@ bool waylandPluginInstalled()
 
 } // namespace
 
+void PreparedDisplay::Disconnect::operator()(xcb_connection_t* connection) const
+{
+    xcb_disconnect(connection);
+}
+
 QByteArray choosePlatform(const QByteArray& requested, const DisplayProbes& probes)
 {
     if (requested.isEmpty()) {
@@ -115,7 +112,7 @@ QByteArray choosePlatform(const QByteArray& requested, const DisplayProbes& prob
     return {};
 }
 
-bool prepareDisplay(int argc, char** argv)
+PreparedDisplay prepareDisplay(int argc, char** argv)
 {
     QByteArray requested = optionValue(argc, argv, "-platform");
     if (requested.isEmpty()) {
@@ -125,20 +122,31 @@ bool prepareDisplay(int argc, char** argv)
     if (x11Display.isEmpty()) {
         x11Display = qgetenv("DISPLAY");
     }
+    PreparedDisplay prepared;
     const DisplayProbes probes{
-        .x11Reachable = [&] { return x11Reachable(x11Display); },
+        .x11Reachable =
+            [&] {
+                prepared.m_probe.reset(
+                    xcb_connect(x11Display.isEmpty() ? nullptr : x11Display.constData(), nullptr));
+                if (xcb_connection_has_error(prepared.m_probe.get()) != 0) {
+                    prepared.m_probe.reset();
+                    return false;
+                }
+                return true;
+            },
         .waylandReachable = waylandReachable,
         .waylandPluginInstalled = waylandPluginInstalled,
     };
     const QByteArray chosen = choosePlatform(requested, probes);
     if (chosen.isEmpty()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
-        return false;
+        return prepared;
     }
     if (requested.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", chosen);
     }
-    return true;
+    prepared.m_usable = true;
+    return prepared;
 }
 
 } // namespace platform

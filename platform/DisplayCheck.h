@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <functional>
+#include <memory>
+
+struct xcb_connection_t;
 
 namespace platform {
 
@@ -28,9 +31,32 @@ struct DisplayProbes
 // (X11 as Qt's fallback), X11 where only an X server is. Empty: no display.
 QByteArray choosePlatform(const QByteArray& requested, const DisplayProbes& probes);
 
+// What prepareDisplay found. While it lives it keeps the connection with
+// which it asked the X server: a server left without clients resets, and
+// turns away whoever connects during the reset, which would be Qt's own
+// connection right after the check.
+class PreparedDisplay
+{
+public:
+    // Whether the program can go on.
+    explicit operator bool() const { return m_usable; }
+
+    // Once the application object has its own connection.
+    void closeProbe() { m_probe.reset(); }
+
+private:
+    friend PreparedDisplay prepareDisplay(int argc, char** argv);
+    struct Disconnect
+    {
+        void operator()(xcb_connection_t* connection) const;
+    };
+    bool m_usable = false;
+    std::unique_ptr<xcb_connection_t, Disconnect> m_probe;
+};
+
 // Run before the application object exists: picks the platform as above
 // from the environment and the command line, and on failure prints
-// noDisplayMessage. Returns whether the program can go on.
-bool prepareDisplay(int argc, char** argv);
+// noDisplayMessage.
+PreparedDisplay prepareDisplay(int argc, char** argv);
 
 } // namespace platform

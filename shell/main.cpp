@@ -11,10 +11,12 @@
 
 int main(int argc, char* argv[])
 {
-    if (!platform::prepareDisplay(argc, argv)) {
+    platform::PreparedDisplay display = platform::prepareDisplay(argc, argv);
+    if (!display) {
         return 1;
     }
     QApplication app(argc, argv);
+    display.closeProbe();
     const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));

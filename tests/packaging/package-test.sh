@@ -84,8 +84,9 @@ else
     pass "no file names the build tree"
 fi
 
-# An X server of the test's own.
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1024x768x24 5>"$scratch/display" >/dev/null 2>&1 &
+# An X server of the test's own. -noreset: when xdotool's short connection is
+# the last to leave, a resetting server would turn the program away.
+Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s $scratch/display ]] && break

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -81,6 +82,7 @@ private slots:
     void saysThereIsNoDisplay();
     void offscreenStillWorks();
     void startsOnAnXServer();
+    void probeKeepsTheXServerFromResetting();
     void startsNativelyOnWayland();
 };
 
@@ -173,14 +175,41 @@ void tst_DisplayCheck::offscreenStillWorks()
     QVERIFY(run.staysUp());
 }
 
+// A bare server, as xvfb-run gives, with no client but the program.
 void tst_DisplayCheck::startsOnAnXServer()
 {
-    const testsupport::XvfbServer server;
+    const testsupport::XvfbServer server(QStringLiteral("640x480x24"),
+                                         testsupport::XvfbServer::WhenIdle::Reset);
     QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
     ProgramRun run;
     run.environment().insert(QStringLiteral("DISPLAY"), server.display());
     run.start();
     QVERIFY(run.staysUp());
+}
+
+// The check's connection must not be the last client to leave before Qt
+// connects: the server would reset, and a connection made during the reset
+// is refused (a few in a hundred when nothing holds the server). While the
+// prepared display lives, connections that each follow one that just left
+// must all be taken.
+void tst_DisplayCheck::probeKeepsTheXServerFromResetting()
+{
+    const testsupport::XvfbServer server(QStringLiteral("640x480x24"),
+                                         testsupport::XvfbServer::WhenIdle::Reset);
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
+    QByteArray display = server.display().toLatin1();
+    QByteArray program("quorvelle"), platformOption("-platform"), xcb("xcb"), displayOption("-display");
+    char* argv[] = {program.data(), platformOption.data(), xcb.data(), displayOption.data(), display.data()};
+    const platform::PreparedDisplay prepared = platform::prepareDisplay(std::size(argv), argv);
+    QVERIFY(prepared);
+
+    int refused = 0;
+    for (int i = 0; i < 1000; ++i) {
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        refused += xcb_connection_has_error(connection) != 0;
+        xcb_disconnect(connection);
+    }
+    QCOMPARE(refused, 0);
 }
 
 // No DISPLAY at all: staying up means the Wayland plugin was chosen and works.

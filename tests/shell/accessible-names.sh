@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
 server=$!
 for _ in $(seq 400); do [[ -s $scratch/display ]] && break; sleep 0.05; done
 [[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 1; }

@@ -12,7 +12,7 @@
 
 namespace testsupport {
 
-XvfbServer::XvfbServer(const QString& screen)
+XvfbServer::XvfbServer(const QString& screen, WhenIdle whenIdle)
 {
     const std::string size = screen.toStdString();
     int ends[2];
@@ -26,8 +26,9 @@ XvfbServer::XvfbServer(const QString& screen)
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(ends[1]);
+        const char* const noReset = whenIdle == WhenIdle::KeepRunning ? "-noreset" : nullptr;
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", size.c_str(),
-                 static_cast<char*>(nullptr));
+                 noReset, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(ends[1]);

@@ -15,8 +15,14 @@ namespace testsupport {
 class XvfbServer
 {
 public:
+    // A bare X server resets when its last client leaves and turns away
+    // whoever connects meanwhile; a test's tools would race the program for
+    // it, so test servers keep running unless a test asks for the reset.
+    enum class WhenIdle { KeepRunning, Reset };
+
     // screen is Xvfb's WIDTHxHEIGHTxDEPTH.
-    explicit XvfbServer(const QString& screen = QStringLiteral("640x480x24"));
+    explicit XvfbServer(const QString& screen = QStringLiteral("640x480x24"),
+                        WhenIdle whenIdle = WhenIdle::KeepRunning);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
