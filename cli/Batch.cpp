@@ -87,7 +87,9 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
 
     qint64 done = 0;
     bool anyRefused = false;
-    const auto report = [&](const BatchJob& job) {
+    // A row never taken (the batch was interrupted) is still said if it was
+    // refused as read, but not counted as done.
+    const auto report = [&](const BatchJob& job, bool handled = true) {
         if (job.refusal) {
             anyRefused = true;
             diagnostics.say(job.design ? Refusal{job.where, job.refusal->line()}.line()
@@ -95,7 +97,9 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         } else if (job.warning) {
             diagnostics.say(job.where + QStringLiteral(": ") + *job.warning);
         }
-        diagnostics.progress(++done, rows.count());
+        if (handled) {
+            diagnostics.progress(++done, rows.count());
+        }
     };
 
     const int threads = run.threads();
@@ -128,7 +132,11 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         inFlight.close(interruption.requested());
     }
     while (const auto rest = inFlight.takeOldest()) {
-        report(*rest);
+        report(rest->job, rest->finished);
+    }
+    if (interruption.requested()) {
+        diagnostics.say(
+            QStringLiteral("%1: stopped after %2 of %3 buttons").arg(run.batch).arg(done).arg(rows.count()));
     }
     return anyRefused ? 1 : 0;
 }

@@ -73,13 +73,14 @@ void InFlightRows::close(bool dropUntaken)
     m_finished.notify_all();
 }
 
-std::optional<BatchJob> InFlightRows::takeOldest()
+std::optional<InFlightRows::LeftOver> InFlightRows::takeOldest()
 {
     const std::lock_guard hold(m_lock);
     if (m_rows.empty()) {
         return std::nullopt;
     }
-    return popOldest();
+    const bool finished = m_rows.front().finished;
+    return LeftOver{std::move(*popOldest()), finished};
 }
 
 std::optional<InFlightRows::Taken> InFlightRows::next()

@@ -49,8 +49,14 @@ public:
     // No more rows: the workers return once none is left to take, at once
     // when `dropUntaken`.
     void close(bool dropUntaken);
-    // Once the workers are gone: the oldest row, finished or never taken.
-    std::optional<BatchJob> takeOldest();
+    // Once the workers are gone: the oldest row, finished or never taken
+    // (after an interruption), and which of the two.
+    struct LeftOver
+    {
+        BatchJob job;
+        bool finished;
+    };
+    std::optional<LeftOver> takeOldest();
 
     // A worker's side: the next row to write, or none once closed. The row
     // stays where it is until the worker says it is finished.

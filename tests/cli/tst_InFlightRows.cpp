@@ -66,7 +66,8 @@ private slots:
 
     // Closed, the workers take what is left and then stop; closed to stop
     // (an interruption), they take nothing more, a reader waiting for a row
-    // nobody will write is let go, and every row is still handed back.
+    // nobody will write is let go, and every row is still handed back, with
+    // whether it was written.
     void closing()
     {
         InFlightRows rows(4);
@@ -76,8 +77,12 @@ private slots:
         auto first = rows.next();
         QVERIFY(first);
         rows.finished(*first);
-        QVERIFY(rows.next());
+        QVERIFY(rows.next()); // taken, then left unfinished by a stopping worker
         QVERIFY(!rows.next());
+        const auto written = rows.takeOldest();
+        QVERIFY(written && written->finished);
+        const auto left = rows.takeOldest();
+        QVERIFY(left && !left->finished);
 
         InFlightRows stopped(4);
         stopped.add(row(1));
@@ -93,7 +98,8 @@ private slots:
         QVERIFY(!stopped.next());
         std::vector<BatchJob> back;
         while (auto rest = stopped.takeOldest()) {
-            back.push_back(std::move(*rest));
+            QVERIFY2(!rest->finished, "a row nobody wrote came back as finished");
+            back.push_back(std::move(rest->job));
         }
         QCOMPARE(wheres(back), (QStringList{"b.csv:1", "b.csv:2"}));
     }
@@ -123,7 +129,8 @@ private slots:
         rows.close(false);
         workers.clear();
         while (auto rest = rows.takeOldest()) {
-            back.push_back(std::move(*rest));
+            QVERIFY(rest->finished);
+            back.push_back(std::move(rest->job));
         }
         QCOMPARE(back.size(), std::size_t(total));
         for (int number = 1; number <= total; ++number) {

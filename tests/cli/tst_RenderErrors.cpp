@@ -345,8 +345,9 @@ private slots:
     }
 
     // A termination signal stops the batch between buttons: the process ends
-    // by it, and every file in the folder is a whole picture, old or new,
-    // with no temporary file beside them.
+    // by it, every file in the folder is a whole picture, old or new, with no
+    // temporary file beside them, and the count said is of the buttons
+    // written, not of those read ahead.
     void interruptedBatchLeavesOnlyWholeFiles()
     {
         const QTemporaryDir folder;
@@ -366,6 +367,10 @@ private slots:
         QCOMPARE(render.exitStatus(), QProcess::CrashExit); // ended by the signal, not by finishing
         const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(files.size() < 1 + 6000);
+        // No row had a hover picture before the run.
+        const auto written = QDir(folder.path()).entryList({"*-hover.png"}, QDir::Files).size();
+        QCOMPARE(QString::fromLocal8Bit(render.readAllStandardError()),
+                 QStringLiteral("quorvelle-render: b.csv: stopped after %1 of 3000 buttons\n").arg(written));
         for (const QString& name : files) {
             if (name == "b.csv") {
                 continue;
