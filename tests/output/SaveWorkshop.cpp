@@ -5,6 +5,7 @@
 
 #include "output/ScratchFolder.h"
 #include "tests/support/FileCheck.h"
+#include "tests/support/FrameSettling.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,13 @@ SaveWorkshop::SaveWorkshop(const QImage& background)
     app.addStyle(QStringLiteral("Set"), QStringLiteral("Style"), background);
     window = std::make_unique<MainWindow>(app.path());
     window->start();
+}
+
+SaveWorkshop::~SaveWorkshop()
+{
+    if (window) {
+        testsupport::settleFrames(*window);
+    }
 }
 
 bool SaveWorkshop::installRealConverter() const

@@ -21,6 +21,9 @@ class SaveWorkshop
 {
 public:
     explicit SaveWorkshop(const QImage& background);
+    ~SaveWorkshop();
+    SaveWorkshop(const SaveWorkshop&) = delete;
+    SaveWorkshop& operator=(const SaveWorkshop&) = delete;
 
     testsupport::ScriptedDialogs dialogs;
     testsupport::AppFolder app;
