@@ -12,6 +12,7 @@
 #include "cli/Information.h"
 #include "cli/Interruption.h"
 #include "cli/WebSetRun.h"
+#include "converter/Encoding.h"
 #include "platform/ApplicationFolder.h"
 
 #include <Magick++.h>
@@ -24,16 +25,9 @@ namespace {
 
 constexpr int exitUsage = 2;
 
-// The encoder reports through these only where no exception carries the
-// reason; as in the converter, the exception says it or nothing does.
-void ignoreWarning(const MagickLib::ExceptionType, const char*, const char*) {}
-void ignoreError(const MagickLib::ExceptionType, const char*, const char*) {}
-
 void startEncoder(const char* program)
 {
-    Magick::InitializeMagick(program);
-    MagickLib::SetWarningHandler(ignoreWarning);
-    MagickLib::SetErrorHandler(ignoreError);
+    conv32::startEncoding(program);
     // Buttons are encoded side by side on our own threads; the library's own
     // would only compete with them.
     MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);

@@ -207,7 +207,19 @@ Magick::Image imageFromPixels(const BitmapPixels& pixels)
     return image;
 }
 
+// The library reports through these only where no exception can carry the
+// reason; the exception then says it, or nothing does.
+void ignoreWarning(const MagickLib::ExceptionType, const char*, const char*) {}
+void ignoreError(const MagickLib::ExceptionType, const char*, const char*) {}
+
 } // namespace
+
+void startEncoding(const char* program)
+{
+    Magick::InitializeMagick(program);
+    MagickLib::SetWarningHandler(ignoreWarning);
+    MagickLib::SetErrorHandler(ignoreError);
+}
 
 std::string encodeBitmap(std::string_view bmpBytes, const TargetFormat& format)
 {

@@ -13,7 +13,6 @@
 #include "TargetFormat.h"
 #include "TerminationSignals.h"
 
-#include <Magick++.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,11 +59,6 @@ void reportFailure(const std::string& reason)
     std::fprintf(stderr, "conv32: %s\n", printable(reason).c_str());
 }
 
-// The library reports through these only where no exception can carry it; the
-// reason then reaches standard error through the exception or not at all.
-void ignoreWarning(const MagickLib::ExceptionType, const char*, const char*) {}
-void ignoreError(const MagickLib::ExceptionType, const char*, const char*) {}
-
 void convert(const char* program, const std::string& source, const std::string& target)
 {
     const std::optional<conv32::TargetFormat> format = conv32::formatForTarget(target);
@@ -73,10 +67,8 @@ void convert(const char* program, const std::string& source, const std::string& 
     }
     const std::string bmp = conv32::readSourceFile(source);
     const conv32::InheritedSignalDispositions inherited;
-    Magick::InitializeMagick(program);
+    conv32::startEncoding(program);
     inherited.restore();
-    MagickLib::SetWarningHandler(ignoreWarning);
-    MagickLib::SetErrorHandler(ignoreError);
     const std::string encoded = conv32::encodeBitmap(bmp, *format);
     conv32::replaceFileAtomically(target, encoded);
 }

@@ -9,7 +9,6 @@
 #include "converter/TargetFormat.h"
 #include "platform/BitmapWriter.h"
 
-#include <Magick++.h>
 #include <QPainter>
 #include <QTest>
 
@@ -50,7 +49,7 @@ class TestBitmapHandoff : public QObject
 private slots:
     void initTestCase()
     {
-        Magick::InitializeMagick(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
+        conv32::startEncoding(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     }
 
     void sameBytesAsFromTheFile_data()

@@ -8,7 +8,6 @@
 #include "converter/Encoding.h"
 #include "converter/TargetFormat.h"
 
-#include <Magick++.h>
 #include <QCoreApplication>
 #include <QTest>
 #include <cstring>
@@ -49,7 +48,7 @@ class TestRepeatableEncoding : public QObject
 private slots:
     void initTestCase()
     {
-        Magick::InitializeMagick(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
+        conv32::startEncoding(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
     }
 
     void sameBytesEveryTime_data()
