@@ -16,7 +16,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath "${1:-$here/build}")
-pictures=${QUORVELLE_TESTDATA:-$(realpath "$here/../shared/testdata/pictures")}
+pictures=${QUORVELLE_TESTDATA:-$here/tests/data/pictures}
 runs=${RUNS:-5}
 for tool in /usr/bin/convert inkscape python3; do
     command -v "$tool" >/dev/null || { echo "metafiles-vs-reference: $tool is missing" >&2; exit 1; }

@@ -16,7 +16,7 @@ format=${1:?format: bmp, rle, ico, jpg, wmf, emf or all}
 minutes=${2:?minutes}
 fuzzer=${3:-$here/build-fuzz/tests/fuzz/fuzz_picture}
 shift $(($# < 3 ? $# : 3))
-testdata=${QUORVELLE_TESTDATA:-$here/../shared/testdata/pictures}
+testdata=${QUORVELLE_TESTDATA:-$here/tests/data/pictures}
 
 if [[ $format == all ]]; then
     seeds=()
