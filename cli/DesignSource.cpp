@@ -7,6 +7,8 @@
 #include "library/TemplateLibrary.h"
 #include "render/CaptionContrast.h"
 
+#include <QFileInfo>
+
 namespace cli {
 
 namespace {
@@ -129,6 +131,10 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     if (choices.background.isEmpty()) {
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);
+        const QFileInfo style(path);
+        design.backgroundSource = library::styleSource(QFileInfo(style.path()).fileName(), style.fileName());
+    } else {
+        design.backgroundSource = library::pictureSource(path);
     }
     for (int line = 0; line < render::ButtonDesign::maxLines; ++line) {
         design.lines.at(line) = line < choices.lines.size() ? choices.lines.at(line) : QString();

@@ -139,8 +139,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     }
     // DesignSource gives each design a font of its own. A stop asked for once
     // every button is drawn no longer stops the set: it is written to its end.
-    const auto drawn =
-        web::drawWebSet(designs, run.webDir, run.threads(), [&] { return interruption.requested(); });
+    const auto drawn = web::drawWebSet(
+        designs, run.webDir, run.threads(), [&] { return interruption.requested(); }, run.classPrefix);
     const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
     if (notDrawn && notDrawn->stopped) {
         return stoppedBeforeWriting();

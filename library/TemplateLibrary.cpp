@@ -47,4 +47,14 @@ QStringList styles(const QString& setFolder)
     return names;
 }
 
+QString styleSource(const QString& set, const QString& style)
+{
+    return QStringLiteral("the style \"%1\" of the button set \"%2\"").arg(style, set);
+}
+
+QString pictureSource(const QString& path)
+{
+    return QStringLiteral("the picture \"%1\"").arg(QFileInfo(path).fileName());
+}
+
 } // namespace library

@@ -20,6 +20,12 @@ QStringList buttonSets(const QString& libraryRoot);
 // hidden ones left out; alphabetical, ignoring case.
 QStringList styles(const QString& setFolder);
 
+// A background's source as a page names it for whoever ships the button:
+// the style "Blue" of the button set "Aqua Gel", or the picture "photo.png"
+// by its file name alone, since its folder is nobody else's business.
+QString styleSource(const QString& set, const QString& style);
+QString pictureSource(const QString& path);
+
 // The order both lists keep: ignoring case, ties broken by case so that the
 // order never depends on the listing's.
 bool listsBefore(const QString& a, const QString& b);

@@ -57,6 +57,8 @@ void MainWindow::chooseStyle()
         if (loaded.ok()) {
             m_design.background = loaded.image;
             m_design.background2x = twice;
+            m_design.backgroundSource = library::styleSource(QFileInfo(m_styleList->folder()).fileName(),
+                                                             m_styleList->fileName(selected));
         }
     }
     redraw();
@@ -113,6 +115,7 @@ void MainWindow::openPicture()
         } else {
             m_design.background = loaded.image;
             m_design.background2x = QImage(); // a picture from disk is enlarged when needed
+            m_design.backgroundSource = library::pictureSource(m_dialog.fileName);
             redraw();
             // Too large: shown first, then replaced by the fallback set's first
             // style once the message is dismissed.
