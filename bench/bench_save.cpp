@@ -47,7 +47,7 @@ public:
     }
     std::optional<QString> folderDialog(const platform::FolderRequest&) override { return std::nullopt; }
     bool fontDialog(platform::FontChoice&) override { return false; }
-    bool openExternal(const QUrl&) override { return false; }
+    bool openExternal(const QUrl&, const std::function<void()>&) override { return false; }
     QString webBrowser() override { return {}; }
 
     int confirmations = 0;

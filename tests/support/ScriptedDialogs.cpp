@@ -88,9 +88,12 @@ bool ScriptedDialogs::fontDialog(platform::FontChoice& choice)
     return true;
 }
 
-bool ScriptedDialogs::openExternal(const QUrl& address)
+bool ScriptedDialogs::openExternal(const QUrl& address, const std::function<void()>& noProgram)
 {
     m_opened.append(address);
+    if (m_openSucceeds && m_noProgram && noProgram) {
+        noProgram();
+    }
     return m_openSucceeds;
 }
 
