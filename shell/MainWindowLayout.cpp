@@ -7,6 +7,7 @@
 
 #include "art/Artwork.h"
 #include "links/Addresses.h"
+#include "platform/AccessibleLink.h"
 #include "platform/ClickableLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/ImageBox.h"
@@ -306,6 +307,7 @@ void MainWindow::createLayout()
     auto* logo =
         named(place(new platform::ImageBox(save), 3780, 4380, 720, 510), QStringLiteral("converterLogo"));
     logo->setImage(art::converterLogo());
+    platform::markAsLink(logo);
     m_converterCredit = {creditLabel, makerName, logo};
     const QCursor hand(QPixmap::fromImage(art::handCursor()), art::handHotSpot.x(), art::handHotSpot.y());
     for (QWidget* credit : m_converterCredit) {
