@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -58,6 +59,7 @@ private slots:
     void eachLinkOpensItsAddress();
     void webPageFailures_data();
     void webPageFailures();
+    void creditLinksArePressedAsLinks();
     void guideComesFromTheApplicationFolder();
     void builtGuideIsInTheApplicationFolder();
     void linksCreateNoFile();
@@ -189,6 +191,28 @@ void tst_Links::webPageFailures()
     QCOMPARE(dialogs.opened(), attempted ? QList<QUrl>{address} : QList<QUrl>{});
     QVERIFY(dialogs.unexpected().isEmpty());
     QVERIFY(window.isVisible());
+}
+
+// A screen reader finds each part of the credit as a link and presses it
+// through its action, as a click would.
+void tst_Links::creditLinksArePressedAsLinks()
+{
+    AppFolder app;
+    ScriptedDialogs dialogs;
+    MainWindow window(app.path());
+    window.start();
+    pages(window)->setCurrentPage(4);
+    for (const QString& control : converterCredit) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(part(window, control));
+        QVERIFY(link != nullptr);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY2(!link->text(QAccessible::Name).isEmpty(), qPrintable(control));
+        QVERIFY(link->actionInterface() != nullptr);
+        QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(dialogs.opened(), QList<QUrl>(converterCredit.size(), QUrl(links::converterMakerWebSite)));
+    QVERIFY(dialogs.messages().isEmpty());
 }
 
 void tst_Links::guideComesFromTheApplicationFolder()
