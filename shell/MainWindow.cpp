@@ -93,18 +93,18 @@ void MainWindow::start()
         QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
 
     // Every folder of the library root is a button set; plain files, "." and
-    // ".." and hidden entries are not.
+    // ".." and hidden entries are not. The user's own sets come after the
+    // shipped ones.
     m_setList->clear();
-    const QString libraryRoot = library::libraryRoot(m_applicationFolder);
-    for (const QString& set : library::buttonSets(libraryRoot)) {
-        m_setList->addEntry(set);
+    for (const library::ButtonSet& set : library::allButtonSets(m_applicationFolder)) {
+        m_setList->addEntry(set.name, set.own ? 1 : 0);
     }
 
     // The alphabetically first set and its first style, which chooseStyle
     // loads and draws. Without any set the style list stays empty and the
     // default picture stands.
     if (m_setList->count() > 0) {
-        const QString firstSet = libraryRoot + QLatin1Char('/') + m_setList->itemText(0);
+        const QString firstSet = library::setFolder(m_applicationFolder, m_setList->itemText(0));
         m_styleList->setFolder(firstSet, library::styles(firstSet));
         m_styleList->setSelected(0, true);
     }

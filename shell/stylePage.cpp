@@ -30,8 +30,7 @@ const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
 void MainWindow::chooseSet()
 {
-    const QString set =
-        library::libraryRoot(m_applicationFolder) + QLatin1Char('/') + m_setList->currentText();
+    const QString set = library::setFolder(m_applicationFolder, m_setList->currentText());
     m_styleList->setFolder(set, library::styles(set));
     // Raises chooseStyle, which loads the first style and redraws; an empty
     // set selects nothing and keeps the background.

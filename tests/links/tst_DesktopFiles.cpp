@@ -163,8 +163,8 @@ void tst_DesktopFiles::metainfoGivesLicenceReleaseAndTheReadmesScreenshots()
         if (xml.name() == QLatin1String("project_license")) {
             licence = xml.readElementText();
         } else if (xml.name() == QLatin1String("release")) {
-            releases.append(xml.attributes().value("version") + QLatin1Char(' ') +
-                            xml.attributes().value("date"));
+            releases.append(xml.attributes().value("version").toString() + QLatin1Char(' ') +
+                            xml.attributes().value("date").toString());
         } else if (xml.name() == QLatin1String("image")) {
             screenshots.append(xml.readElementText());
         }
