@@ -72,7 +72,7 @@ QString singleButtonName(const render::ButtonDesign& design)
 
 std::optional<QString> classPrefixProblem(const QString& prefix)
 {
-    if (className(prefix) != prefix) {
+    if (std::any_of(prefix.begin(), prefix.end(), [](QChar c) { return c.isSpace(); })) {
         return QStringLiteral("a class prefix cannot hold white space");
     }
     return std::nullopt;
@@ -91,7 +91,7 @@ std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign
         WebButton button;
         button.name = named.name;
         const QString nameClass = className(named.name);
-        button.className = classPrefix + nameClass;
+        button.className = classPrefix.normalized(QString::NormalizationForm_C) + nameClass;
         button.fileBase = fileBaseName(named.name);
         if (nameClass.isEmpty() || button.fileBase.isEmpty()) {
             return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};

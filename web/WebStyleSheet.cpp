@@ -44,7 +44,6 @@ QString buttonRules(const WebButton& button)
                                              "  height: %2px;\n"
                                              "  padding: 0;\n"
                                              "  border: 0;\n"
-
                                              "  background-color: transparent;\n"
                                              "  cursor: pointer;\n")
                                       .arg(button.size.width())

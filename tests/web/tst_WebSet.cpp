@@ -222,6 +222,11 @@ void WebSetTest::classPrefixStartsEveryClass_data()
     QTest::newRow("tab refused") << "a\tb"
                                  << "Home"
                                  << "";
+    QTest::newRow("no-break space refused") << QString::fromUtf8("a\u00a0b") << "Home"
+                                            << "";
+    // The class is in composed form, as the name's part is.
+    QTest::newRow("decomposed accent composed")
+        << QString::fromUtf8("e\u0301-") << "Go" << QString::fromUtf8(".\u00e9-Go");
 }
 
 void WebSetTest::classPrefixStartsEveryClass()
@@ -242,7 +247,9 @@ void WebSetTest::classPrefixStartsEveryClass()
     QVERIFY2(text(folder.filePath("buttons.css")).contains("\n" + selector + " {\n"),
              qPrintable(text(folder.filePath("buttons.css"))));
     const QString html = text(folder.filePath("buttons.html"));
-    QVERIFY(html.contains("class=\"" + QString(prefix + name).replace(' ', '-').toHtmlEscaped() + "\""));
+    const QString classInPage =
+        QString(prefix + name).normalized(QString::NormalizationForm_C).replace(' ', '-');
+    QVERIFY(html.contains("class=\"" + classInPage.toHtmlEscaped() + "\""));
 }
 
 void WebSetTest::cornerRadiusIsReadFromTheTransparentCorner_data()
