@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/Batch.h"
 
+#include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
-#include "cli/BatchInput.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
 #include "cli/StandardOutput.h"
 
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace cli {
@@ -80,7 +80,8 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         diagnostics.say(refused->line());
         return 1;
     }
-    BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.outDir, run.extension);
+    BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.outDir,
+                   run.extension);
     if (const auto& refused = rows.headerRefusal()) {
         diagnostics.say(refused->line());
         return 1;
@@ -138,8 +139,10 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         report(rest->job, rest->finished);
     }
     if (interruption.requested()) {
-        diagnostics.say(
-            QStringLiteral("%1: stopped after %2 of %3 buttons").arg(batchName(run.batch)).arg(done).arg(rows.count()));
+        diagnostics.say(QStringLiteral("%1: stopped after %2 of %3 buttons")
+                            .arg(batchName(run.batch))
+                            .arg(done)
+                            .arg(rows.count()));
     }
     return anyRefused ? 1 : 0;
 }

@@ -25,9 +25,9 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
     return paths;
 }
 
-std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design, render::ButtonState state,
-                                                 int scale, const conv32::TargetFormat& format,
-                                                 const QString& path)
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path)
 {
     // The wizard's bitmap as the converter would read it from its file,
     // handed over in memory: the same bytes come out, sooner.

@@ -29,9 +29,9 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 // One state at one scale, encoded exactly as the converter encodes the
 // wizard's bitmap; path names it in a refusal.
-std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design, render::ButtonState state,
-                                                 int scale, const conv32::TargetFormat& format,
-                                                 const QString& path);
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path);
 
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded

@@ -231,8 +231,8 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
     const auto table = optionTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
         const OptionSpec& spec = table[row];
-        longOptions.push_back({spec.name, spec.takesValue ? required_argument : no_argument, nullptr,
-                               optionNumber(row)});
+        longOptions.push_back(
+            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, optionNumber(row)});
         if (spec.shortName != 0) {
             shortOptions += spec.shortName;
             if (spec.takesValue) {
@@ -245,7 +245,8 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
     ::opterr = 0;
     ::optind = 0; // from the start, with its state reset
     for (;;) {
-        const int result = ::getopt_long(argc, argv.data(), shortOptions.constData(), longOptions.data(), nullptr);
+        const int result =
+            ::getopt_long(argc, argv.data(), shortOptions.constData(), longOptions.data(), nullptr);
         if (result == -1) {
             break;
         }
@@ -265,7 +266,8 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
         if (switchNames.contains(name) ||
             (name.startsWith(QLatin1String("no-")) && switchNames.contains(name.mid(3)))) {
             const bool on = !name.startsWith(QLatin1String("no-"));
-            applyChoice(m_run.choices, on ? name : name.mid(3), on ? QStringLiteral("yes") : QStringLiteral("no"));
+            applyChoice(m_run.choices, on ? name : name.mid(3),
+                        on ? QStringLiteral("yes") : QStringLiteral("no"));
             continue;
         }
         if (const QString why = option(QStringLiteral("--") + name, QString::fromLocal8Bit(::optarg));
@@ -326,8 +328,8 @@ QString Parser::finish()
             return QStringLiteral("--out-dir belongs to --batch; -o - writes to standard output");
         }
         if (m_run.outputs.states.size() * m_run.outputs.scales.size() > 1) {
-            return QStringLiteral(
-                "-o - writes one picture to standard output: give one state (--states) and one scale (--scale)");
+            return QStringLiteral("-o - writes one picture to standard output: give one state (--states) and "
+                                  "one scale (--scale)");
         }
         return takeFormat();
     }

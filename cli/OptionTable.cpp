@@ -28,7 +28,7 @@ const auto table = std::to_array<OptionSpec>({
     {"no-strikeout"},
     {"color", 0, value, "auto black white"},
     {"output", 'o', value},
-    {"states", 0, value},
+    {"states", 0, value, "normal hover pressed disabled"},
     {"scale", 0, value, "1 2 3 1,2 1,2,3"},
     {"batch", 0, value},
     {"out-dir", 0, value},

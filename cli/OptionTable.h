@@ -11,8 +11,8 @@ namespace cli {
 // completion offers it (a test holds the completion to this table).
 struct OptionSpec
 {
-    const char* name;      // the long name, without "--"
-    char shortName = 0;    // -o for --output; 0 for none
+    const char* name;   // the long name, without "--"
+    char shortName = 0; // -o for --output; 0 for none
     bool takesValue = false;
     const char* words = ""; // the values it takes, when they are a fixed few
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/WebSetRun.h"
 
-#include "cli/BatchRows.h"
 #include "cli/BatchInput.h"
+#include "cli/BatchRows.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/OutputFolder.h"
 #include "converter/AtomicReplace.h"
@@ -84,7 +84,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             diagnostics.say(refused->line());
             return 1;
         }
-        BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.webDir, run.extension);
+        BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.webDir,
+                       run.extension);
         if (const auto& refused = rows.headerRefusal()) {
             diagnostics.say(refused->line());
             return 1;
@@ -141,9 +142,9 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     }
     // DesignSource gives each design a font of its own. A stop asked for once
     // every button is drawn no longer stops the set: it is written to its end.
-    const auto drawn =
-        web::drawWebSet(designs, run.webDir, run.threads(), [&] { return interruption.requested(); },
-                        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); });
+    const auto drawn = web::drawWebSet(
+        designs, run.webDir, run.threads(), [&] { return interruption.requested(); },
+        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); });
     const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
     if (notDrawn && notDrawn->stopped) {
         return stoppedBeforeWriting();

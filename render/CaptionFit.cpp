@@ -80,7 +80,8 @@ bool captionClipped(const ButtonDesign& design, CaptionLayout& layout)
         }
         const qreal left = line.origin.x();
         const bool inked = line.inkRows.bottom > line.inkRows.top;
-        return left < 0 || left + line.shaped->width > size.width() || (inked && !line.inkRows.within(button));
+        return left < 0 || left + line.shaped->width > size.width() ||
+               (inked && !line.inkRows.within(button));
     });
 }
 
