@@ -15,7 +15,7 @@ std::optional<Refusal> prepareOutputFolder(const QString& folder)
     // Made (or found) as a folder: a file, or a link to one, is refused as
     // it stands, never replaced.
     std::filesystem::create_directories(path, error);
-    if (error && error != std::errc::file_exists && error != std::errc::not_a_directory) {
+    if (error && error != std::errc::file_exists) {
         return Refusal{folder, QString::fromLocal8Bit(error.message().c_str())};
     }
     if (!std::filesystem::is_directory(path, error)) {

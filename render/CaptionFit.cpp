@@ -71,17 +71,26 @@ bool hasUndrawableCharacters(const ButtonDesign& design)
 
 bool captionClipped(const ButtonDesign& design, CaptionLayout& layout)
 {
-    const QSize size = design.background.size();
-    const CaptionLayout::Rows button{0, size.height()};
+    // A glyph's outline past the edge by less than this shows no more than
+    // its antialiased fringe cut.
+    constexpr qreal tolerance = 0.5;
+    const QSizeF size = design.background.size();
     const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
     return std::any_of(placed.cbegin(), placed.cend(), [&](const CaptionLayout::PlacedLine& line) {
-        if (line.shaped == nullptr || line.shaped->width <= 0) {
+        const CaptionLayout::ShapedLine* shaped = line.shaped;
+        if (shaped == nullptr || shaped->width <= 0) {
             return false;
         }
         const qreal left = line.origin.x();
-        const bool inked = line.inkRows.bottom > line.inkRows.top;
-        return left < 0 || left + line.shaped->width > size.width() ||
-               (inked && !line.inkRows.within(button));
+        if (left < -tolerance || left + shaped->width > size.width() + tolerance) {
+            return true;
+        }
+        if (shaped->inkBottom <= shaped->inkTop) {
+            return false; // no outline measured (a line drawn as text): only its width is known
+        }
+        const qreal top = line.origin.y() + shaped->inkTop + shaped->inkMargin;
+        const qreal bottom = line.origin.y() + shaped->inkBottom - shaped->inkMargin;
+        return top < -tolerance || bottom > size.height() + tolerance;
     });
 }
 
