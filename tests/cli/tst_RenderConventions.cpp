@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@ using clitest::testPicture;
 namespace {
 
 // Where the program's standard output goes.
-enum class Sink { Pipe, FullDevice, ClosedPipe };
+enum class Sink { Pipe, FullDevice, ClosedPipe, Terminal };
 
 // A regular file in every run's folder, where a folder is asked for.
 const QString takenName = QStringLiteral("taken");
@@ -56,13 +57,26 @@ SinkRun runInto(Sink sink, const QStringList& arguments, const QByteArray& input
         }
         ::close(closedPipe[0]);
     }
+    // A pseudo-terminal, its other side held open (and never read: what the
+    // program writes there is small) until the program has ended.
+    const int terminal = sink == Sink::Terminal ? ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    QByteArray terminalName;
+    if (sink == Sink::Terminal) {
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+            return {};
+        }
+        terminalName = ::ptsname(terminal);
+    }
     QProcess process;
     process.setWorkingDirectory(folder);
     if (sink != Sink::Pipe) {
         process.setStandardOutputFile(QProcess::nullDevice());
         const int writeEnd = closedPipe[1];
-        process.setChildProcessModifier([sink, writeEnd] {
-            const int target = sink == Sink::FullDevice ? ::open("/dev/full", O_WRONLY) : writeEnd;
+        process.setChildProcessModifier([sink, writeEnd, terminalName] {
+            const int target = sink == Sink::FullDevice ? ::open("/dev/full", O_WRONLY)
+                               : sink == Sink::Terminal
+                                   ? ::open(terminalName.constData(), O_WRONLY | O_NOCTTY)
+                                   : writeEnd;
             ::dup2(target, STDOUT_FILENO);
         });
     }
@@ -70,8 +84,10 @@ SinkRun runInto(Sink sink, const QStringList& arguments, const QByteArray& input
     process.write(input);
     process.closeWriteChannel();
     const bool finished = process.waitForFinished(120000);
-    if (closedPipe[1] >= 0) {
-        ::close(closedPipe[1]);
+    for (const int descriptor : {closedPipe[1], terminal}) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
     }
     SinkRun run;
     if (!finished || process.exitStatus() != QProcess::NormalExit) {
@@ -125,6 +141,12 @@ private slots:
             << say + "-o - writes one picture to standard output: give one state (--states) and one scale "
                      "(--scale)"
             << 2 << nothing;
+        QTest::newRow("-o - onto a terminal")
+            << QStringList{"-o", "-"} << none << Sink::Terminal << none
+            << say + "standard output is a terminal: send it to a file or a pipe, or give -o FILE" << 1
+            << nothing;
+        QTest::newRow("list onto a terminal")
+            << QStringList{"list"} << none << Sink::Terminal << none << QString() << 0 << nothing;
         QTest::newRow("-o - with --out-dir")
             << QStringList{"--out-dir", "x", "-o", "-"} << none << Sink::Pipe << none
             << say + "--out-dir belongs to --batch; -o - writes to standard output" << 2 << nothing;
