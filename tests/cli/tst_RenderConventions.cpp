@@ -226,6 +226,16 @@ private slots:
         QTest::newRow("cut off") << QStringList{"--line", longCaption, "-o", "a.png"} << none << Sink::Pipe
                                  << none << say + "Caption cut off by the button's edge" << 0
                                  << QStringList{"a.png"};
+        // Three lines stand taller than a small style, not than a larger one,
+        // whose last line reaches close to its edge.
+        const QStringList threeLines{"--line", "Line 1", "--line", "Line 2", "--line", "Line 3"};
+        QTest::newRow("cut off below")
+            << threeLines + QStringList{"--set", "Classic Bevel", "--style", "Blue", "-o", "a.png"} << none
+            << Sink::Pipe << none << say + "Caption cut off by the button's edge" << 0
+            << QStringList{"a.png"};
+        QTest::newRow("close to the edge")
+            << threeLines + QStringList{"--set", "Flat Modern", "--style", "Cloud", "-o", "a.png"} << none
+            << Sink::Pipe << none << QString() << 0 << QStringList{"a.png"};
         QTest::newRow("cut off in a batch")
             << QStringList{"--batch", "-"} << ("a," + longCaption.toUtf8() + "\n") << Sink::Pipe << none
             << say + "standard input:1: Caption cut off by the button's edge" << 0 << QStringList{"a.png"};
