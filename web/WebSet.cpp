@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -132,6 +133,8 @@ QStringList setFileNames(const QList<WebButton>& buttons)
 std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
                                                        const QString& folder, int threads,
                                                        const std::function<bool()>& stopRequested,
+                                                       const std::function<void(qsizetype)>& drawnOne,
+
                                                        const QString& classPrefix)
 {
     const auto made = webButtons(designs, classPrefix);
@@ -145,6 +148,8 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
     std::vector<QList<SetFile>> drawn(static_cast<std::size_t>(designs.size()));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> stopped{false};
+    std::mutex tellingLock;
+    qsizetype drawnCount = 0;
     const auto work = [&] {
         for (qsizetype at = next++; at < designs.size(); at = next++) {
             if (stopped || (stopRequested && stopRequested())) {
@@ -152,6 +157,10 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
                 return;
             }
             drawn[static_cast<std::size_t>(at)] = pictures(buttons.at(at), designs.at(at).design);
+            if (drawnOne) {
+                const std::lock_guard telling(tellingLock);
+                drawnOne(++drawnCount);
+            }
         }
     };
     {
@@ -184,7 +193,7 @@ std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, cons
     if (!QFileInfo(folder).isDir()) {
         return WebSetRefusal{folder, QStringLiteral("target folder not found")};
     }
-    const auto drawn = drawWebSet(designs, folder, threads, {}, classPrefix);
+    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix);
     if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
         return *refused;
     }
