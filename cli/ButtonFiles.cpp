@@ -17,10 +17,9 @@ namespace cli {
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
 {
     QStringList paths;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            paths.append(render::stateFilePath(base, extension, state, scale));
-        }
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        paths.append(file.path);
     }
     return paths;
 }
@@ -34,20 +33,18 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
         std::string bytes;
     };
     std::vector<Encoded> files;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            const QString path = render::stateFilePath(base, extension, state, scale);
-            // The wizard's bitmap as the converter would read it from its file,
-            // handed over in memory: the same bytes come out, sooner.
-            const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
-            if (bitmap.isNull()) {
-                return Refusal{path, QStringLiteral("the button could not be drawn")};
-            }
-            try {
-                files.push_back({path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
-            } catch (const conv32::Failure& failure) {
-                return Refusal{path, QString::fromStdString(failure.what())};
-            }
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        // The wizard's bitmap as the converter would read it from its file,
+        // handed over in memory: the same bytes come out, sooner.
+        const BitmapHandoff bitmap(render::renderButtonState(design, file.state, file.scale));
+        if (bitmap.isNull()) {
+            return Refusal{file.path, QStringLiteral("the button could not be drawn")};
+        }
+        try {
+            files.push_back({file.path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
+        } catch (const conv32::Failure& failure) {
+            return Refusal{file.path, QString::fromStdString(failure.what())};
         }
     }
     for (const Encoded& file : files) {

@@ -9,7 +9,7 @@
 // over the part of each picture that holds ink. Unfilled or misplaced shapes lower the overlap sharply. Run
 // with QUORVELLE_KEEP_RENDERINGS=<folder> to keep both pictures.
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 

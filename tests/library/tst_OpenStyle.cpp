@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/Twips.h"
+#include "render/Twips.h"
 #include "render/renderButton.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
@@ -227,8 +227,8 @@ void tst_OpenStyle::largePictureIsPreviewedInPart()
     QVERIFY(frame->rect().contains(shown));
     const render::ButtonDesign design = window.design();
     const QImage whole = render::renderButton(design);
-    const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
-                             qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
+    const QPoint wholeCorner(qRound(render::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
+                             qRound(render::pixelsFromTwips(655.0f) - whole.height() / 2.0));
     QCOMPARE(preview(window)->image(), whole.copy(shown.translated(-wholeCorner)));
 
     window.copyButton();

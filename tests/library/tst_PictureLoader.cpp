@@ -5,11 +5,11 @@
 // damaged and oversized files of our own making, and a metafile helper that
 // crashes, hangs or answers nonsense.
 
-#include "library/picture/MetafileDecoder.h"
-#include "library/picture/MetafileHelper.h"
-#include "library/picture/MetafileStream.h"
-#include "library/picture/PictureFormat.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/MetafileDecoder.h"
+#include "picture/MetafileHelper.h"
+#include "picture/MetafileStream.h"
+#include "picture/PictureFormat.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 

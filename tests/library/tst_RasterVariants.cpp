@@ -8,7 +8,7 @@
 // decoder of the same file: ImageMagick, or Pillow where ImageMagick misreads
 // the variant (icons with long headers, short OS/2 palettes).
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ImageCheck.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "render/ButtonState.h"
 #include "render/renderButton.h"
 
