@@ -23,6 +23,7 @@ private slots:
     void showsWholeRowsOnly();
     void selectionEvents();
     void userClickRaisesOnce();
+    void shownSelectionIsSilent();
     void comboKeepsOrder_data();
     void comboKeepsOrder();
     void comboFieldAndChoices();
@@ -112,6 +113,32 @@ void tst_Lists::selectionEvents()
     QCOMPARE(list.selectedIndex(), -1);
     list.setSelected(1, true); // and the same entry raises again afterwards
     QCOMPARE(raised.count(), 5);
+}
+
+// A view showing a choice made elsewhere: the selection and the index follow,
+// nothing is emitted, and the user's next pick of another entry is told.
+void tst_Lists::shownSelectionIsSilent()
+{
+    platform::FileListBox list;
+    list.setFolder(QStringLiteral("/a/set"), {"A", "B", "C"});
+    QSignalSpy emitted(&list, &platform::FileListBox::selectedIndexChanged);
+
+    list.showSelected(1);
+    QCOMPARE(list.selectedIndex(), 1);
+    QVERIFY(list.isSelected(1));
+    list.showSelected(-1);
+    QCOMPARE(list.selectedIndex(), -1);
+    QVERIFY(!list.isSelected(1));
+    list.showSelected(7); // no such entry: none
+    QCOMPARE(list.selectedIndex(), -1);
+    list.showSelected(2);
+    QCOMPARE(emitted.count(), 0);
+
+    list.setSelected(2, true); // the entry shown: nothing new
+    QCOMPARE(emitted.count(), 0);
+    list.setSelected(0, true);
+    QCOMPARE(emitted.count(), 1);
+    QCOMPARE(list.selectedIndex(), 0);
 }
 
 void tst_Lists::userClickRaisesOnce()
