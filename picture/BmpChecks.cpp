@@ -235,11 +235,11 @@ QString paletteProblem(const QImage& image, int paletteSize)
     if (image.format() != QImage::Format_Indexed8) {
         return QString();
     }
-    const int colours = paletteSize >= 0 ? std::min(paletteSize, image.colorCount()) : image.colorCount();
+    const int colors = paletteSize >= 0 ? std::min(paletteSize, image.colorCount()) : image.colorCount();
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >= colours) {
+            if (line[x] >= colors) {
                 return QStringLiteral("A pixel points past the end of the palette");
             }
         }

@@ -12,7 +12,7 @@ qint64 BmpHeader::paletteEntries() const
         return 0;
     }
     const qint64 full = qint64(1) << bitCount;
-    return coloursUsed > 0 && coloursUsed < full && !isCore() ? coloursUsed : full;
+    return colorsUsed > 0 && colorsUsed < full && !isCore() ? colorsUsed : full;
 }
 
 qint64 BmpHeader::paletteStart() const
@@ -52,7 +52,7 @@ std::optional<BmpHeader> readBmpHeader(const QByteArray& bytes, qsizetype at)
     h.height = qFromLittleEndian<qint32>(d + 8);
     h.bitCount = qFromLittleEndian<quint16>(d + 14);
     h.compression = h.infoSize >= 20 ? qFromLittleEndian<quint32>(d + 16) : 0;
-    h.coloursUsed = h.infoSize >= 36 ? qFromLittleEndian<quint32>(d + 32) : 0;
+    h.colorsUsed = h.infoSize >= 36 ? qFromLittleEndian<quint32>(d + 32) : 0;
     // Masks live in the header from 52 bytes on (alpha from 56), or in the
     // words right after a 40-byte one.
     const qint64 maskWords = h.infoSize >= 52     ? (h.infoSize >= 56 ? 4 : 3)

@@ -19,7 +19,7 @@ struct BmpHeader
     qint64 height = 0; // negative for rows stored top-down
     int bitCount = 0;
     qint64 compression = 0;
-    qint64 coloursUsed = 0;
+    qint64 colorsUsed = 0;
     // Red, green, blue and alpha masks, where the header or the words after
     // a 40-byte header give them; all zero otherwise.
     std::array<quint32, 4> masks{};

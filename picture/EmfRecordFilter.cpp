@@ -135,7 +135,7 @@ qint64 penWidth(qint64 logicalWidth, bool cosmetic, const Mapping& mapping, doub
     return std::clamp<qint64>(qint64(std::lround(wanted)), 1, 1 << 24);
 }
 
-QByteArray extendedPen(quint32 handle, quint32 style, qint64 width, quint32 colour)
+QByteArray extendedPen(quint32 handle, quint32 style, qint64 width, quint32 color)
 {
     QByteArray record(52, '\0');
     qToLittleEndian<quint32>(ExtCreatePen, record.data());
@@ -143,7 +143,7 @@ QByteArray extendedPen(quint32 handle, quint32 style, qint64 width, quint32 colo
     qToLittleEndian<quint32>(handle, record.data() + 8);
     qToLittleEndian<quint32>(style, record.data() + 28);
     qToLittleEndian<quint32>(quint32(width), record.data() + 32);
-    qToLittleEndian<quint32>(colour, record.data() + 40); // solid brush: style 0, hatch 0, no dashes
+    qToLittleEndian<quint32>(color, record.data() + 40); // solid brush: style 0, hatch 0, no dashes
     return record;
 }
 

@@ -32,8 +32,8 @@ std::optional<IconImage> describe(const QByteArray& data)
         const qint64 height = qFromBigEndian<quint32>(data.constData() + 20);
         const int bitDepth = quint8(data.at(24));
         static constexpr int channels[7] = {1, 0, 3, 1, 2, 0, 4};
-        const int colourType = quint8(data.at(25));
-        const int depth = colourType < 7 ? bitDepth * channels[colourType] : 0;
+        const int colorType = quint8(data.at(25));
+        const int depth = colorType < 7 ? bitDepth * channels[colorType] : 0;
         return IconImage{width * height, depth, true};
     }
     const std::optional<BmpHeader> header = readBmpHeader(data, 0);

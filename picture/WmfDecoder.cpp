@@ -179,7 +179,7 @@ void* boundedRealloc(void* context, void* memory, size_t size)
 
 // ---- pens, brushes, fonts ----------------------------------------------------
 
-QColor colour(const wmfRGB* rgb)
+QColor color(const wmfRGB* rgb)
 {
     return QColor(rgb->r, rgb->g, rgb->b);
 }
@@ -191,7 +191,7 @@ QPen penFor(const WmfCanvas& canvas, wmfDC* dc)
     if (style == PS_NULL) {
         return Qt::NoPen;
     }
-    QPen qpen(colour(WMF_PEN_COLOR(pen)));
+    QPen qpen(color(WMF_PEN_COLOR(pen)));
     // A zero-width pen is one device pixel wide, whatever the scale.
     const double width = canvas.width(WMF_PEN_WIDTH(pen));
     qpen.setWidthF(std::max(1.0, width));
@@ -241,33 +241,33 @@ QPen penFor(const WmfCanvas& canvas, wmfDC* dc)
 QBrush brushFor(const WmfCanvas& canvas, wmfDC* dc)
 {
     wmfBrush* brush = WMF_DC_BRUSH(dc);
-    const QColor colourOfBrush = colour(WMF_BRUSH_COLOR(brush));
+    const QColor colorOfBrush = color(WMF_BRUSH_COLOR(brush));
     switch (WMF_BRUSH_STYLE(brush)) {
     case BS_NULL:
         return Qt::NoBrush;
     case BS_HATCHED:
         switch (WMF_BRUSH_HATCH(brush)) {
         case HS_HORIZONTAL:
-            return QBrush(colourOfBrush, Qt::HorPattern);
+            return QBrush(colorOfBrush, Qt::HorPattern);
         case HS_VERTICAL:
-            return QBrush(colourOfBrush, Qt::VerPattern);
+            return QBrush(colorOfBrush, Qt::VerPattern);
         case HS_FDIAGONAL:
-            return QBrush(colourOfBrush, Qt::BDiagPattern);
+            return QBrush(colorOfBrush, Qt::BDiagPattern);
         case HS_BDIAGONAL:
-            return QBrush(colourOfBrush, Qt::FDiagPattern);
+            return QBrush(colorOfBrush, Qt::FDiagPattern);
         case HS_CROSS:
-            return QBrush(colourOfBrush, Qt::CrossPattern);
+            return QBrush(colorOfBrush, Qt::CrossPattern);
         default:
-            return QBrush(colourOfBrush, Qt::DiagCrossPattern);
+            return QBrush(colorOfBrush, Qt::DiagCrossPattern);
         }
     case BS_PATTERN:
     case BS_DIBPATTERN:
         if (const QImage* pattern = canvas.bitmap(WMF_BRUSH_BITMAP(brush)->data)) {
             return QBrush(*pattern);
         }
-        return QBrush(colourOfBrush);
+        return QBrush(colorOfBrush);
     default:
-        return QBrush(colourOfBrush);
+        return QBrush(colorOfBrush);
     }
 }
 
@@ -292,7 +292,7 @@ bool prepare(WmfCanvas& canvas, wmfDC* dc, bool fill, bool stroke)
     canvas.painter.setRenderHint(QPainter::Antialiasing, pen.style() != Qt::NoPen);
     // A hatch's gaps show the background colour when the mode is opaque.
     canvas.painter.setBackgroundMode(WMF_DC_OPAQUE(dc) ? Qt::OpaqueMode : Qt::TransparentMode);
-    canvas.painter.setBackground(colour(WMF_DC_BACKGROUND(dc)));
+    canvas.painter.setBackground(color(WMF_DC_BACKGROUND(dc)));
     return brush.style() != Qt::NoBrush || pen.style() != Qt::NoPen;
 }
 
@@ -366,7 +366,7 @@ void drawPixel(wmfAPI* api, wmfDrawPixel_t* pixel)
     const QPointF at = canvas.map(pixel->pt);
     canvas.painter.fillRect(QRectF(at, QSizeF(std::max(1.0, canvas.width(pixel->pixel_width)),
                                               std::max(1.0, canvas.height(pixel->pixel_height)))),
-                            colour(&pixel->color));
+                            color(&pixel->color));
 }
 
 enum class ArcKind { Ellipse, Open, Pie, Chord };
@@ -599,11 +599,11 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
         box << canvas.map(text->bbox.TL) << canvas.map(text->bbox.TR) << canvas.map(text->bbox.BR)
             << canvas.map(text->bbox.BL);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour(WMF_DC_BACKGROUND(text->dc)));
+        painter.setBrush(color(WMF_DC_BACKGROUND(text->dc)));
         painter.drawPolygon(box);
     }
     painter.setFont(qfont);
-    painter.setPen(colour(WMF_DC_TEXTCOLOR(text->dc)));
+    painter.setPen(color(WMF_DC_TEXTCOLOR(text->dc)));
     painter.translate(canvas.map(text->pt));
     if (canvas.isFont(font) && font->lfEscapement != 0) {
         painter.rotate(-font->lfEscapement / 10.0);

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(pressed, normal.translated(step, step));
     }
 
-    void disabledHasNoColourAndAFadedCaption()
+    void disabledHasNoColorAndAFadedCaption()
     {
         const ButtonDesign design = designOn(flat(QColor(30, 160, 60)), QColor(200, 0, 0));
         const QImage disabled =
