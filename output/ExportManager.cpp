@@ -103,30 +103,29 @@ ExportManager::ExportManager(QWidget* parent, platform::SharedDialog& dialog,
 
 ExportReport ExportManager::save(const QImage& button)
 {
-    return saveThroughConverter(button, m_dialog.fileName);
+    return saveThroughConverter(button, m_dialog.lastFileName());
 }
 
 ExportReport ExportManager::saveDoubleSize(const render::ButtonDesign& design)
 {
     // The name last used, marked as the double-size copy: home.png gives
     // home@2x.png beside it.
-    const QString last = m_dialog.fileName;
+    const QString last = m_dialog.lastFileName();
     return saveThroughConverter(doubleSize(design),
                                 doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
 }
 
-ExportManager::Target ExportManager::chooseTarget(const QString& title)
+ExportManager::Target ExportManager::chooseTarget(const QString& title, const QString& proposedName)
 {
-    m_dialog.windowTitle = title;
-    m_dialog.filter = saveFilter();
-    m_dialog.filterIndex = 2;
-    if (!m_dialog.chooseFileToSave(m_parent)) {
+    const std::optional<platform::FileChoice> chosen =
+        m_dialog.getSaveFileName(m_parent, title, saveFilters(), pngFilter, proposedName);
+    if (!chosen) {
         return {}; // canceled: nothing written, nothing said
     }
-    if (!hasSupportedExtension(m_dialog.fileName)) {
+    if (!hasSupportedExtension(chosen->fileName)) {
         return {std::nullopt, failed(QStringLiteral("That file format is not supported!"))};
     }
-    return {m_dialog.fileName, {}};
+    return {chosen->fileName, {}};
 }
 
 bool ExportManager::mayOverwrite(const QString& question)
@@ -137,8 +136,7 @@ bool ExportManager::mayOverwrite(const QString& question)
 
 ExportReport ExportManager::saveThroughConverter(const QImage& image, const QString& proposedName)
 {
-    m_dialog.fileName = proposedName;
-    const Target chosen = chooseTarget(QStringLiteral("Save Button"));
+    const Target chosen = chooseTarget(QStringLiteral("Save Button"), proposedName);
     if (!chosen.path) {
         return chosen.report;
     }
@@ -160,7 +158,7 @@ ExportReport ExportManager::saveThroughConverter(const QImage& image, const QStr
 ExportReport ExportManager::saveAllStates(const render::ButtonDesign& design)
 {
     // The chosen name is the normal state's; the others go beside it.
-    const Target chosen = chooseTarget(QStringLiteral("Save All States"));
+    const Target chosen = chooseTarget(QStringLiteral("Save All States"), m_dialog.lastFileName());
     if (!chosen.path) {
         return chosen.report;
     }
@@ -195,7 +193,7 @@ ExportReport ExportManager::saveAllStates(const render::ButtonDesign& design)
 
 ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design)
 {
-    const QString lastSaved = m_dialog.fileName;
+    const QString lastSaved = m_dialog.lastFileName();
     const auto folder = platform::chooseFolder(m_parent, QStringLiteral("Save for the Web"),
                                                lastSaved.isEmpty() ? QString() : QFileInfo(lastSaved).path());
     if (!folder) {

@@ -61,14 +61,14 @@ public:
     static constexpr std::chrono::seconds converterTimeout{30};
 
 private:
-    // The Save dialog, titled title; the chosen path, or a report: canceled,
-    // or a format that is not supported.
+    // The Save dialog, titled title, proposing proposedName; the chosen path,
+    // or a report: canceled, or a format that is not supported.
     struct Target
     {
         std::optional<QString> path;
         ExportReport report;
     };
-    Target chooseTarget(const QString& title);
+    Target chooseTarget(const QString& title, const QString& proposedName);
     // Saves image through the converter to a chosen file, proposing
     // proposedName.
     ExportReport saveThroughConverter(const QImage& image, const QString& proposedName);

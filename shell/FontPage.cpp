@@ -30,27 +30,9 @@ FontPage::FontPage(DesignSession& session, platform::SharedDialog& dialog, QWidg
 
 void FontPage::changeFont()
 {
-    // The dialog starts from the caption font; it keeps its own colour.
+    // The dialog starts from the caption font; it keeps its own colour, which
+    // the caption takes even when the user cancels.
     const QFont current = m_session.design().font;
-    platform::FontChoice& font = m_dialog.font;
-    font.family = current.family();
-    font.bold = current.bold();
-    font.italic = current.italic();
-    font.pointSize = static_cast<float>(current.pointSizeF());
-    font.strikeOut = current.strikeOut();
-    font.underline = current.underline();
-
-    // On Cancel the dialog still holds what it was given, and its colour.
-    m_dialog.chooseFont(this);
-
-    QFont chosen = current;
-    chosen.setFamily(font.family);
-    chosen.setBold(font.bold);
-    chosen.setItalic(font.italic);
-    if (font.pointSize > 0) {
-        chosen.setPointSizeF(font.pointSize);
-    }
-    chosen.setStrikeOut(font.strikeOut);
-    chosen.setUnderline(font.underline);
-    m_session.setCaptionFont(chosen, font.color);
+    const std::optional<platform::FontAndColor> chosen = m_dialog.getFont(this, current);
+    m_session.setCaptionFont(chosen ? chosen->font : current, m_dialog.fontColor());
 }

@@ -25,9 +25,9 @@ using namespace layout;
 namespace {
 
 const QString openTitle = QStringLiteral("Open Button Style");
-const QString openFilter =
-    QStringLiteral("BMP Files (*.bmp)|*.bmp|ICO Files (*.ico)|*.ico|WMF Files (*.wmf)|*.wmf|"
-                   "EMF Files (*.emf)|*.emf|JPG Files (*.jpg)|*.jpg|RLE Files (*.rle)|*.rle");
+const QStringList openFilters{QStringLiteral("BMP Files (*.bmp)"), QStringLiteral("ICO Files (*.ico)"),
+                              QStringLiteral("WMF Files (*.wmf)"), QStringLiteral("EMF Files (*.emf)"),
+                              QStringLiteral("JPG Files (*.jpg)"), QStringLiteral("RLE Files (*.rle)")};
 const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
 } // namespace
@@ -116,11 +116,11 @@ bool StylePage::fallBackFromTooLarge()
 
 void StylePage::openPicture()
 {
-    // Title and filter only: filter index and file name are what the shared
-    // dialog last held. A canceled dialog and every failure change nothing.
-    m_dialog.windowTitle = openTitle;
-    m_dialog.filter = openFilter;
-    if (!m_dialog.chooseFileToOpen(this)) {
+    // Title and filters only: the entry in force and the file name are what
+    // the shared dialog last held. A canceled dialog and every failure change
+    // nothing.
+    const std::optional<platform::FileChoice> chosen = m_dialog.getOpenFileName(this, openTitle, openFilters);
+    if (!chosen) {
         return;
     }
     focusPageControl();
@@ -128,7 +128,7 @@ void StylePage::openPicture()
     // Decoded aside, so that the window goes on painting and answering
     // while a large picture loads; the user's input waits meanwhile,
     // under the busy cursor, as it does while a button is saved.
-    const picture::LoadedPicture loaded = [this, path = m_dialog.fileName] {
+    const picture::LoadedPicture loaded = [this, path = chosen->fileName] {
         const platform::BusyCursor busy;
         return m_session.pictures().run(
             [&path](picture::PictureLoader& loader) { return loader.load(path); });

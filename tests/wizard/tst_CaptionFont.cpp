@@ -123,14 +123,15 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
 
     // The shared dialog used as the Open and Save handlers use it: their
     // settings stay in it.
-    window.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    const QStringList pictures{QStringLiteral("Pictures (*.bmp *.jpg)")};
     if (fileCanceled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? window.sharedDialog().chooseFileToOpen(&window)
-              : window.sharedDialog().chooseFileToSave(&window);
+    afterOpen ? window.sharedDialog().getOpenFileName(&window, QStringLiteral("Open"), pictures)
+              : window.sharedDialog().getSaveFileName(&window, QStringLiteral("Save"), pictures,
+                                                      pictures.first(), QString());
 
     dialogs.cancelFont();
     RedrawCounter redraws(window);
