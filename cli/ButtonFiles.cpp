@@ -24,6 +24,23 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
     return paths;
 }
 
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path)
+{
+    // The wizard's bitmap as the converter would read it from its file,
+    // handed over in memory: the same bytes come out, sooner.
+    const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+    if (bitmap.isNull()) {
+        return Refusal{path, QStringLiteral("the button could not be drawn")};
+    }
+    try {
+        return conv32::encodePixels(bitmap.pixels(), format);
+    } catch (const conv32::Failure& failure) {
+        return Refusal{path, QString::fromStdString(failure.what())};
+    }
+}
+
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs)
 {
@@ -35,17 +52,11 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     std::vector<Encoded> files;
     for (const render::StateFile& file :
          render::stateFiles(base, extension, outputs.states, outputs.scales)) {
-        // The wizard's bitmap as the converter would read it from its file,
-        // handed over in memory: the same bytes come out, sooner.
-        const BitmapHandoff bitmap(render::renderButtonState(design, file.state, file.scale));
-        if (bitmap.isNull()) {
-            return Refusal{file.path, QStringLiteral("the button could not be drawn")};
+        auto encoded = encodedButton(design, file.state, file.scale, outputs.format, file.path);
+        if (auto* refused = std::get_if<Refusal>(&encoded)) {
+            return *refused;
         }
-        try {
-            files.push_back({file.path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
-        } catch (const conv32::Failure& failure) {
-            return Refusal{file.path, QString::fromStdString(failure.what())};
-        }
+        files.push_back({file.path, std::get<std::string>(std::move(encoded))});
     }
     for (const Encoded& file : files) {
         try {

@@ -98,7 +98,7 @@ void MainWindow::createLayout()
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
     m_contrastWarning->setAlignment(Qt::AlignCenter);
     m_contrastWarning->setAutoFillBackground(true);
-    m_contrastWarning->setAccessibleName(QStringLiteral("Contrast warning"));
+    m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
     m_contrastWarning->hide();
 
     // The preview takes the focus by Tab only, after the page's own controls,

@@ -7,6 +7,7 @@
 // says of it.
 
 #include "render/CaptionContrast.h"
+#include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
@@ -72,15 +73,20 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 void MainWindow::showContrast()
 {
     // Judged on the lines the redraw has just shaped and placed.
-    const std::optional<double> worst =
-        render::hardestToRead(m_contrast.captionContrast(m_session.design(), m_renderer.captionLayout()));
-    if (!worst) {
+    const render::ButtonDesign& design = m_session.design();
+    QStringList warnings;
+    if (const std::optional<double> worst =
+            render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
+        warnings.append(render::hardToReadWarning(*worst));
+    }
+    warnings += render::captionFitWarnings(design, m_renderer.captionLayout());
+    if (warnings.isEmpty()) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());
         m_contrastWarning->setAccessibleDescription(QString());
         return;
     }
-    const QString warning = render::hardToReadWarning(*worst);
+    const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
     const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);
