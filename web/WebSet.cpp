@@ -3,8 +3,8 @@
 #include "web/WebSet.h"
 
 #include "web/CornerRadius.h"
+#include "web/SetPage.h"
 #include "web/WebNames.h"
-#include "web/WebPage.h"
 #include "web/WebStyleSheet.h"
 
 #include <QBuffer>

@@ -39,7 +39,7 @@ QString text(const QString& path)
 
 } // namespace
 
-class WebSetTest : public QObject
+class tst_WebSet : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void pageNamesWhereEachPictureCameFrom();
 };
 
-void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
+void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
 {
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{
@@ -80,7 +80,7 @@ void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
     }
 }
 
-void WebSetTest::styleSheetSizesEachButtonInCssPixels()
+void tst_WebSet::styleSheetSizesEachButtonInCssPixels()
 {
     QTemporaryDir folder;
     QVERIFY(!web::writeWebSet({{QStringLiteral("Wide"), designOn(Qt::darkRed, {140, 36}, "Wide")},
@@ -99,7 +99,7 @@ void WebSetTest::styleSheetSizesEachButtonInCssPixels()
     QVERIFY(rule(".qv-Small").contains("background-size: 60px 20px;"));
 }
 
-void WebSetTest::refusedSetsWriteNothing_data()
+void tst_WebSet::refusedSetsWriteNothing_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("reason");
@@ -110,7 +110,7 @@ void WebSetTest::refusedSetsWriteNothing_data()
     QTest::newRow("no file name left") << QStringList{"Home", "..."} << "leaves no file name";
 }
 
-void WebSetTest::refusedSetsWriteNothing()
+void tst_WebSet::refusedSetsWriteNothing()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, reason);
@@ -126,7 +126,7 @@ void WebSetTest::refusedSetsWriteNothing()
     QCOMPARE(entries(folder.path()), QStringList());
 }
 
-void WebSetTest::existingSetIsReplaced()
+void tst_WebSet::existingSetIsReplaced()
 {
     QTemporaryDir folder;
     QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
@@ -142,7 +142,7 @@ void WebSetTest::existingSetIsReplaced()
     QCOMPARE(missing->file, folder.filePath("not-there"));
 }
 
-void WebSetTest::fileNamesListEverythingWritten()
+void tst_WebSet::fileNamesListEverythingWritten()
 {
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
@@ -154,7 +154,7 @@ void WebSetTest::fileNamesListEverythingWritten()
     QCOMPARE(listed, entries(folder.path()));
 }
 
-void WebSetTest::singleButtonIsNamedByItsFirstLine_data()
+void tst_WebSet::singleButtonIsNamedByItsFirstLine_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("name");
@@ -164,7 +164,7 @@ void WebSetTest::singleButtonIsNamedByItsFirstLine_data()
     QTest::newRow("only spaces") << QStringList{"   "} << "button";
 }
 
-void WebSetTest::singleButtonIsNamedByItsFirstLine()
+void tst_WebSet::singleButtonIsNamedByItsFirstLine()
 {
     QFETCH(QStringList, lines);
     QFETCH(QString, name);
@@ -178,7 +178,7 @@ void WebSetTest::singleButtonIsNamedByItsFirstLine()
 
 // Asked before each button; after its first yes no other is drawn, and no
 // set comes back to be written.
-void WebSetTest::stopStartsNoOtherButton()
+void tst_WebSet::stopStartsNoOtherButton()
 {
     const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
                                           {"Two", designOn(Qt::black, {50, 20}, "Two")},
@@ -197,7 +197,7 @@ void WebSetTest::stopStartsNoOtherButton()
     QCOMPARE(asked, designs.size());
 }
 
-void WebSetTest::classPrefixStartsEveryClass_data()
+void tst_WebSet::classPrefixStartsEveryClass_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("name");
@@ -229,7 +229,7 @@ void WebSetTest::classPrefixStartsEveryClass_data()
         << QString::fromUtf8("e\u0301-") << "Go" << QString::fromUtf8(".\u00e9-Go");
 }
 
-void WebSetTest::classPrefixStartsEveryClass()
+void tst_WebSet::classPrefixStartsEveryClass()
 {
     QFETCH(QString, prefix);
     QFETCH(QString, name);
@@ -252,7 +252,7 @@ void WebSetTest::classPrefixStartsEveryClass()
     QVERIFY(html.contains("class=\"" + classInPage.toHtmlEscaped() + "\""));
 }
 
-void WebSetTest::cornerRadiusIsReadFromTheTransparentCorner_data()
+void tst_WebSet::cornerRadiusIsReadFromTheTransparentCorner_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRectF>("body");   // where the rounded body is drawn
@@ -267,7 +267,7 @@ void WebSetTest::cornerRadiusIsReadFromTheTransparentCorner_data()
         << QSize(100, 30) << QRectF(3, 3, 94, 24) << 0.0 << 0;
 }
 
-void WebSetTest::cornerRadiusIsReadFromTheTransparentCorner()
+void tst_WebSet::cornerRadiusIsReadFromTheTransparentCorner()
 {
     QFETCH(QSize, size);
     QFETCH(QRectF, body);
@@ -296,7 +296,7 @@ void WebSetTest::cornerRadiusIsReadFromTheTransparentCorner()
     QCOMPARE(css.count("border-radius"), expected > 0 ? 1 : 0);
 }
 
-void WebSetTest::pageNamesWhereEachPictureCameFrom()
+void tst_WebSet::pageNamesWhereEachPictureCameFrom()
 {
     render::ButtonDesign style = designOn(Qt::black, {50, 20}, "One");
     style.backgroundSource = QStringLiteral("the style \"Blue\" of the button set \"Aqua <Gel>\"");
@@ -311,5 +311,5 @@ void WebSetTest::pageNamesWhereEachPictureCameFrom()
     QCOMPARE(html.count("Pictures drawn on"), 1);
 }
 
-QTEST_MAIN(WebSetTest)
+QTEST_MAIN(tst_WebSet)
 #include "tst_WebSet.moc"
