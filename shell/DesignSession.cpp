@@ -8,7 +8,6 @@
 #include "library/TemplateLibrary.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 #include <utility>
 

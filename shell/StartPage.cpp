@@ -77,8 +77,9 @@ void StartPage::openUsersGuide()
 
 void StartPage::openWebSite()
 {
-    links::openOrSay(this, QUrl(links::productWebSite, QUrl::StrictMode),
-                     {QStringLiteral("Could not find associated Browser"), QStringLiteral("Browser Not Found")});
+    links::openOrSay(
+        this, QUrl(links::productWebSite, QUrl::StrictMode),
+        {QStringLiteral("Could not find associated Browser"), QStringLiteral("Browser Not Found")});
 }
 
 void StartPage::sendEmail()
