@@ -3,8 +3,8 @@
 
 #include "ZeroFilledOutput.h"
 
-#include "Failure.h"
-#include "UniqueFd.h"
+#include "converter/Failure.h"
+#include "converter/UniqueFd.h"
 
 #include <cerrno>
 #include <cstdio>
