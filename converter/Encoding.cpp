@@ -5,11 +5,10 @@
 
 #include "BmpDecoding.h"
 #include "BmpEncoding.h"
+#include "EncoderModule.h"
 #include "Failure.h"
-#include "ImageLibraryModule.h"
 #include "JpegEncoding.h"
 #include "PngEncoding.h"
-#include "TiffEncoding.h"
 
 #include <vector>
 
@@ -66,13 +65,10 @@ std::string encodeAs(const BitmapPixels& pixels, const TargetFormat& format)
     if (ext == ".BMP") {
         return encodeBmp(pixels);
     }
-    if (ext == ".TIF") {
-        return encodeTiff(pixels);
-    }
     if (ext == ".JPG") {
         return encodeJpeg(pixels);
     }
-    return encodeWithImageLibrary(pixels, format);
+    return encodeInModule(pixels, format);
 }
 
 } // namespace

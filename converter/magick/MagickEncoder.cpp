@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The image library's encoders, as a module the converter loads only for the
-// formats nothing else writes (see ImageLibraryModule.h).
+// formats nothing else writes (see EncoderModule.h).
 
 #include "ZeroFilledOutput.h"
+#include "converter/EncoderModule.h"
 #include "converter/Failure.h"
-#include "converter/ImageLibraryModule.h"
 
 #include <Magick++.h>
 #include <type_traits>
@@ -74,7 +74,7 @@ std::string encoded(const conv32::BitmapPixels& pixels, const std::string& encod
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void conv32_image_library_start() noexcept
+extern "C" __attribute__((visibility("default"))) void conv32_module_start() noexcept
 {
     Magick::InitializeMagick(nullptr);
     MagickLib::SetWarningHandler(ignoreWarning);
@@ -85,11 +85,11 @@ extern "C" __attribute__((visibility("default"))) void conv32_image_library_star
 }
 
 extern "C" __attribute__((visibility("default"))) bool
-conv32_image_library_encode(const conv32::BitmapPixels& pixels, const char* encoder, std::string& out,
-                            std::string& reason) noexcept
+conv32_module_encode(const conv32::BitmapPixels& pixels, const char* format, std::string& out,
+                     std::string& reason) noexcept
 {
     try {
-        out = encoded(pixels, encoder);
+        out = encoded(pixels, format);
         return true;
     } catch (const conv32::Failure& failure) {
         reason = failure.what();
@@ -102,5 +102,5 @@ conv32_image_library_encode(const conv32::BitmapPixels& pixels, const char* enco
 }
 
 // The exported functions have the types the loader expects.
-static_assert(std::is_same_v<decltype(&conv32_image_library_start), conv32::ImageLibraryStart>);
-static_assert(std::is_same_v<decltype(&conv32_image_library_encode), conv32::ImageLibraryEncode>);
+static_assert(std::is_same_v<decltype(&conv32_module_start), conv32::ModuleStart>);
+static_assert(std::is_same_v<decltype(&conv32_module_encode), conv32::ModuleEncode>);

@@ -4,8 +4,8 @@
 // What conv32 keeps of a bitmap, checked with an independent reader: public
 // bitmaps pixel for pixel through every lossless format, the resolution and
 // colour space, JPEG against the files of the earlier encoder, the bitmaps it
-// refuses from their header, and the image library loaded only for the
-// formats that need it.
+// refuses from their header, and libtiff and the image library loaded only
+// for the formats that need them.
 
 #include "Converter.h"
 #include "Fixtures.h"
@@ -91,7 +91,7 @@ private slots:
     void jpegAsTheEarlierEncoderWroteIt();
     void refusedFromTheHeader_data();
     void refusedFromTheHeader();
-    void imageLibraryOnlyForPcxAndTga();
+    void modulesOnlyForTheirFormats();
 };
 
 void TestConverterFidelity::publicBitmapsPixelForPixel_data()
@@ -242,7 +242,7 @@ void TestConverterFidelity::refusedFromTheHeader()
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.png"))));
 }
 
-void TestConverterFidelity::imageLibraryOnlyForPcxAndTga()
+void TestConverterFidelity::modulesOnlyForTheirFormats()
 {
     // The dynamic loader's own list of what conv32 needs at start.
     QProcess trace;
@@ -253,9 +253,9 @@ void TestConverterFidelity::imageLibraryOnlyForPcxAndTga()
     QVERIFY(trace.waitForFinished(30000));
     const QByteArray libraries = trace.readAllStandardOutput();
     QVERIFY2(libraries.contains("libpng"), libraries.constData());
-    QVERIFY2(!libraries.contains("Magick"), libraries.constData());
+    QVERIFY2(!libraries.contains("Magick") && !libraries.contains("libtiff"), libraries.constData());
 
-    // A copy without the module beside it: every format but PCX and TGA.
+    // A copy without the modules beside it: every format but TIF, PCX and TGA.
     QTemporaryDir folder;
     const QString alone = folder.filePath(QStringLiteral("conv32"));
     QVERIFY(QFile::copy(converterPath(), alone));
@@ -267,10 +267,11 @@ void TestConverterFidelity::imageLibraryOnlyForPcxAndTga()
         process.start(alone, {source, target});
         QVERIFY(process.waitForFinished(30000));
         const QByteArray errors = process.readAllStandardError();
-        if (extension == QStringLiteral("pcx") || extension == QStringLiteral("tga")) {
+        if (extension == QStringLiteral("tif") || extension == QStringLiteral("pcx") ||
+            extension == QStringLiteral("tga")) {
             QCOMPARE(process.exitCode(), 1);
             QVERIFY2(errors.startsWith("conv32: cannot encode " + extension.toUpper().toLatin1() +
-                                       ": the image library's module cannot be loaded"),
+                                       ": its encoder's module cannot be loaded"),
                      errors.constData());
             QVERIFY(!QFile::exists(target));
         } else {

@@ -54,7 +54,7 @@ class tst_InstalledApp : public QObject
 private slots:
     void initTestCase();
     void listsTheInstalledLibrary();
-    void installedConverterWritesPngAndTga();
+    void installedConverterWritesEveryKind();
     void savesPngThroughTheInstalledConverter();
 
 private:
@@ -96,7 +96,7 @@ void tst_InstalledApp::listsTheInstalledLibrary()
     QVERIFY(dialogs.messages().isEmpty());
 }
 
-void tst_InstalledApp::installedConverterWritesPngAndTga()
+void tst_InstalledApp::installedConverterWritesEveryKind()
 {
     const QString converter = m_app + QStringLiteral("/conv32");
     if (!QFileInfo(converter).isExecutable()) {
@@ -111,9 +111,9 @@ void tst_InstalledApp::installedConverterWritesPngAndTga()
     const QString source = work.filePath(QStringLiteral("in.bmp"));
     QVERIFY(button.save(source, "BMP"));
 
-    // PNG by the converter alone, TGA through the image library's module,
-    // which it finds in its installed place.
-    for (const QString& extension : {QStringLiteral("png"), QStringLiteral("tga")}) {
+    // PNG by the converter alone, TIF and TGA through the modules, which it
+    // finds in their installed place.
+    for (const QString& extension : {QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tga")}) {
         const QString target = work.filePath(QStringLiteral("out.") + extension);
         QProcess run;
         run.setWorkingDirectory(QDir::currentPath());
@@ -133,6 +133,9 @@ void tst_InstalledApp::installedConverterWritesPngAndTga()
     QCOMPARE(int(header.at(2)), 2);
     QCOMPARE(quint8(header.at(12)) | quint8(header.at(13)) << 8, button.width());
     QCOMPARE(quint8(header.at(14)) | quint8(header.at(15)) << 8, button.height());
+    QImageReader tif(work.filePath(QStringLiteral("out.tif")));
+    QCOMPARE(tif.format(), QByteArray("tiff"));
+    QVERIFY(samePixels(tif.read(), button));
 }
 
 void tst_InstalledApp::savesPngThroughTheInstalledConverter()

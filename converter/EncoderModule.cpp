@@ -1,21 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "ImageLibraryModule.h"
+#include "EncoderModule.h"
 
 #include "Failure.h"
 #include "TerminationSignals.h"
 
 #include <climits>
 #include <dlfcn.h>
-#include <string_view>
 #include <unistd.h>
 
 namespace conv32 {
 
 namespace {
 
-// The running program's own folder, which holds the module's.
+// The running program's own folder, which holds the modules' folder.
 std::string programFolder()
 {
     std::string path(PATH_MAX, '\0');
@@ -27,59 +26,64 @@ std::string programFolder()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-// The module, loaded once a process: the library it starts is made to stay
-// for the process's life, so the module is never closed.
+// One module, loaded once a process: the libraries it starts are made to
+// stay for the process's life, so it is never closed.
 class LoadedModule
 {
 public:
-    LoadedModule()
+    explicit LoadedModule(const char* relativePath)
     {
         const std::string folder = programFolder();
         if (folder.empty()) {
             m_problem = "the program's folder is unknown";
             return;
         }
-        void* handle = ::dlopen((folder + imageLibraryModulePath).c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = ::dlopen((folder + relativePath).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* reason = ::dlerror();
             m_problem = reason != nullptr ? reason : "it cannot be loaded";
             return;
         }
-        const auto start = reinterpret_cast<ImageLibraryStart>(::dlsym(handle, imageLibraryStartSymbol));
-        const auto encode = reinterpret_cast<ImageLibraryEncode>(::dlsym(handle, imageLibraryEncodeSymbol));
+        const auto start = reinterpret_cast<ModuleStart>(::dlsym(handle, moduleStartSymbol));
+        const auto encode = reinterpret_cast<ModuleEncode>(::dlsym(handle, moduleEncodeSymbol));
         if (start == nullptr || encode == nullptr) {
             m_problem = "it has no encoder";
             return;
         }
+        // The image library takes over the termination signals as it starts.
         const InheritedSignalDispositions inherited;
         start();
         inherited.restore();
         m_encode = encode;
     }
 
-    ImageLibraryEncode encode() const { return m_encode; }
+    ModuleEncode encode() const { return m_encode; }
     const std::string& problem() const { return m_problem; }
 
 private:
-    ImageLibraryEncode m_encode = nullptr;
+    ModuleEncode m_encode = nullptr;
     std::string m_problem;
 };
 
-const LoadedModule& loadedModule()
+const LoadedModule& moduleFor(const TargetFormat& format)
 {
-    static const LoadedModule module;
-    return module;
+    if (format.extension == ".TIF") {
+        static const LoadedModule tiff("modules/conv32-tiff.so");
+        return tiff;
+    }
+    static const LoadedModule imageLibrary("modules/conv32-magick.so");
+    return imageLibrary;
 }
 
 } // namespace
 
-std::string encodeWithImageLibrary(const BitmapPixels& pixels, const TargetFormat& format)
+std::string encodeInModule(const BitmapPixels& pixels, const TargetFormat& format)
 {
     const std::string name(format.name);
-    const LoadedModule& module = loadedModule();
+    const LoadedModule& module = moduleFor(format);
     if (module.encode() == nullptr) {
         throw Failure("cannot encode " + name +
-                      ": the image library's module cannot be loaded: " + module.problem());
+                      ": its encoder's module cannot be loaded: " + module.problem());
     }
     std::string encoded;
     std::string reason;

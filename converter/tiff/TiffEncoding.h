@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "BitmapPixels.h"
+#include "converter/BitmapPixels.h"
 
 #include <string>
 

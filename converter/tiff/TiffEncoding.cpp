@@ -3,7 +3,8 @@
 
 #include "TiffEncoding.h"
 
-#include "Failure.h"
+#include "converter/EncoderModule.h"
+#include "converter/Failure.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <tiffio.h>
+#include <type_traits>
 #include <vector>
 
 namespace conv32 {
@@ -155,7 +157,7 @@ std::string encodeTiff(const BitmapPixels& pixels)
     MemoryFile file;
     const std::unique_ptr<TIFFOpenOptions, FreeOptions> options(TIFFOpenOptionsAlloc());
     if (!options) {
-        throw Failure("cannot encode TIF: out of memory");
+        throw Failure("out of memory");
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepError, &file.error);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreWarning, nullptr);
@@ -164,16 +166,35 @@ std::string encodeTiff(const BitmapPixels& pixels)
             TIFFClientOpenExt("conv32", "wm", &file, readNothing, writeAt, seekTo, closeNothing, sizeOf,
                               mapNothing, unmapNothing, options.get()));
         if (!tiff) {
-            throw Failure("cannot encode TIF: " +
-                          (file.error.empty() ? std::string("out of memory") : file.error));
+            throw Failure((file.error.empty() ? std::string("out of memory") : file.error));
         }
         writeTags(tiff.get(), pixels);
         if (!writeRows(tiff.get(), pixels)) {
-            throw Failure("cannot encode TIF: " +
-                          (file.error.empty() ? std::string("the encoder failed") : file.error));
+            throw Failure((file.error.empty() ? std::string("the encoder failed") : file.error));
         }
     }
     return std::move(file.bytes);
 }
 
 } // namespace conv32
+
+// libtiff and its compression libraries, as a module the converter loads
+// only for TIF (see EncoderModule.h).
+extern "C" __attribute__((visibility("default"))) void conv32_module_start() noexcept {}
+
+extern "C" __attribute__((visibility("default"))) bool
+conv32_module_encode(const conv32::BitmapPixels& pixels, const char*, std::string& out,
+                     std::string& reason) noexcept
+{
+    try {
+        out = conv32::encodeTiff(pixels);
+        return true;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    return false;
+}
+
+// The exported functions have the types the loader expects.
+static_assert(std::is_same_v<decltype(&conv32_module_start), conv32::ModuleStart>);
+static_assert(std::is_same_v<decltype(&conv32_module_encode), conv32::ModuleEncode>);
