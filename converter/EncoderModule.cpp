@@ -38,7 +38,9 @@ public:
             m_problem = "the program's folder is unknown";
             return;
         }
-        void* handle = ::dlopen((folder + relativePath).c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily, as a program's own libraries are: the image library
+        // brings dozens, of which a conversion calls few functions.
+        void* handle = ::dlopen((folder + relativePath).c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* reason = ::dlerror();
             m_problem = reason != nullptr ? reason : "it cannot be loaded";
