@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
@@ -69,33 +68,41 @@ QString singleButtonName(const render::ButtonDesign& design)
     return first.isEmpty() ? QStringLiteral("button") : first;
 }
 
+std::variant<WebButton, WebSetRefusal> WebButtonNames::add(const NamedDesign& named)
+{
+    WebButton button;
+    button.name = named.name;
+    button.className = className(named.name);
+    button.fileBase = fileBaseName(named.name);
+    if (button.className.isEmpty() || button.fileBase.isEmpty()) {
+        return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+    }
+    const QString fileKey = button.fileBase.toCaseFolded();
+    if (const auto other = m_nameOfFile.constFind(fileKey); other != m_nameOfFile.constEnd()) {
+        return WebSetRefusal{
+            named.name,
+            QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
+    }
+    if (const auto other = m_nameOfClass.constFind(button.className); other != m_nameOfClass.constEnd()) {
+        return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
+    }
+    m_nameOfFile.insert(fileKey, named.name);
+    m_nameOfClass.insert(button.className, named.name);
+    button.caption = captionText(named.design, named.name);
+    button.size = named.design.background.size();
+    return button;
+}
+
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs)
 {
     QList<WebButton> buttons;
-    QHash<QString, QString> nameOfFile;
-    QHash<QString, QString> nameOfClass;
+    WebButtonNames names;
     for (const NamedDesign& named : designs) {
-        WebButton button;
-        button.name = named.name;
-        button.className = className(named.name);
-        button.fileBase = fileBaseName(named.name);
-        if (button.className.isEmpty() || button.fileBase.isEmpty()) {
-            return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+        auto button = names.add(named);
+        if (auto* refused = std::get_if<WebSetRefusal>(&button)) {
+            return std::move(*refused);
         }
-        const QString fileKey = button.fileBase.toCaseFolded();
-        if (const auto other = nameOfFile.constFind(fileKey); other != nameOfFile.constEnd()) {
-            return WebSetRefusal{
-                named.name,
-                QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
-        }
-        if (const auto other = nameOfClass.constFind(button.className); other != nameOfClass.constEnd()) {
-            return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
-        }
-        nameOfFile.insert(fileKey, named.name);
-        nameOfClass.insert(button.className, named.name);
-        button.caption = captionText(named.design, named.name);
-        button.size = named.design.background.size();
-        buttons.append(button);
+        buttons.append(std::get<WebButton>(std::move(button)));
     }
     return buttons;
 }

@@ -6,6 +6,7 @@
 #include "web/WebButton.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,18 @@ struct WebSetRefusal
 // that leaves no file name or class, or two names that would share a file
 // (letter case aside, as on the file systems that ignore it) or a class.
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs);
+
+// The same, one button at a time, for a set made as it is read: each name is
+// refused as webButtons refuses it among the names added before.
+class WebButtonNames
+{
+public:
+    std::variant<WebButton, WebSetRefusal> add(const NamedDesign& named);
+
+private:
+    QHash<QString, QString> m_nameOfFile;  // case-folded file base -> name
+    QHash<QString, QString> m_nameOfClass; // class -> name
+};
 
 // Every file name the set writes, pictures first, then buttons.css and
 // buttons.html: what an overwrite question has to look for.
