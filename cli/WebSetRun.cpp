@@ -6,18 +6,16 @@
 #include "cli/ButtonFiles.h"
 #include "cli/ContrastWarning.h"
 #include "cli/InFlightRows.h"
-#include "converter/AtomicReplace.h"
+#include "cli/StagedWebSet.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
 #include "converter/TargetFormat.h"
 #include "web/WebPage.h"
 #include "web/WebSet.h"
-#include "web/WebStyleSheet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,79 +55,6 @@ std::optional<Refusal> unreplaceable(const QString& path)
     }
     return std::nullopt;
 }
-
-// The style sheet or the page of a set, made once every picture is in place.
-struct SetPage
-{
-    QString name;
-    QByteArray bytes;
-};
-
-// The file names of a button's pictures, in the order of setFileNames.
-QStringList pictureNames(const web::WebButton& button)
-{
-    QStringList names;
-    for (const render::ButtonState state : render::buttonStates()) {
-        for (const int scale : web::webScales) {
-            names.append(web::pictureFileName(button, state, scale));
-        }
-    }
-    return names;
-}
-
-// The set as it is drawn: each button's pictures, complete, in a hidden
-// folder inside the set's folder, until every one is there; then each is
-// renamed into place. Gone, with whatever it holds, when the object goes, so
-// that a set that is stopped or refused leaves the folder as it was.
-class StagedSet
-{
-public:
-    explicit StagedSet(const QString& folder)
-        : m_folder(folder), m_staging(QDir(folder).filePath(QStringLiteral(".quorvelle-web-XXXXXX")))
-    {
-    }
-
-    bool isValid() const { return m_staging.isValid(); }
-    QString problem() const { return m_staging.errorString(); }
-    // Where the pictures of a button are drawn: staged base + suffix + ".png".
-    QString stagedBase(const web::WebButton& button) const
-    {
-        return QDir(m_staging.path()).filePath(button.fileBase);
-    }
-    QString targetPath(const QString& name) const { return QDir(m_folder).filePath(name); }
-    QString targetOfStaged(const QString& stagedPath) const
-    {
-        return targetPath(QFileInfo(stagedPath).fileName());
-    }
-
-    // Every picture into its place, then the style sheet and the page, each
-    // atomically: a file is either as it was or complete.
-    std::optional<Refusal> moveIntoPlace(const QStringList& pictureNames, const QList<SetPage>& pages) const
-    {
-        for (const QString& name : pictureNames) {
-            const QString target = targetPath(name);
-            try {
-                conv32::moveFileAtomically(fileName(QDir(m_staging.path()).filePath(name)), fileName(target));
-            } catch (const conv32::Failure& failure) {
-                return Refusal{target, QString::fromStdString(failure.what())};
-            }
-        }
-        for (const SetPage& page : pages) {
-            const QString target = targetPath(page.name);
-            try {
-                conv32::replaceFileAtomically(fileName(target),
-                                              std::string_view(page.bytes.constData(), page.bytes.size()));
-            } catch (const conv32::Failure& failure) {
-                return Refusal{target, QString::fromStdString(failure.what())};
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    QString m_folder;
-    QTemporaryDir m_staging;
-};
 
 // One worker: draws, encodes and stages button after button until none is
 // left, or until the set is interrupted, when it stops the others too.
@@ -188,9 +113,13 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             return 1;
         }
     }
-    StagedSet staged(run.webDir);
+    StagedWebSet staged(run.webDir);
     if (!staged.isValid()) {
         diagnostics.say(Refusal{run.webDir, staged.problem()}.line());
+        return 1;
+    }
+    if (!staged.startTexts()) {
+        diagnostics.say(staged.textProblem()->line());
         return 1;
     }
 
@@ -200,7 +129,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     // it cannot replace, a button that could not be drawn.
     std::optional<Refusal> setRefused;
     web::WebButtonNames names;
-    QList<web::WebButton> buttons;
+    // The buttons of the set, by the base of their pictures' names, in order.
+    QStringList fileBases;
     // A job with a place in the set (a base) that comes back refused could not
     // be drawn, which stops the set; one without was refused as it was read.
     const auto report = [&](const BatchJob& job) {
@@ -242,7 +172,11 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
                 return job;
             }
         }
-        buttons.append(accepted);
+        if (!staged.addToTexts(accepted)) {
+            setRefused = staged.textProblem();
+            return job;
+        }
+        fileBases.append(accepted.fileBase);
         job.base = staged.stagedBase(accepted);
         job.design = std::move(made);
         return job;
@@ -313,27 +247,26 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         diagnostics.say(Refusal{run.webDir, QStringLiteral("stopped before any file was written")}.line());
         return 1;
     }
-    if (!setRefused && buttons.isEmpty()) {
+    if (!setRefused && fileBases.isEmpty()) {
         sayNotes(false);
         diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
         return 1;
     }
-    const QList<SetPage> pages{{web::styleSheetFileName, web::styleSheet(buttons).toUtf8()},
-                               {web::pageFileName, web::page(buttons).toUtf8()}};
+    // The style sheet and the page last, once every picture is in place.
+    const QStringList pages{web::styleSheetFileName, web::pageFileName};
     if (!setRefused) {
-        for (const SetPage& page : pages) {
-            if (const auto refused = unreplaceable(staged.targetPath(page.name))) {
+        for (const QString& page : pages) {
+            if (const auto refused = unreplaceable(staged.targetPath(page))) {
                 setRefused = refused;
                 break;
             }
         }
     }
+    if (!setRefused && !staged.endTexts()) {
+        setRefused = staged.textProblem();
+    }
     if (!setRefused) {
-        QStringList pictures;
-        for (const web::WebButton& button : buttons) {
-            pictures += pictureNames(button);
-        }
-        setRefused = staged.moveIntoPlace(pictures, pages);
+        setRefused = staged.moveIntoPlace(fileBases, pages);
     }
     sayNotes(!setRefused);
     if (setRefused) {
