@@ -5,6 +5,7 @@
 // every state, the set for a web page, the backdrop it is shown on) and the
 // warning sign for a caption that is hard to read.
 
+#include "art/Artwork.h"
 #include "render/CaptionContrast.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
@@ -12,7 +13,6 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
-#include <QStyle>
 
 namespace {
 
@@ -81,8 +81,10 @@ void MainWindow::showContrast()
     const QString warning = render::hardToReadWarning(*worst);
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
-    const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);
-    m_contrastWarning->setPixmap(
-        sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
+    const qreal ratio = m_contrastWarning->devicePixelRatioF();
+    QPixmap sign = QPixmap::fromImage(art::warningSign().scaled(
+        m_contrastWarning->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    sign.setDevicePixelRatio(ratio);
+    m_contrastWarning->setPixmap(sign);
     m_contrastWarning->show();
 }
