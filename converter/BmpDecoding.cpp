@@ -159,7 +159,7 @@ DecodedBitmap::DecodedBitmap(std::string_view bytes)
     const std::uint64_t rowBytes = (columns * bitsPerPixel + 31) / 32 * 4;
     // The file is in memory: pixels it does not hold are refused before any
     // room is made for them.
-    if (pixelOffset > bytes.size() || rowBytes * rows > bytes.size() - pixelOffset) {
+    if (pixelOffset > bytes.size() || rowBytes > (bytes.size() - pixelOffset) / rows) {
         unreadable("the pixel data is cut short");
     }
 
