@@ -17,12 +17,28 @@ namespace cli {
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
 {
     QStringList paths;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            paths.append(render::stateFilePath(base, extension, state, scale));
-        }
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        paths.append(file.path);
     }
     return paths;
+}
+
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path)
+{
+    // The wizard's bitmap as the converter would read it from its file,
+    // handed over in memory: the same bytes come out, sooner.
+    const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+    if (bitmap.isNull()) {
+        return Refusal{path, QStringLiteral("the button could not be drawn")};
+    }
+    try {
+        return conv32::encodePixels(bitmap.pixels(), format);
+    } catch (const conv32::Failure& failure) {
+        return Refusal{path, QString::fromStdString(failure.what())};
+    }
 }
 
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
@@ -34,21 +50,13 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
         std::string bytes;
     };
     std::vector<Encoded> files;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            const QString path = render::stateFilePath(base, extension, state, scale);
-            // The wizard's bitmap as the converter would read it from its file,
-            // handed over in memory: the same bytes come out, sooner.
-            const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
-            if (bitmap.isNull()) {
-                return Refusal{path, QStringLiteral("the button could not be drawn")};
-            }
-            try {
-                files.push_back({path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
-            } catch (const conv32::Failure& failure) {
-                return Refusal{path, QString::fromStdString(failure.what())};
-            }
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        auto encoded = encodedButton(design, file.state, file.scale, outputs.format, file.path);
+        if (auto* refused = std::get_if<Refusal>(&encoded)) {
+            return *refused;
         }
+        files.push_back({file.path, std::get<std::string>(std::move(encoded))});
     }
     for (const Encoded& file : files) {
         try {

@@ -5,8 +5,10 @@
 #include "library/BackgroundLimit.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
-#include "library/picture/PictureSize.h"
+#include "picture/PictureSize.h"
 #include "render/CaptionContrast.h"
+
+#include <QFile>
 
 namespace cli {
 
@@ -115,10 +117,16 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         return *refusal;
     }
     const QString& path = std::get<QString>(file);
-    // Only a picture from disk is held to the wizard's limit; the library's
-    // own styles are taken as they are, as the wizard takes them. What its
-    // header says is enough to refuse it: no preview shows it first here.
-    if (!choices.background.isEmpty()) {
+    if (!choices.background.isEmpty() && !m_pictures.contains(path)) {
+        // A file that cannot be opened is no picture for a reason of its own,
+        // which is the one to say.
+        if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {
+            return Refusal{path, opened.errorString()};
+        }
+        // Only a picture from disk is held to the wizard's limit; the
+        // library's own styles are taken as they are, as the wizard takes
+        // them. What its header says is enough to refuse it: no preview shows
+        // it first here.
         if (const auto claimed = picture::headerSize(path); claimed && !library::fitsAsBackground(*claimed)) {
             return tooLargeAsBackground(path, *claimed);
         }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/WebSetRun.h"
 
+#include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
-#include "cli/ContrastWarning.h"
+#include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
+#include "cli/OutputFolder.h"
 #include "cli/StagedWebSet.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
@@ -63,7 +65,7 @@ void drawRows(InFlightRows& rows, const Interruption& interruption)
     const OutputSet outputs = webOutputs();
     // One per thread: what it keeps is exact, so warnings do not depend on
     // which thread measured which row.
-    render::ContrastChecker contrast;
+    CaptionWarnings warnings;
     while (const auto taken = rows.next()) {
         if (interruption.requested()) {
             rows.close(true);
@@ -73,7 +75,7 @@ void drawRows(InFlightRows& rows, const Interruption& interruption)
         if (job.design) {
             job.refusal = writeButtonFiles(*job.design, job.base, QStringLiteral(".png"), outputs);
             if (!job.refusal) {
-                job.warning = contrastWarning(*job.design, contrast);
+                job.warnings = warnings.of(*job.design);
             }
             job.design.reset(); // its pictures and font are no longer needed
         }
@@ -94,20 +96,20 @@ struct RowNote
 int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
               const Interruption& interruption)
 {
-    if (!QFileInfo(run.webDir).isDir()) {
-        diagnostics.say(Refusal{run.webDir, QStringLiteral("target folder not found")}.line());
+    if (const auto refused = prepareOutputFolder(run.webDir)) {
+        diagnostics.say(refused->line());
         return 1;
     }
     std::optional<BatchRows> rows;
     QByteArray csv;
     if (run.command == Invocation::Command::Batch) {
-        QFile file(run.batch);
-        if (!file.open(QIODevice::ReadOnly)) {
-            diagnostics.say(Refusal{run.batch, file.errorString()}.line());
+        auto input = readBatchInput(run.batch);
+        if (const auto* refused = std::get_if<Refusal>(&input)) {
+            diagnostics.say(refused->line());
             return 1;
         }
-        csv = file.readAll();
-        rows.emplace(csv, run.batch, run.choices, run.outputs, run.webDir, run.extension);
+        csv = std::get<QByteArray>(std::move(input));
+        rows.emplace(csv, batchName(run.batch), run.choices, run.outputs, run.webDir, run.extension);
         if (const auto& refused = rows->headerRefusal()) {
             diagnostics.say(refused->line());
             return 1;
@@ -133,7 +135,10 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     QStringList fileBases;
     // A job with a place in the set (a base) that comes back refused could not
     // be drawn, which stops the set; one without was refused as it was read.
+    qint64 done = 0;
+    const qint64 total = rows ? rows->count() : 1;
     const auto report = [&](const BatchJob& job) {
+        diagnostics.progress(++done, total);
         if (job.refusal && job.base.isEmpty()) {
             notes.append({job.refusal->line(), false});
             anyRefused = true;
@@ -141,9 +146,11 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             if (!setRefused) {
                 setRefused = Refusal{staged.targetOfStaged(job.refusal->file), job.refusal->reason};
             }
-        } else if (job.warning) {
-            notes.append(
-                {job.where.isEmpty() ? *job.warning : job.where + QStringLiteral(": ") + *job.warning, true});
+        } else {
+            for (const QString& warning : job.warnings) {
+                notes.append(
+                    {job.where.isEmpty() ? warning : job.where + QStringLiteral(": ") + warning, true});
+            }
         }
     };
     // A row's design, made on this thread so that each picture is read once,
@@ -216,7 +223,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
                 }
                 const BatchRow& row = std::get<BatchRow>(*next);
                 add(jobFor(row.name, source.design(row.choices),
-                           QStringLiteral("%1:%2").arg(run.batch).arg(row.line)));
+                           QStringLiteral("%1:%2").arg(batchName(run.batch)).arg(row.line)));
             }
         } else {
             auto design = source.design(run.choices);
@@ -249,7 +256,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     }
     if (!setRefused && fileBases.isEmpty()) {
         sayNotes(false);
-        diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
+        diagnostics.say(Refusal{batchName(run.batch), QStringLiteral("no button to write")}.line());
         return 1;
     }
     // The style sheet and the page last, once every picture is in place.

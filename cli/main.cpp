@@ -11,6 +11,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/Information.h"
 #include "cli/Interruption.h"
+#include "cli/StandardOutput.h"
 #include "cli/WebSetRun.h"
 #include "platform/ApplicationFolder.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     // program runs the same in a terminal, a build or a CI job.
     // Before any thread starts, so that every thread holds the signals back.
     cli::Interruption interruption;
+    cli::ignoreClosedPipes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
@@ -64,30 +66,35 @@ int main(int argc, char* argv[])
     }
     const cli::Invocation& run = std::get<cli::Invocation>(parsed);
     using Command = cli::Invocation::Command;
-    switch (run.command) {
-    case Command::Help:
-        std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    case Command::Version:
-        std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
-                    quorvelle::versionPatch);
-        return 0;
-    case Command::List:
-        return cli::listLibrary(platform::applicationFolder(), diagnostics);
-    case Command::Info:
-        return cli::describePicture(run.infoFile, diagnostics);
-    case Command::Render:
-    case Command::Batch:
-        break;
-    }
     const int status = [&] {
+        switch (run.command) {
+        case Command::Help:
+            std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
+            return 0;
+        case Command::Version:
+            std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
+                        quorvelle::versionPatch);
+            return 0;
+        case Command::List:
+            return cli::listLibrary(platform::applicationFolder(), diagnostics);
+        case Command::Info:
+            return cli::describePicture(run.infoFile, diagnostics);
+        case Command::Render:
+        case Command::Batch:
+            break;
+        }
         // Gone, with its metafile helper, before a signal received ends the process.
         cli::DesignSource source(platform::applicationFolder());
         return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);
     }();
-    std::fflush(stdout);
+    // What was asked for and not all delivered is a failure, whatever came before.
+    if (const auto failed = cli::standardOutputFailure()) {
+        diagnostics.say(*failed);
+        interruption.endIfRequested();
+        return 1;
+    }
     interruption.endIfRequested();
     return status;
 }

@@ -2,17 +2,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The preview's own controls: its menu (the button at double size and in
-// every state, the set for a web page, the backdrop it is shown on) and the
-// warning sign for a caption that is hard to read.
+// every state, the set for a web page, the backdrop it is shown on), the
+// warning sign for a caption that is hard to read, and what a screen reader
+// says of it.
 
 #include "art/Artwork.h"
 #include "render/CaptionContrast.h"
+#include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QStringList>
+#include <QStyle>
 
 namespace {
 
@@ -70,15 +74,20 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 void MainWindow::showContrast()
 {
     // Judged on the lines the redraw has just shaped and placed.
-    const std::optional<double> worst =
-        render::hardestToRead(m_contrast.captionContrast(m_design, m_renderer.captionLayout()));
-    if (!worst) {
+    const render::ButtonDesign& design = m_session.design();
+    QStringList warnings;
+    if (const std::optional<double> worst =
+            render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
+        warnings.append(render::hardToReadWarning(*worst));
+    }
+    warnings += render::captionFitWarnings(design, m_renderer.captionLayout());
+    if (warnings.isEmpty()) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());
         m_contrastWarning->setAccessibleDescription(QString());
         return;
     }
-    const QString warning = render::hardToReadWarning(*worst);
+    const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
     const qreal ratio = m_contrastWarning->devicePixelRatioF();
@@ -87,4 +96,18 @@ void MainWindow::showContrast()
     sign.setDevicePixelRatio(ratio);
     m_contrastWarning->setPixmap(sign);
     m_contrastWarning->show();
+}
+
+void MainWindow::describePreview()
+{
+    const render::ButtonDesign& design = m_session.design();
+    QStringList lines;
+    for (int line = 0; line < design.lineCount; ++line) {
+        lines.append(design.lines.at(static_cast<std::size_t>(line)));
+    }
+    m_preview->setAccessibleDescription(
+        QStringLiteral("The button as it will be saved, %1 by %2 pixels, with the caption: %3")
+            .arg(design.background.width())
+            .arg(design.background.height())
+            .arg(lines.join(QStringLiteral(" / "))));
 }
