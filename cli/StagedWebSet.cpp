@@ -4,7 +4,7 @@
 
 #include "converter/AtomicReplace.h"
 #include "converter/Failure.h"
-#include "web/WebPage.h"
+#include "web/SetPage.h"
 #include "web/WebStyleSheet.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
 #include "converter/TargetFormat.h"
-#include "web/WebPage.h"
+#include "web/SetPage.h"
 #include "web/WebSet.h"
 
 #include <QDir>
