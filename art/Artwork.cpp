@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <algorithm>
 #include <vector>
 
@@ -54,9 +55,33 @@ int centered(int extent, int within)
     return (within - extent) / 2;
 }
 
+// One of the pictures rendered at build time as ready pixels (see the
+// renderer tool): taken as they are, with no image reader, so that nothing
+// at start-up makes Qt look for its image plugins. Null if the resource is
+// missing or cut short.
 QImage fromResource(const char* name, QImage::Format format)
 {
-    return QImage(QStringLiteral(":/art/") + QLatin1String(name)).convertToFormat(format);
+    const QResource resource(QStringLiteral(":/art/") + QLatin1String(name) + QStringLiteral(".pixels"));
+    const QByteArray bytes = resource.uncompressedData();
+    constexpr qsizetype headerBytes = 8;
+    if (bytes.size() < headerBytes) {
+        return {};
+    }
+    const auto side = [&](qsizetype at) {
+        const auto* b = reinterpret_cast<const uchar*>(bytes.constData() + at);
+        return qint64(b[0] | b[1] << 8 | b[2] << 16 | quint32(b[3]) << 24);
+    };
+    const qint64 width = side(0);
+    const qint64 height = side(4);
+    if (width <= 0 || height <= 0 || bytes.size() != headerBytes + width * height * 4) {
+        return {};
+    }
+    // The image must not keep pointing into the bytes, which go with this
+    // function: convertToFormat shares them when the format is the same.
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + headerBytes, int(width), int(height),
+                  int(width) * 4, QImage::Format_ARGB32)
+        .convertToFormat(format)
+        .copy();
 }
 
 } // namespace
@@ -89,7 +114,7 @@ QImage captionMode(CaptionMode mode)
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const char* name : {"icon-16.png", "icon-32.png"}) {
+    for (const char* name : {"icon-16", "icon-32"}) {
         icon.addPixmap(QPixmap::fromImage(fromResource(name, QImage::Format_ARGB32)));
     }
     return icon;
@@ -97,17 +122,22 @@ QIcon windowIcon()
 
 QImage titleBanner()
 {
-    return fromResource("banner.png", QImage::Format_RGB888);
+    return fromResource("banner", QImage::Format_RGB888);
 }
 
 QImage converterLogo()
 {
-    return fromResource("converter-logo.png", QImage::Format_ARGB32);
+    return fromResource("converter-logo", QImage::Format_ARGB32);
 }
 
 QImage handCursor()
 {
-    return fromResource("hand-cursor.png", QImage::Format_ARGB32);
+    return fromResource("hand-cursor", QImage::Format_ARGB32);
+}
+
+QImage warningSign()
+{
+    return fromResource("warning-sign", QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage defaultPreviewPicture()

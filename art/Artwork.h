@@ -28,6 +28,11 @@ QImage converterLogo();
 
 // 32 x 32, a hand with the index finger pointing up; the fingertip is the hot spot.
 QImage handCursor();
+
+// The contrast warning's sign, 64 x 64 with alpha: ready pixels, to be scaled
+// down to the sign's size, where the style's own icon would be looked up in
+// the icon theme at start-up.
+QImage warningSign();
 inline constexpr QPoint handHotSpot{10, 8};
 
 // 100 x 30, 24-bit: a 92 x 22 black rectangle at (2, 2) on white.

@@ -8,16 +8,22 @@
 # kind of button (the style's picture plus three annotated lines, placed by
 # gravity and offsets) one process per button.
 #
-# Measured, wall time, each program pinned to its CPUs:
-#   - quorvelle-render, one thread on one CPU (median of REPEAT runs);
-#   - the ImageMagick loop on one CPU (one run);
+# Measured, wall time, each program pinned to its CPUs, every process waited
+# for without polling:
+#   - quorvelle-render, one thread on one CPU, and the ImageMagick loop on
+#     the same CPU, in turn, REPEAT rounds, replacing the files of the round
+#     before (a first round writes them new); the ratio of each round;
+#   - one button: quorvelle-render against one convert of the same button,
+#     in turn, 10 x REPEAT rounds, replacing the file;
 #   - quorvelle-render, 4 threads on 4 CPUs (median of REPEAT runs), and
 #     1 and 4 threads on 10000 rows for the throughput once started;
 #   - peak resident memory of quorvelle-render for 100 and for 10000 rows.
 # The CPUs are the idlest of the moment: on a machine shared with other work
 # the figures still vary from run to run, so compare runs side by side.
-# Targets: quorvelle-render at most 1/20 of the loop's time and at most
-# 1 ms per button on one CPU; 4 threads at least 3 times one thread's
+# Goals: the batch at most 1/30 of the loop's time, replacing existing files;
+# one button at most 0.8 of ImageMagick's time for the same button (both
+# judged on the median of the rounds' ratios, min / median / max shown); at
+# most 1 ms per button on one CPU; 4 threads at least 3 times one thread's
 # throughput (on 10000 rows, the 1000-row figure beside it); peak memory
 # that does not grow with the number of rows.
 #
@@ -71,7 +77,7 @@ done < rows.csv
 SH
 chmod +x im-loop.sh
 
-python3 - "$render" "$rows" "$repeat" <<'PY'
+QUORVELLE_BENCH_STYLE=$style QUORVELLE_BENCH_FONT=$font python3 - "$render" "$rows" "$repeat" <<'PY'
 import os, shutil, statistics, subprocess, sys, time
 
 render, rows, repeat = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
@@ -79,10 +85,12 @@ cpus = sorted(os.sched_getaffinity(0))
 if len(cpus) < 4:
     sys.exit("batch-vs-imagemagick: needs at least 4 CPUs for the scaling figure")
 
-def measure(command, on_cpus, out_dir):
-    """Wall seconds and peak resident KiB of one run pinned to on_cpus."""
-    shutil.rmtree(out_dir, ignore_errors=True)
-    os.mkdir(out_dir)
+def measure(command, on_cpus, out_dir, fresh=True):
+    """Wall seconds and peak resident KiB of one run pinned to on_cpus, into
+    an emptied out_dir, or one whose files it replaces."""
+    if fresh:
+        shutil.rmtree(out_dir, ignore_errors=True)
+    os.makedirs(out_dir, exist_ok=True)
     start = time.perf_counter()
     process = subprocess.Popen(command, preexec_fn=lambda: os.sched_setaffinity(0, on_cpus),
                                stdout=subprocess.DEVNULL)
@@ -92,9 +100,9 @@ def measure(command, on_cpus, out_dir):
         sys.exit(f"batch-vs-imagemagick: {' '.join(command)} failed")
     return elapsed, usage.ru_maxrss
 
-def quorvelle(csv, jobs, on_cpus):
+def quorvelle(csv, jobs, on_cpus, fresh=True):
     return measure([render, "--batch", csv, "--out-dir", "out", "--set", "Aqua Gel", "--style", "Blue",
-                    "--jobs", str(jobs)], on_cpus, "out")
+                    "--jobs", str(jobs)], on_cpus, "out", fresh)
 
 def median_run(jobs, on_cpus):
     return statistics.median(quorvelle("rows.csv", jobs, on_cpus)[0] for _ in range(repeat))
@@ -115,20 +123,45 @@ def idlest(count):
     return set(sorted((cpu for cpu in cpus if cpu in after), key=lambda cpu: before[cpu] - after[cpu])[:count])
 
 one_cpu, four_cpus = idlest(1), idlest(4)
-quorvelle("rows.csv", 1, one_cpu)  # warm the file system cache and the font cache
-single = median_run(1, one_cpu)
+quorvelle("rows.csv", 1, one_cpu)  # warm the file system cache and the font cache; files to replace
+measure(["./im-loop.sh"], one_cpu, "im")
+if len(os.listdir("im")) != rows:
+    sys.exit("batch-vs-imagemagick: the ImageMagick loop did not write every button")
+singles, loops = [], []
+for _ in range(repeat):
+    singles.append(quorvelle("rows.csv", 1, one_cpu, fresh=False)[0])
+    loops.append(measure(["./im-loop.sh"], one_cpu, "im", fresh=False)[0])
 produced = len(os.listdir("out"))
 if produced != rows:
     sys.exit(f"batch-vs-imagemagick: quorvelle-render wrote {produced} files, not {rows}")
-startup = statistics.median(measure([render, "--line", "x", "-o", "out/one.png"], one_cpu, "out")[0]
-                            for _ in range(repeat))
-imagemagick, _ = measure(["./im-loop.sh"], one_cpu, "im")
-if len(os.listdir("im")) != rows:
-    sys.exit("batch-vs-imagemagick: the ImageMagick loop did not write every button")
+single, imagemagick = statistics.median(singles), statistics.median(loops)
+batch_ratios = [q / m for q, m in zip(singles, loops)]
+
+# One button, the first row's, each way, replacing its file.
+with open("rows.csv") as first:
+    name, line1, line2, line3 = first.readline().rstrip("\n").split(",")
+one_render = [render, "--set", "Aqua Gel", "--style", "Blue", "--line", line1, "--line", line2,
+              "--line", line3, "-o", "one/q.png"]
+one_convert = ["/usr/bin/convert", os.environ["QUORVELLE_BENCH_STYLE"], "-font", os.environ["QUORVELLE_BENCH_FONT"],
+               "-density", "96", "-pointsize", "8.25", "-fill", "black", "-gravity", "center",
+               "-annotate", "+0-12", line1, "-annotate", "+0+0", line2, "-annotate", "+0+12", line3, "one/m.png"]
+measure(one_render, one_cpu, "one")
+measure(one_convert, one_cpu, "one", fresh=False)
+one_ratios = []
+startups = []
+for _ in range(10 * repeat):
+    ours = measure(one_render, one_cpu, "one", fresh=False)[0]
+    theirs = measure(one_convert, one_cpu, "one", fresh=False)[0]
+    startups.append(ours)
+    one_ratios.append(ours / theirs)
+startup = statistics.median(startups)
 four = median_run(4, four_cpus)
 _, rss_100 = quorvelle("rows-100.csv", 1, one_cpu)
 single_10000, rss_10000 = quorvelle("rows-10000.csv", 1, one_cpu)
 four_10000, _ = quorvelle("rows-10000.csv", 4, four_cpus)
+
+def spread(values):
+    return f"{min(values):.3f} / {statistics.median(values):.3f} / {max(values):.3f}"
 
 def verdict(ok):
     return "met" if ok else "NOT met"
@@ -142,7 +175,10 @@ print(f"  ImageMagick convert loop, 1 CPU:     {imagemagick:8.3f} s  ({imagemagi
 print(f"  quorvelle-render, 4 threads, 4 CPUs: {four:8.3f} s")
 print(f"  peak memory, 100 rows:   {rss_100 / 1024:6.1f} MiB")
 print(f"  peak memory, 10000 rows: {rss_10000 / 1024:6.1f} MiB")
-print(f"target time <= 1/20 of ImageMagick's: 1/{imagemagick / single:.1f}  {verdict(single * 20 <= imagemagick)}")
+print(f"goal batch <= 1/30 of ImageMagick's, replacing files: ratio {spread(batch_ratios)} "
+      f"(1/{1 / statistics.median(batch_ratios):.1f})  {verdict(statistics.median(batch_ratios) <= 1 / 30)}")
+print(f"goal one button <= 0.8 of ImageMagick's: ratio {spread(one_ratios)}  "
+      f"{verdict(statistics.median(one_ratios) <= 0.8)}")
 print(f"target <= 1 ms a button on one CPU:  {per_button:.3f} ms  {verdict(per_button <= 1.0)}")
 # Throughput is rows a second once the tool runs: on 1000 rows the start-up,
 # which no thread shares, is a sixth of the 4-thread run; on 10000 rows it

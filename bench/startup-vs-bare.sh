@@ -5,7 +5,10 @@
 # Xvfb: the median time from starting the program to the first drawing in its
 # window (seen from outside through the X server's DAMAGE events), and each
 # program's peak resident memory, read when it exits after being closed right
-# after that first paint.
+# after that first paint. The two run in turn; each round's ratio (wizard
+# over bare window) is taken, and min / median / max of those ratios given.
+# Goals: first paint at most 1.1 times the bare window's; peak memory at
+# most 1.1 times the bare window's (judged on the medians of the ratios).
 # Usage: bench/startup-vs-bare.sh [build folder] [runs]   (default: build, 15)
 set -euo pipefail
 
@@ -31,15 +34,19 @@ for _ in $(seq "$runs"); do
     "$build/bench/firstPaint" Bare "$build/bench/bareWindow" "$widgets" >>"$scratch/bare"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-wizard_ms=$(cut -d' ' -f1 "$scratch/wizard" | median)
-bare_ms=$(cut -d' ' -f1 "$scratch/bare" | median)
-wizard_kb=$(cut -d' ' -f2 "$scratch/wizard" | median)
-bare_kb=$(cut -d' ' -f2 "$scratch/bare" | median)
-
 echo "widgets in each window:          $widgets"
 echo "runs each:                       $runs"
-awk -v w="$wizard_ms" -v b="$bare_ms" -v wk="$wizard_kb" -v bk="$bare_kb" 'BEGIN {
-    printf "start to first paint, median:   quorvelle %.1f ms, bare %.1f ms, ratio %.2f (target <= 1.3)\n", w, b, w / b
-    printf "peak RSS, median:               quorvelle %.1f MB, bare %.1f MB (target <= 70 MB)\n", wk / 1024, bk / 1024
-}'
+paste -d' ' "$scratch/wizard" "$scratch/bare" | python3 -c '
+import statistics, sys
+rows = [list(map(float, line.split())) for line in sys.stdin if line.strip()]
+def verdict(ratios):
+    return "met" if statistics.median(ratios) <= 1.1 else "NOT met"
+def spread(values):
+    return f"{min(values):.2f} / {statistics.median(values):.2f} / {max(values):.2f}"
+paint = [w / b for w, _, b, _ in rows]
+memory = [wk / bk for _, wk, _, bk in rows]
+print(f"start to first paint, ms:       quorvelle {spread([r[0] for r in rows])}, bare {spread([r[2] for r in rows])}")
+print(f"  ratio min / median / max:     {spread(paint)}  goal <= 1.1: {verdict(paint)}")
+print(f"peak RSS, MB:                   quorvelle {spread([r[1] / 1024 for r in rows])}, bare {spread([r[3] / 1024 for r in rows])}")
+print(f"  ratio min / median / max:     {spread(memory)}  goal <= 1.1: {verdict(memory)}")
+'

@@ -5,6 +5,7 @@
 #include "library/BackgroundLimit.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
+#include "picture/PictureSize.h"
 #include "render/CaptionContrast.h"
 
 #include <QFile>
@@ -17,6 +18,16 @@ namespace cli {
 namespace {
 
 const QString tooLarge = QStringLiteral("That picture is too large!");
+
+Refusal tooLargeAsBackground(const QString& path, QSize size)
+{
+    return Refusal{path, QStringLiteral("%1 (%2 x %3 pixels; a background is at most %4 x %5)")
+                             .arg(tooLarge)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(library::largestBackground.width())
+                             .arg(library::largestBackground.height())};
+}
 
 // A font of its own for each design: copies of one QFont share the cache of
 // the font engine they last used, which two threads drawing at once would
@@ -120,6 +131,13 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {
             return Refusal{path, opened.errorString()};
         }
+        // Only a picture from disk is held to the wizard's limit; the
+        // library's own styles are taken as they are, as the wizard takes
+        // them. What its header says is enough to refuse it: no preview shows
+        // it first here.
+        if (const auto claimed = picture::headerSize(path); claimed && !library::fitsAsBackground(*claimed)) {
+            return tooLargeAsBackground(path, *claimed);
+        }
     }
     const picture::LoadedPicture& picture = loaded(path);
     if (picture.tooLarge) {
@@ -130,16 +148,9 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         return Refusal{path,
                        picture.error.isEmpty() ? QStringLiteral("not a readable picture") : picture.error};
     }
-    // Only a picture from disk is held to the wizard's limit; the library's
-    // own styles are taken as they are, as the wizard takes them.
     const QSize size = picture.image.size();
     if (!choices.background.isEmpty() && !library::fitsAsBackground(size)) {
-        return Refusal{path, QStringLiteral("%1 (%2 x %3 pixels; a background is at most %4 x %5)")
-                                 .arg(tooLarge)
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(library::largestBackground.width())
-                                 .arg(library::largestBackground.height())};
+        return tooLargeAsBackground(path, size);
     }
     render::ButtonDesign design;
     design.background = picture.image;

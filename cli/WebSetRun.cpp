@@ -4,58 +4,92 @@
 
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
+#include "cli/ButtonFiles.h"
 #include "cli/CaptionWarnings.h"
+#include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
-#include "converter/AtomicReplace.h"
+#include "cli/StagedWebSet.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
+#include "converter/TargetFormat.h"
+#include "web/SetPage.h"
 #include "web/WebSet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace cli {
 
 namespace {
 
-// A line said of one row; a warning is said only if the set was written.
+// Rows in flight per thread: enough to keep every thread busy, few enough
+// that memory does not grow with the set.
+constexpr int rowsPerThread = 8;
+
+// Every state at both scales, as PNG: the pictures of a button of a set.
+OutputSet webOutputs()
+{
+    OutputSet outputs;
+    outputs.states = QList<render::ButtonState>(render::buttonStates().begin(), render::buttonStates().end());
+    outputs.scales = QList<int>(std::begin(web::webScales), std::end(web::webScales));
+    outputs.format = *conv32::formatForTarget(".png");
+    return outputs;
+}
+
+std::string fileName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Why a file of the set cannot be replaced, if it cannot: looked at before
+// the set is drawn into place, so that it stops the set before any file is
+// touched.
+std::optional<Refusal> unreplaceable(const QString& path)
+{
+    try {
+        conv32::replaceableTarget(conv32::resolveTarget(fileName(path)));
+    } catch (const conv32::Failure& failure) {
+        return Refusal{path, QString::fromStdString(failure.what())};
+    }
+    return std::nullopt;
+}
+
+// One worker: draws, encodes and stages button after button until none is
+// left, or until the set is interrupted, when it stops the others too.
+void drawRows(InFlightRows& rows, const Interruption& interruption)
+{
+    const OutputSet outputs = webOutputs();
+    // One per thread: what it keeps is exact, so warnings do not depend on
+    // which thread measured which row.
+    CaptionWarnings warnings;
+    while (const auto taken = rows.next()) {
+        if (interruption.requested()) {
+            rows.close(true);
+            return;
+        }
+        BatchJob& job = taken->job;
+        if (job.design) {
+            job.refusal = writeButtonFiles(*job.design, job.base, QStringLiteral(".png"), outputs);
+            if (!job.refusal) {
+                job.warnings = warnings.of(*job.design);
+            }
+            job.design.reset(); // its pictures and font are no longer needed
+        }
+        rows.finished(*taken);
+    }
+}
+
+// What is said of the rows, in their order, once the set is written or not:
+// the same lines as a batch of the same rows says.
 struct RowNote
 {
     QString line;
     bool warning = false;
 };
-
-// Writes the drawn set through the converter's atomic replace, as a batch
-// writes its buttons: with no sync per file, so that a drawn set is written
-// in moments, and an interruption, which waits for it, never waits long.
-// Every target is looked at first, so that one that cannot be replaced stops
-// the set before any file is touched.
-std::optional<Refusal> writeSetFiles(const QList<web::SetFile>& files, const QString& folder)
-{
-    const QDir target(folder);
-    const auto pathOf = [&](const web::SetFile& file) {
-        return QFile::encodeName(target.filePath(file.name)).toStdString();
-    };
-    for (const web::SetFile& file : files) {
-        try {
-            conv32::replaceableTarget(conv32::resolveTarget(pathOf(file)));
-        } catch (const conv32::Failure& failure) {
-            return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
-        }
-    }
-    for (const web::SetFile& file : files) {
-        try {
-            conv32::replaceFileAtomically(pathOf(file),
-                                          std::string_view(file.bytes.constData(), file.bytes.size()));
-        } catch (const conv32::Failure& failure) {
-            return Refusal{target.filePath(file.name), QString::fromStdString(failure.what())};
-        }
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -66,60 +100,146 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         diagnostics.say(refused->line());
         return 1;
     }
-    QList<web::NamedDesign> designs;
-    // What is said of the buttons, in their order, once the set is written
-    // or not: the same lines as a batch of the same rows says.
-    QList<RowNote> notes;
-    CaptionWarnings warnings;
-    bool anyRefused = false;
-    const auto take = [&](const QString& name, render::ButtonDesign design, const QString& where) {
-        for (const QString& warning : warnings.of(design)) {
-            notes.append({where.isEmpty() ? warning : where + QStringLiteral(": ") + warning, true});
-        }
-        designs.append({name, std::move(design)});
-    };
+    std::optional<BatchRows> rows;
+    QByteArray csv;
     if (run.command == Invocation::Command::Batch) {
-        const auto csv = readBatchInput(run.batch);
-        if (const auto* refused = std::get_if<Refusal>(&csv)) {
+        auto input = readBatchInput(run.batch);
+        if (const auto* refused = std::get_if<Refusal>(&input)) {
             diagnostics.say(refused->line());
             return 1;
         }
-        BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.webDir,
-                       run.extension);
-        if (const auto& refused = rows.headerRefusal()) {
+        csv = std::get<QByteArray>(std::move(input));
+        rows.emplace(csv, batchName(run.batch), run.choices, run.outputs, run.webDir, run.extension);
+        if (const auto& refused = rows->headerRefusal()) {
             diagnostics.say(refused->line());
             return 1;
         }
-        while (!interruption.requested()) {
-            auto next = rows.next();
-            if (!next) {
-                break;
-            }
-            if (const auto* refused = std::get_if<Refusal>(&*next)) {
-                notes.append({refused->line(), false});
-                anyRefused = true;
-                continue;
-            }
-            const BatchRow& row = std::get<BatchRow>(*next);
-            const QString where = QStringLiteral("%1:%2").arg(batchName(run.batch)).arg(row.line);
-            auto design = source.design(row.choices);
-            if (const auto* refused = std::get_if<Refusal>(&design)) {
-                notes.append({Refusal{where, refused->line()}.line(), false});
-                anyRefused = true;
-                continue;
-            }
-            take(row.name, std::get<render::ButtonDesign>(std::move(design)), where);
-        }
-    } else {
-        auto design = source.design(run.choices);
-        if (const auto* refused = std::get_if<Refusal>(&design)) {
-            diagnostics.say(refused->line());
-            return 1;
-        }
-        auto& single = std::get<render::ButtonDesign>(design);
-        const QString name = web::singleButtonName(single);
-        take(name, std::move(single), QString());
     }
+    StagedWebSet staged(run.webDir);
+    if (!staged.isValid()) {
+        diagnostics.say(Refusal{run.webDir, staged.problem()}.line());
+        return 1;
+    }
+    if (!staged.startTexts()) {
+        diagnostics.say(staged.textProblem()->line());
+        return 1;
+    }
+
+    QList<RowNote> notes;
+    bool anyRefused = false;
+    // Why the set as a whole is not written: a name it cannot take, a file
+    // it cannot replace, a button that could not be drawn.
+    std::optional<Refusal> setRefused;
+    web::WebButtonNames names(run.classPrefix);
+    // The buttons of the set, by the base of their pictures' names, in order.
+    QStringList fileBases;
+    // A job with a place in the set (a base) that comes back refused could not
+    // be drawn, which stops the set; one without was refused as it was read.
+    qint64 done = 0;
+    const qint64 total = rows ? rows->count() : 1;
+    const auto report = [&](const BatchJob& job) {
+        diagnostics.progress(++done, total);
+        if (job.refusal && job.base.isEmpty()) {
+            notes.append({job.refusal->line(), false});
+            anyRefused = true;
+        } else if (job.refusal) {
+            if (!setRefused) {
+                setRefused = Refusal{staged.targetOfStaged(job.refusal->file), job.refusal->reason};
+            }
+        } else {
+            for (const QString& warning : job.warnings) {
+                notes.append(
+                    {job.where.isEmpty() ? warning : job.where + QStringLiteral(": ") + warning, true});
+            }
+        }
+    };
+    // A row's design, made on this thread so that each picture is read once,
+    // and given its place in the set; a job without a design only says why.
+    const auto jobFor = [&](const QString& name, std::variant<render::ButtonDesign, Refusal> design,
+                            const QString& where) {
+        BatchJob job;
+        job.where = where;
+        if (auto* refused = std::get_if<Refusal>(&design)) {
+            job.refusal = Refusal{where, refused->line()};
+            return job;
+        }
+        auto made = std::get<render::ButtonDesign>(std::move(design));
+        if (setRefused) {
+            return job; // nothing more is drawn: only refused rows are still said
+        }
+        auto button = names.add({name, made});
+        if (const auto* refused = std::get_if<web::WebSetRefusal>(&button)) {
+            setRefused = Refusal{refused->file, refused->reason};
+            return job;
+        }
+        const web::WebButton& accepted = std::get<web::WebButton>(button);
+        for (const QString& picture : pictureNames(accepted)) {
+            if (const auto refused = unreplaceable(staged.targetPath(picture))) {
+                setRefused = refused;
+                return job;
+            }
+        }
+        if (!staged.addToTexts(accepted)) {
+            setRefused = staged.textProblem();
+            return job;
+        }
+        fileBases.append(accepted.fileBase);
+        job.base = staged.stagedBase(accepted);
+        job.design = std::move(made);
+        return job;
+    };
+
+    const int threads = run.threads();
+    InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
+    {
+        std::vector<std::jthread> workers;
+        for (int worker = 0; worker < threads; ++worker) {
+            workers.emplace_back([&] { drawRows(inFlight, interruption); });
+        }
+        const auto add = [&](BatchJob job) {
+            while (inFlight.full()) {
+                const auto oldest = inFlight.waitForOldest();
+                if (!oldest) {
+                    return;
+                }
+                report(*oldest);
+            }
+            inFlight.add(std::move(job));
+            while (const auto finished = inFlight.takeFinished()) {
+                report(*finished);
+            }
+        };
+        if (rows) {
+            while (!interruption.requested()) {
+                auto next = rows->next();
+                if (!next) {
+                    break;
+                }
+                if (const auto* refused = std::get_if<Refusal>(&*next)) {
+                    BatchJob job;
+                    job.refusal = *refused;
+                    add(std::move(job));
+                    continue;
+                }
+                const BatchRow& row = std::get<BatchRow>(*next);
+                add(jobFor(row.name, source.design(row.choices),
+                           QStringLiteral("%1:%2").arg(batchName(run.batch)).arg(row.line)));
+            }
+        } else {
+            auto design = source.design(run.choices);
+            if (const auto* refused = std::get_if<Refusal>(&design)) {
+                diagnostics.say(refused->line());
+                return 1;
+            }
+            const QString name = web::singleButtonName(std::get<render::ButtonDesign>(design));
+            add(jobFor(name, std::move(design), QString()));
+        }
+        inFlight.close(interruption.requested());
+    }
+    while (const auto rest = inFlight.takeOldest()) {
+        report(rest->job);
+    }
+
     const auto sayNotes = [&](bool written) {
         for (const RowNote& note : notes) {
             if (written || !note.warning) {
@@ -127,37 +247,37 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             }
         }
     };
-    const auto stoppedBeforeWriting = [&] {
+    // A stop asked for once every button is drawn no longer stops the set:
+    // it is written to its end, so that its pictures and page belong together.
+    if (interruption.requested()) {
         sayNotes(false);
         diagnostics.say(Refusal{run.webDir, QStringLiteral("stopped before any file was written")}.line());
         return 1;
-    };
-    if (designs.isEmpty()) {
-        if (interruption.requested()) {
-            return stoppedBeforeWriting();
-        }
+    }
+    if (!setRefused && fileBases.isEmpty()) {
         sayNotes(false);
         diagnostics.say(Refusal{batchName(run.batch), QStringLiteral("no button to write")}.line());
         return 1;
     }
-    // DesignSource gives each design a font of its own. A stop asked for once
-    // every button is drawn no longer stops the set: it is written to its end.
-    const auto drawn = web::drawWebSet(
-        designs, run.webDir, run.threads(), [&] { return interruption.requested(); },
-        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); }, run.classPrefix);
-    const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
-    if (notDrawn && notDrawn->stopped) {
-        return stoppedBeforeWriting();
+    // The style sheet and the page last, once every picture is in place.
+    const QStringList pages{web::styleSheetFileName, web::pageFileName};
+    if (!setRefused) {
+        for (const QString& page : pages) {
+            if (const auto refused = unreplaceable(staged.targetPath(page))) {
+                setRefused = refused;
+                break;
+            }
+        }
     }
-    std::optional<Refusal> refused;
-    if (notDrawn) {
-        refused = Refusal{notDrawn->file, notDrawn->reason};
-    } else {
-        refused = writeSetFiles(std::get<QList<web::SetFile>>(drawn), run.webDir);
+    if (!setRefused && !staged.endTexts()) {
+        setRefused = staged.textProblem();
     }
-    sayNotes(!refused);
-    if (refused) {
-        diagnostics.say(refused->line());
+    if (!setRefused) {
+        setRefused = staged.moveIntoPlace(fileBases, pages);
+    }
+    sayNotes(!setRefused);
+    if (setRefused) {
+        diagnostics.say(setRefused->line());
         return 1;
     }
     return anyRefused ? 1 : 0;

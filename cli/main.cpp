@@ -13,10 +13,8 @@
 #include "cli/Interruption.h"
 #include "cli/StandardOutput.h"
 #include "cli/WebSetRun.h"
-#include "converter/Encoding.h"
 #include "platform/ApplicationFolder.h"
 
-#include <Magick++.h>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +23,6 @@
 namespace {
 
 constexpr int exitUsage = 2;
-
-void startEncoder(const char* program)
-{
-    conv32::startEncoding(program);
-    // Buttons are encoded side by side on our own threads; the library's own
-    // would only compete with them.
-    MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
-}
 
 void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -93,7 +83,6 @@ int main(int argc, char* argv[])
         case Command::Batch:
             break;
         }
-        startEncoder(argv[0]);
         // Gone, with its metafile helper, before a signal received ends the process.
         cli::DesignSource source(platform::applicationFolder());
         return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)

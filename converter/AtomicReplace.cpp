@@ -181,7 +181,50 @@ bool unnamedFilesUnsupported(int errnum)
     }
 }
 
+std::string readAll(int fd)
+{
+    std::string content;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            failWithErrno("cannot read the staged file", errno);
+        }
+        if (got == 0) {
+            return content;
+        }
+        content.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace
+
+void moveFileAtomically(const std::string& stagedPath, const std::string& targetPath)
+{
+    const std::string target = resolveTarget(targetPath);
+    const std::optional<ExistingTarget> existing = replaceableTarget(target);
+    const UniqueFd staged(::open(stagedPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!staged.valid()) {
+        failWithErrno("cannot open the staged file", errno);
+    }
+    setAttributes(staged.get(), existing);
+    int error = 0;
+    {
+        const TerminationSignalsBlocked quiet;
+        if (::rename(stagedPath.c_str(), target.c_str()) == 0) {
+            return;
+        }
+        error = errno;
+    }
+    if (error != EXDEV) {
+        failCreatingIn(folderOf(target), error, "cannot replace target");
+    }
+    replaceFileAtomically(targetPath, readAll(staged.get()));
+    ::unlink(stagedPath.c_str());
+}
 
 void replaceFileAtomically(const std::string& targetPath, std::string_view content)
 {

@@ -21,4 +21,11 @@ namespace conv32 {
 // several threads at once.
 void replaceFileAtomically(const std::string& targetPath, std::string_view content);
 
+// Puts the complete file at stagedPath, on the target's file system and not
+// yet visible to anyone, at targetPath, with the same guarantees: a rename
+// where it can, the bytes copied through replaceFileAtomically where the
+// target (through a link) lies on another file system. Either way the staged
+// name is gone afterwards, unless this throws Failure, the target unchanged.
+void moveFileAtomically(const std::string& stagedPath, const std::string& targetPath);
+
 } // namespace conv32

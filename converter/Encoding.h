@@ -11,11 +11,6 @@
 
 namespace conv32 {
 
-// Once a process, before the first encoding: starts the image library, whose
-// failures then reach the caller only as the exceptions that carry them
-// (Failure), never as its own printed reports.
-void startEncoding(const char* program);
-
 // Decodes a BMP (24-bit, or 32-bit with an alpha mask) and encodes it in the
 // target format, all in memory. A source with transparency keeps its alpha
 // where the format carries it and is flattened on white where it does not; an

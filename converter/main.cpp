@@ -59,16 +59,13 @@ void reportFailure(const std::string& reason)
     std::fprintf(stderr, "conv32: %s\n", printable(reason).c_str());
 }
 
-void convert(const char* program, const std::string& source, const std::string& target)
+void convert(const std::string& source, const std::string& target)
 {
     const std::optional<conv32::TargetFormat> format = conv32::formatForTarget(target);
     if (!format) {
         throw conv32::Failure("unsupported target extension (use .png, .bmp, .tif, .jpg, .pcx or .tga)");
     }
     const std::string bmp = conv32::readSourceFile(source);
-    const conv32::InheritedSignalDispositions inherited;
-    conv32::startEncoding(program);
-    inherited.restore();
     const std::string encoded = conv32::encodeBitmap(bmp, *format);
     conv32::replaceFileAtomically(target, encoded);
 }
@@ -86,7 +83,7 @@ int main(int argc, char** argv)
         return exitUsage;
     }
     try {
-        convert(argv[0], argv[1], argv[2]);
+        convert(argv[1], argv[2]);
         // Done: the library's tear-down (freeing every cache and registry)
         // would only delay the exit the kernel makes anyway.
         std::fflush(stdout);

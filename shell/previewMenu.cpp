@@ -6,6 +6,7 @@
 // warning sign for a caption that is hard to read, and what a screen reader
 // says of it.
 
+#include "art/Artwork.h"
 #include "render/CaptionContrast.h"
 #include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
@@ -89,9 +90,11 @@ void MainWindow::showContrast()
     const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
-    const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);
-    m_contrastWarning->setPixmap(
-        sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
+    const qreal ratio = m_contrastWarning->devicePixelRatioF();
+    QPixmap sign = QPixmap::fromImage(art::warningSign().scaled(
+        m_contrastWarning->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    sign.setDevicePixelRatio(ratio);
+    m_contrastWarning->setPixmap(sign);
     m_contrastWarning->show();
 }
 

@@ -17,6 +17,11 @@ inline const QString pageFileName = QStringLiteral("buttons.html");
 // looks when unavailable, each with the HTML to copy, on buttons.css.
 QString page(const QList<WebButton>& buttons);
 
+// The same text in pieces, for a set written as it is drawn.
+QString pageHead();
+QString pageSection(const WebButton& button);
+QString pageEnd();
+
 // The HTML of one button, as the page shows it to copy.
 QString buttonElement(const WebButton& button, bool disabled = false);
 

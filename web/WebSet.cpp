@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
@@ -79,6 +78,39 @@ std::optional<QString> classPrefixProblem(const QString& prefix)
     return std::nullopt;
 }
 
+WebButtonNames::WebButtonNames(const QString& classPrefix)
+    : m_classPrefix(classPrefix.normalized(QString::NormalizationForm_C))
+{
+}
+
+std::variant<WebButton, WebSetRefusal> WebButtonNames::add(const NamedDesign& named)
+{
+    WebButton button;
+    button.name = named.name;
+    const QString nameClass = className(named.name);
+    button.className = m_classPrefix + nameClass;
+    button.fileBase = fileBaseName(named.name);
+    if (nameClass.isEmpty() || button.fileBase.isEmpty()) {
+        return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+    }
+    const QString fileKey = button.fileBase.toCaseFolded();
+    if (const auto other = m_nameOfFile.constFind(fileKey); other != m_nameOfFile.constEnd()) {
+        return WebSetRefusal{
+            named.name,
+            QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
+    }
+    if (const auto other = m_nameOfClass.constFind(button.className); other != m_nameOfClass.constEnd()) {
+        return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
+    }
+    m_nameOfFile.insert(fileKey, named.name);
+    m_nameOfClass.insert(button.className, named.name);
+    button.caption = captionText(named.design, named.name);
+    button.source = named.design.backgroundSource;
+    button.size = named.design.background.size();
+    button.cornerRadius = cornerRadius(named.design.background);
+    return button;
+}
+
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
                                                          const QString& classPrefix)
 {
@@ -86,33 +118,13 @@ std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign
         return WebSetRefusal{classPrefix, *problem};
     }
     QList<WebButton> buttons;
-    QHash<QString, QString> nameOfFile;
-    QHash<QString, QString> nameOfClass;
+    WebButtonNames names(classPrefix);
     for (const NamedDesign& named : designs) {
-        WebButton button;
-        button.name = named.name;
-        const QString nameClass = className(named.name);
-        button.className = classPrefix.normalized(QString::NormalizationForm_C) + nameClass;
-        button.fileBase = fileBaseName(named.name);
-        if (nameClass.isEmpty() || button.fileBase.isEmpty()) {
-            return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
+        auto button = names.add(named);
+        if (auto* refused = std::get_if<WebSetRefusal>(&button)) {
+            return std::move(*refused);
         }
-        const QString fileKey = button.fileBase.toCaseFolded();
-        if (const auto other = nameOfFile.constFind(fileKey); other != nameOfFile.constEnd()) {
-            return WebSetRefusal{
-                named.name,
-                QStringLiteral("its pictures would have the same names as those of '%1'").arg(*other)};
-        }
-        if (const auto other = nameOfClass.constFind(button.className); other != nameOfClass.constEnd()) {
-            return WebSetRefusal{named.name, QStringLiteral("its class would be that of '%1'").arg(*other)};
-        }
-        nameOfFile.insert(fileKey, named.name);
-        nameOfClass.insert(button.className, named.name);
-        button.caption = captionText(named.design, named.name);
-        button.source = named.design.backgroundSource;
-        button.size = named.design.background.size();
-        button.cornerRadius = cornerRadius(named.design.background);
-        buttons.append(button);
+        buttons.append(std::get<WebButton>(std::move(button)));
     }
     return buttons;
 }

@@ -6,6 +6,7 @@
 #include "web/WebButton.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,22 @@ std::optional<QString> classPrefixProblem(const QString& prefix);
 // Each class is classPrefix and the name's class.
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
                                                          const QString& classPrefix = defaultClassPrefix);
+
+// The same, one button at a time, for a set made as it is read: each name is
+// refused as webButtons refuses it among the names added before. The prefix
+// is taken as it is: classPrefixProblem judges it first.
+class WebButtonNames
+{
+public:
+    explicit WebButtonNames(const QString& classPrefix = defaultClassPrefix);
+
+    std::variant<WebButton, WebSetRefusal> add(const NamedDesign& named);
+
+private:
+    QString m_classPrefix;                 // in normalization form C
+    QHash<QString, QString> m_nameOfFile;  // case-folded file base -> name
+    QHash<QString, QString> m_nameOfClass; // class -> name
+};
 
 // Every file name the set writes, pictures first, then buttons.css and
 // buttons.html: what an overwrite question has to look for.

@@ -71,37 +71,52 @@ QString buttonRules(const WebButton& button)
     return rules;
 }
 
-// The caption out of sight but not out of the page: a 1 px clipped box, the
-// way screen-reader-only text is commonly kept.
-QString captionRule(const QList<WebButton>& buttons)
+} // namespace
+
+QString styleSheetHead()
 {
-    QStringList selectors;
-    for (const WebButton& button : buttons) {
-        selectors.append(QLatin1Char('.') + cssIdentifier(button.className) + QStringLiteral(" > span"));
-    }
-    return rule(selectors, QStringLiteral("  position: absolute;\n"
-                                          "  width: 1px;\n"
-                                          "  height: 1px;\n"
-                                          "  margin: -1px;\n"
-                                          "  padding: 0;\n"
-                                          "  overflow: hidden;\n"
-                                          "  clip-path: inset(50%);\n"
-                                          "  white-space: nowrap;\n"
-                                          "  border: 0;\n"));
+    return QStringLiteral("/* Buttons made with Quorvelle: one class a button; its caption is the text of a\n"
+                          "   <span> inside, kept for screen readers and search. */\n");
 }
 
-} // namespace
+QString buttonStyle(const WebButton& button)
+{
+    return QLatin1Char('\n') + buttonRules(button);
+}
+
+QString captionSelector(const WebButton& button)
+{
+    return QLatin1Char('.') + cssIdentifier(button.className) + QStringLiteral(" > span");
+}
+
+// The caption out of sight but not out of the page: a 1 px clipped box, the
+// way screen-reader-only text is commonly kept.
+QString styleSheetEnd(const QString& captionSelectors)
+{
+    return QLatin1Char('\n') + captionSelectors +
+           QStringLiteral(" {\n"
+                          "  position: absolute;\n"
+                          "  width: 1px;\n"
+                          "  height: 1px;\n"
+                          "  margin: -1px;\n"
+                          "  padding: 0;\n"
+                          "  overflow: hidden;\n"
+                          "  clip-path: inset(50%);\n"
+                          "  white-space: nowrap;\n"
+                          "  border: 0;\n"
+                          "}\n");
+}
 
 QString styleSheet(const QList<WebButton>& buttons)
 {
-    QString css =
-        QStringLiteral("/* Buttons made with Quorvelle: one class a button; its caption is the text of a\n"
-                       "   <span> inside, kept for screen readers and search. */\n");
+    QString css = styleSheetHead();
+    QStringList selectors;
     for (const WebButton& button : buttons) {
-        css += QLatin1Char('\n') + buttonRules(button);
+        css += buttonStyle(button);
+        selectors.append(captionSelector(button));
     }
     if (!buttons.isEmpty()) {
-        css += QLatin1Char('\n') + captionRule(buttons);
+        css += styleSheetEnd(selectors.join(QStringLiteral(",\n")));
     }
     return css;
 }

@@ -24,4 +24,12 @@ namespace web {
 //   readers and search but takes no room and draws nothing.
 QString styleSheet(const QList<WebButton>& buttons);
 
+// The same text in pieces, for a set written as it is drawn: the head, each
+// button's rules in order, and the end, which names every button's caption
+// (each button's captionSelector, joined by ",\n"; no end for no button).
+QString styleSheetHead();
+QString buttonStyle(const WebButton& button);
+QString captionSelector(const WebButton& button);
+QString styleSheetEnd(const QString& captionSelectors);
+
 } // namespace web

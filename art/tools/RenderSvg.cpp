@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Build-time tool: renders one SVG file into a PNG of a given size.
+// Build-time tool: renders one SVG file into a PNG of a given size, or into
+// ready pixels when the output's name ends in ".pixels": the width and the
+// height as 32-bit little-endian numbers, then the rows of 32-bit ARGB words
+// in the machine's order, which the program takes as they are, without an
+// image reader (see art::fromResource).
 //
-//   quorvelle_render_svg <input.svg> <output.png> <width> <height> [--opaque]
+//   quorvelle_render_svg <input.svg> <output.png|.pixels> <width> <height> [--opaque]
 //
 // --opaque writes a 24-bit picture without alpha and refuses an SVG that
 // leaves any pixel less than fully covered, so a forgotten background shows
 // up as a build error instead of as a black corner.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -53,6 +58,24 @@ bool fullyOpaque(const QImage& image)
     return true;
 }
 
+bool writePixels(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (const int side : {argb.width(), argb.height()}) {
+        const auto value = static_cast<quint32>(side);
+        const char bytes[] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+        file.write(bytes, sizeof bytes);
+    }
+    for (int y = 0; y < argb.height(); ++y) {
+        file.write(reinterpret_cast<const char*>(argb.constScanLine(y)), qint64(argb.width()) * 4);
+    }
+    return file.error() == QFileDevice::NoError && file.flush();
+}
+
 int fail(const char* message, const QString& path)
 {
     std::fprintf(stderr, "quorvelle_render_svg: %s: %s\n", message, qPrintable(path));
@@ -70,8 +93,9 @@ int main(int argc, char** argv)
 
     const std::optional<Request> request = parse(QCoreApplication::arguments());
     if (!request) {
-        std::fprintf(stderr,
-                     "usage: quorvelle_render_svg <input.svg> <output.png> <width> <height> [--opaque]\n");
+        std::fprintf(
+            stderr,
+            "usage: quorvelle_render_svg <input.svg> <output.png|.pixels> <width> <height> [--opaque]\n");
         return 2;
     }
 
@@ -94,7 +118,10 @@ int main(int argc, char** argv)
         }
         image = image.convertToFormat(QImage::Format_RGB888);
     }
-    if (!image.save(request->output, "PNG")) {
+    const bool written = request->output.endsWith(QLatin1String(".pixels"))
+                             ? writePixels(image, request->output)
+                             : image.save(request->output, "PNG");
+    if (!written) {
         return fail("cannot write", request->output);
     }
     return 0;

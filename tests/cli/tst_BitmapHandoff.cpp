@@ -47,11 +47,6 @@ class TestBitmapHandoff : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        conv32::startEncoding(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
-    }
-
     void sameBytesAsFromTheFile_data()
     {
         QTest::addColumn<Kind>("kind");

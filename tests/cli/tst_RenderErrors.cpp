@@ -3,6 +3,7 @@
 #include "RenderProgram.h"
 #include "tests/support/FileCheck.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -154,6 +155,46 @@ private slots:
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY2(run.errorLines().first().contains("huge.bmp: That picture is too large!"),
                  qPrintable(run.errorLines().first()));
+    }
+
+    // A background larger than a background may be is refused from what its
+    // header says: the files below hold only the start of their pixels, so a
+    // run that decoded them would say they are damaged instead.
+    void tooLargeFromTheHeaderAlone_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG") << QByteArray("JPEG") << QSize(600, 100);
+        QTest::newRow("PNG") << QByteArray("PNG") << QSize(300, 8000);
+        QTest::newRow("BMP") << QByteArray("BMP") << QSize(8000, 8000);
+    }
+
+    void tooLargeFromTheHeaderAlone()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        const QTemporaryDir folder;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, format.constData()));
+        }
+        // The headers whole (a JPEG's up to the start of its scan), the pixels cut.
+        const qsizetype scan = bytes.indexOf("\xFF\xDA");
+        QVERIFY(
+            testsupport::writeFile(folder.filePath("big"), bytes.left(std::max<qsizetype>(400, scan + 20))));
+        const auto run = runRender({"--background", "big", "-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.errorLines(),
+            QStringList{QStringLiteral("quorvelle-render: big: That picture is too large! (%1 x %2 pixels; "
+                                       "a background is at most 292 x 62)")
+                            .arg(size.width())
+                            .arg(size.height())});
+        QVERIFY(!QFileInfo::exists(folder.filePath("b.png")));
     }
 
     // Folders that cannot take the file, even for root.

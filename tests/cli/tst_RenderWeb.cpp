@@ -223,6 +223,56 @@ private slots:
         QCOMPARE(filesIn(folder.path()), before);
     }
 
+    // A set refused once many of its buttons are drawn (the last row's name
+    // is taken) leaves the folder as it was: no file touched, and nothing of
+    // the drawn buttons left behind, not even hidden.
+    void setRefusedMidwayLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("site"));
+        const QString site = folder.filePath("site");
+        for (const QString name : {"b0.png", "b3-hover@2x.png", "buttons.css"}) {
+            QVERIFY(testsupport::writeFile(site + '/' + name, "the set that was there before"));
+        }
+        const auto before = filesIn(site);
+        QVERIFY(
+            testsupport::writeFile(folder.filePath("menu.csv"), clitest::numberedRows(40) + "B7,Again\n"));
+        // One thread, a few rows in flight: the first rows are drawn before
+        // the last is read.
+        const auto run = runRender({"--batch", "menu.csv", "--web", "site", "--jobs", "1"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.errorLines(),
+            QStringList{"quorvelle-render: B7: its pictures would have the same names as those of 'b7'"});
+        QCOMPARE(filesIn(site), before);
+        QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList(before.keys()));
+    }
+
+    // The pictures go into place as conv32 puts a file: a replaced picture
+    // keeps its permissions, a link is written through and stays a link.
+    void replacedPicturesKeepTheirAttributesAndLinks()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("site"));
+        QVERIFY(QDir(folder.path()).mkdir("elsewhere"));
+        const QString site = folder.filePath("site");
+        QVERIFY(testsupport::writeFile(site + "/home.png", "old"));
+        const auto kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(site + "/home.png", kept));
+        QVERIFY(testsupport::writeFile(folder.filePath("elsewhere/hover.png"), "old"));
+        QVERIFY(QFile::link("../elsewhere/hover.png", site + "/home-hover.png"));
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "home,Home\n"));
+
+        QCOMPARE(runRender({"--batch", "menu.csv", "--web", "site"}, folder.path()).exitCode, 0);
+        // Owner, group and others; Qt adds what the user running the test may.
+        QCOMPARE(QFile::permissions(site + "/home.png") & 0x7077, kept & 0x7077);
+        QVERIFY(!QImage(site + "/home.png").isNull());
+        QCOMPARE(QFileInfo(site + "/home-hover.png").symLinkTarget(), folder.filePath("elsewhere/hover.png"));
+        QVERIFY(!QImage(folder.filePath("elsewhere/hover.png")).isNull());
+        QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 10);
+    }
+
     void warnsAsTheOtherRuns_data()
     {
         QTest::addColumn<QStringList>("design");

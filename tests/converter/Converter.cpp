@@ -126,7 +126,7 @@ Decoded decodeIndependently(const QString& path)
         return decoded;
     }
     const QStringList header = QString::fromUtf8(reader.standardOutput.left(endOfHeader)).split(u' ');
-    if (header.size() != 5) {
+    if (header.size() != 7) {
         decoded.problem = QStringLiteral("unexpected reader output");
         return decoded;
     }
@@ -141,6 +141,8 @@ Decoded decodeIndependently(const QString& path)
     decoded.format = header[0];
     decoded.mode = header[1];
     decoded.compression = header[4];
+    decoded.dotsPerInch = header[5] == u'-' ? 0 : header[5].toInt();
+    decoded.srgb = header[6] == QStringLiteral("srgb");
     decoded.pixels = QImage(reinterpret_cast<const uchar*>(rgba.constData()), width, height, width * 4,
                             QImage::Format_RGBA8888)
                          .copy();

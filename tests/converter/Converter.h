@@ -48,6 +48,8 @@ struct Decoded
     QString format;      // Pillow's name: PNG, BMP, TIFF, JPEG, PCX, TGA
     QString mode;        // RGB, RGBA, P, ...
     QString compression; // "-" when the reader names none
+    int dotsPerInch = 0; // horizontal, rounded; 0 when the file gives none
+    bool srgb = false;   // the file names the sRGB colour space
     QImage pixels;       // RGBA8888
     QString problem;     // why it could not be read
 };

@@ -46,11 +46,6 @@ class TestRepeatableEncoding : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        conv32::startEncoding(QCoreApplication::applicationFilePath().toLocal8Bit().constData());
-    }
-
     void sameBytesEveryTime_data()
     {
         QTest::addColumn<bool>("hasAlpha");

@@ -54,7 +54,7 @@ class tst_InstalledApp : public QObject
 private slots:
     void initTestCase();
     void listsTheInstalledLibrary();
-    void installedConverterWritesPng();
+    void installedConverterWritesEveryKind();
     void savesPngThroughTheInstalledConverter();
 
 private:
@@ -96,7 +96,7 @@ void tst_InstalledApp::listsTheInstalledLibrary()
     QVERIFY(dialogs.messages().isEmpty());
 }
 
-void tst_InstalledApp::installedConverterWritesPng()
+void tst_InstalledApp::installedConverterWritesEveryKind()
 {
     const QString converter = m_app + QStringLiteral("/conv32");
     if (!QFileInfo(converter).isExecutable()) {
@@ -109,19 +109,33 @@ void tst_InstalledApp::installedConverterWritesPng()
         button.setPixelColor(x, x % button.height(), QColor(250, 250, 20));
     }
     const QString source = work.filePath(QStringLiteral("in.bmp"));
-    const QString target = work.filePath(QStringLiteral("out.png"));
     QVERIFY(button.save(source, "BMP"));
 
-    QProcess run;
-    run.setWorkingDirectory(QDir::currentPath());
-    run.start(converter, {source, target});
-    QVERIFY(run.waitForFinished(30000));
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
-
-    QImageReader written(target);
-    QCOMPARE(written.format(), QByteArray("png"));
-    QVERIFY(samePixels(written.read(), button));
+    // PNG by the converter alone, TIF and TGA through the modules, which it
+    // finds in their installed place.
+    for (const QString& extension : {QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tga")}) {
+        const QString target = work.filePath(QStringLiteral("out.") + extension);
+        QProcess run;
+        run.setWorkingDirectory(QDir::currentPath());
+        run.start(converter, {source, target});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    }
+    QImageReader png(work.filePath(QStringLiteral("out.png")));
+    QCOMPARE(png.format(), QByteArray("png"));
+    QVERIFY(samePixels(png.read(), button));
+    // An uncompressed true-colour TGA of the button's size, by its header.
+    QFile tga(work.filePath(QStringLiteral("out.tga")));
+    QVERIFY(tga.open(QIODevice::ReadOnly));
+    const QByteArray header = tga.read(18);
+    QCOMPARE(header.size(), 18);
+    QCOMPARE(int(header.at(2)), 2);
+    QCOMPARE(quint8(header.at(12)) | quint8(header.at(13)) << 8, button.width());
+    QCOMPARE(quint8(header.at(14)) | quint8(header.at(15)) << 8, button.height());
+    QImageReader tif(work.filePath(QStringLiteral("out.tif")));
+    QCOMPARE(tif.format(), QByteArray("tiff"));
+    QVERIFY(samePixels(tif.read(), button));
 }
 
 void tst_InstalledApp::savesPngThroughTheInstalledConverter()

@@ -63,7 +63,8 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 app="$root/usr/lib/quorvelle"
 [[ $(readlink "$root/usr/bin/quorvelle") == ../lib/quorvelle/quorvelle ]] &&
     pass "/usr/bin/quorvelle leads into /usr/lib/quorvelle" || fail "/usr/bin/quorvelle is not the relative link"
-for file in lib/quorvelle/quorvelle lib/quorvelle/conv32 lib/quorvelle/quorvelle-metafile \
+for file in lib/quorvelle/quorvelle lib/quorvelle/conv32 lib/quorvelle/modules/conv32-magick.so \
+    lib/quorvelle/modules/conv32-tiff.so lib/quorvelle/quorvelle-metafile \
     lib/quorvelle/Button.rtf share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/scalable/apps/$app_id.svg \
     share/man/man1/quorvelle.1.gz share/doc/quorvelle/copyright share/doc/quorvelle/changelog.gz; do

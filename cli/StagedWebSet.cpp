@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "cli/StagedWebSet.h"
+
+#include "converter/AtomicReplace.h"
+#include "converter/Failure.h"
+#include "web/SetPage.h"
+#include "web/WebStyleSheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cli {
+
+QStringList pictureNames(const web::WebButton& button)
+{
+    QStringList names;
+    for (const render::ButtonState state : render::buttonStates()) {
+        for (const int scale : web::webScales) {
+            names.append(web::pictureFileName(button, state, scale));
+        }
+    }
+    return names;
+}
+
+StagedWebSet::StagedWebSet(const QString& folder)
+    : m_folder(folder), m_staging(QDir(folder).filePath(QStringLiteral(".quorvelle-web-XXXXXX")))
+{
+}
+
+QString StagedWebSet::stagedBase(const web::WebButton& button) const
+{
+    return QDir(m_staging.path()).filePath(button.fileBase);
+}
+
+QString StagedWebSet::targetPath(const QString& name) const
+{
+    return QDir(m_folder).filePath(name);
+}
+
+QString StagedWebSet::targetOfStaged(const QString& stagedPath) const
+{
+    return targetPath(QFileInfo(stagedPath).fileName());
+}
+
+bool StagedWebSet::startTexts()
+{
+    return open(m_styleSheet, web::styleSheetFileName) && open(m_page, web::pageFileName) &&
+           append(m_styleSheet, web::styleSheetHead()) && append(m_page, web::pageHead());
+}
+
+bool StagedWebSet::addToTexts(const web::WebButton& button)
+{
+    if (!m_captionSelectors.isEmpty()) {
+        m_captionSelectors += ",\n";
+    }
+    m_captionSelectors += web::captionSelector(button).toUtf8();
+    return append(m_styleSheet, web::buttonStyle(button)) && append(m_page, web::pageSection(button));
+}
+
+bool StagedWebSet::endTexts()
+{
+    const bool ended = append(m_styleSheet, web::styleSheetEnd(QString::fromUtf8(m_captionSelectors))) &&
+                       append(m_page, web::pageEnd()) && close(m_styleSheet) && close(m_page);
+    m_captionSelectors.clear();
+    return ended;
+}
+
+std::optional<Refusal> StagedWebSet::moveIntoPlace(const QStringList& fileBases,
+                                                   const QStringList& others) const
+{
+    for (const QString& fileBase : fileBases) {
+        web::WebButton button;
+        button.fileBase = fileBase;
+        if (const auto refused = move(pictureNames(button))) {
+            return refused;
+        }
+    }
+    return move(others);
+}
+
+std::optional<Refusal> StagedWebSet::move(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        const QString target = targetPath(name);
+        try {
+            conv32::moveFileAtomically(QFile::encodeName(QDir(m_staging.path()).filePath(name)).toStdString(),
+                                       QFile::encodeName(target).toStdString());
+        } catch (const conv32::Failure& failure) {
+            return Refusal{target, QString::fromStdString(failure.what())};
+        }
+    }
+    return std::nullopt;
+}
+
+bool StagedWebSet::open(QFile& file, const QString& name)
+{
+    file.setFileName(QDir(m_staging.path()).filePath(name));
+    return file.open(QIODevice::WriteOnly) || failed(file);
+}
+
+bool StagedWebSet::append(QFile& file, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() || failed(file);
+}
+
+bool StagedWebSet::close(QFile& file)
+{
+    const bool flushed = file.flush();
+    file.close();
+    return flushed || failed(file);
+}
+
+bool StagedWebSet::failed(const QFile& file)
+{
+    if (!m_textProblem) {
+        m_textProblem = Refusal{targetPath(QFileInfo(file.fileName()).fileName()), file.errorString()};
+    }
+    return false;
+}
+
+} // namespace cli
