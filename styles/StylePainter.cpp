@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "StylePainter.h"
+#include "styles/StylePainter.h"
 
-#include "Colour.h"
-#include "Textures.h"
+#include "styles/Colour.h"
+#include "styles/Textures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
-namespace templategen {
+namespace styles {
 
 namespace {
 
@@ -227,13 +227,18 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, int scale, Texture texture, std::uint32_t seed)
+void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& style, const QColor& tint,
+                  std::uint32_t seed)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70);
-    p.fillPath(body, surfaceBrush(makeTexture(texture, {size.width(), size.height(), scale}, seed), scale));
+    QImage surface = makeTexture(style.texture, {size.width(), size.height(), scale}, seed);
+    if (tint.rgb() != QColor::fromRgb(style.colour).rgb()) {
+        surface = tintedSurface(surface, QColor::fromRgb(style.colour), tint);
+    }
+    p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
     light.setColorAt(0.0, QColor(255, 255, 255, 45));
@@ -252,11 +257,17 @@ void paintTexture(QPainter& p, const QSize& size, int scale, Texture texture, st
 
 } // namespace
 
-QImage paintStyle(const StyleSpec& style, int scale)
+StyleDrawing ownDrawing(const StyleSpec& style, int scale)
+{
+    return {QSize(style.width, style.height), QColor::fromRgb(style.colour), scale};
+}
+
+QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
     // a 2x picture is the same button drawn at twice the resolution.
-    const QSize size(style.width, style.height);
+    const QSize size = drawing.size;
+    const int scale = drawing.scale;
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -265,7 +276,7 @@ QImage paintStyle(const StyleSpec& style, int scale)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = QColor::fromRgb(style.colour);
+        const QColor base = drawing.tint.toRgb();
         const std::uint32_t seed = seedFor(style.name);
         switch (style.finish) {
         case Finish::Gel:
@@ -287,11 +298,46 @@ QImage paintStyle(const StyleSpec& style, int scale)
             paintPill(p, size, base);
             break;
         case Finish::Texture:
-            paintTexture(p, size, scale, style.texture, seed);
+            paintTexture(p, size, scale, style, base, seed);
             break;
         }
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace templategen
+QMargins captionPadding(const StyleSpec& style, const QSize& size)
+{
+    const double body = size.height() - 2.0;
+    double corner = 4.0;
+    int bottom = 4; // the drop shadow's row and a little air
+    switch (style.finish) {
+    case Finish::Gel:
+        corner = body * 0.32;
+        break;
+    case Finish::Glass:
+        corner = body * 0.3;
+        break;
+    case Finish::Pill:
+        corner = body / 2;
+        break;
+    case Finish::Metal:
+        corner = 5.0;
+        break;
+    case Finish::Flat:
+        bottom = 6; // the lip under the face
+        break;
+    case Finish::Bevel:
+    case Finish::Texture:
+        break;
+    }
+    // A line may come halfway into a rounded end before it looks cramped.
+    const int side = 8 + static_cast<int>(std::lround(corner * 0.5));
+    return {side, 4, side, bottom};
+}
+
+QImage paintStyle(const StyleSpec& style, int scale)
+{
+    return paintStyle(style, ownDrawing(style, scale));
+}
+
+} // namespace styles
