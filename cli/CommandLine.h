@@ -23,8 +23,9 @@ struct Invocation
     QString extension; // its last four characters, as given
     QString batch;     // the CSV file of a batch
     QString outDir = QStringLiteral(".");
-    QString webDir; // a set for a web page goes there instead
-    int jobs = 0;   // 0: one per core
+    QString webDir;        // a set for a web page goes there instead
+    int jobs = 0;          // 0: one per core
+    bool sameSize = false; // a batch's library styles all at the largest one's size
     QString infoFile;
 
     // The threads to draw with: jobs, or one per core.

@@ -10,8 +10,8 @@
 
 namespace cli {
 
-// The wizard's own warning when a drawn line is hard to read on the
-// background; the button is written all the same. The checker keeps the
+// The wizard's own warnings when a drawn line runs past the button or is hard
+// to read on the background, in one line; the button is written all the same. The checker keeps the
 // background it measured, and each line, for the next button.
 std::optional<QString> contrastWarning(const render::ButtonDesign& design, render::ContrastChecker& checker);
 

@@ -6,6 +6,11 @@
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
 #include "render/CaptionContrast.h"
+#include "render/CaptionFit.h"
+#include "styles/StyleTable.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace cli {
 
@@ -25,6 +30,24 @@ QFont separateFont(const QFont& chosen)
     font.setUnderline(chosen.underline());
     font.setStrikeOut(chosen.strikeOut());
     return font;
+}
+
+// The style at the size and in the colour chosen, its own where none was.
+render::LibraryStyle styledAsChosen(const styles::StyleSpec& spec, const ButtonChoices& choices)
+{
+    render::LibraryStyle style = render::LibraryStyle::own(spec);
+    if (choices.buttonSize) {
+        if (choices.buttonSize->width() > 0) {
+            style.size.setWidth(choices.buttonSize->width());
+        }
+        if (choices.buttonSize->height() > 0) {
+            style.size.setHeight(choices.buttonSize->height());
+        }
+    }
+    if (choices.tint) {
+        style.tint = *choices.tint;
+    }
+    return style;
 }
 
 } // namespace
@@ -124,9 +147,20 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
                                  .arg(library::largestBackground.width())
                                  .arg(library::largestBackground.height())};
     }
+    // A style of the library's table is drawn by its painter; any other
+    // picture, in a set folder or not, is taken as it is.
+    const QFileInfo place(path);
+    const styles::StyleSpec* spec =
+        choices.background.isEmpty() ? styles::findStyle(place.dir().dirName(), place.fileName()) : nullptr;
+    if (!spec && choices.reshapesBackground()) {
+        return Refusal{path, QStringLiteral("a picture keeps its own size and colour: size, tint and fit "
+                                            "grow are for the library's styles")};
+    }
     render::ButtonDesign design;
     design.background = picture.image;
-    if (choices.background.isEmpty()) {
+    if (spec) {
+        design.style = styledAsChosen(*spec, choices);
+    } else if (choices.background.isEmpty()) {
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);
     }
@@ -136,6 +170,8 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     design.lineCount = static_cast<int>(std::max<qsizetype>(1, choices.lines.size()));
     design.alignment = choices.alignment;
     design.font = separateFont(choices.font);
+    design.fit = choices.fit;
+    design = render::fittedDesign(std::move(design));
     design.color = choices.autoColor ? render::readableCaptionColor(design) : choices.color;
     return design;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/BatchRows.h"
 #include "cli/ContrastWarning.h"
+#include "cli/SameSizeRows.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
@@ -87,8 +88,12 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             diagnostics.say(refused->line());
             return 1;
         }
+        std::optional<SameSizeRows> alike;
+        if (run.sameSize) {
+            alike.emplace(rows, source);
+        }
         while (!interruption.requested()) {
-            auto next = rows.next();
+            auto next = alike ? alike->next() : rows.next();
             if (!next) {
                 break;
             }

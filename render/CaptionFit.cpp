@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "render/CaptionFit.h"
+
+#include "platform/TextDevice.h"
+#include "render/ButtonPainting.h"
+#include "styles/StylePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+struct CaptionExtent
+{
+    qreal widestLine = 0;
+    qreal height = 0;
+};
+
+CaptionExtent captionExtent(const ButtonDesign& design)
+{
+    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    CaptionExtent extent;
+    for (int line = 0; line < drawnLineCount(design); ++line) {
+        extent.widestLine = std::max(extent.widestLine, metrics.horizontalAdvance(design.lines.at(line)));
+    }
+    extent.height = metrics.height() * drawnLineCount(design);
+    return extent;
+}
+
+QMargins padding(const ButtonDesign& design, const QSize& size)
+{
+    return design.style && design.style->spec ? styles::captionPadding(*design.style->spec, size)
+                                              : QMargins();
+}
+
+// Whether the caption stands inside the background with the style's padding.
+bool fitsInside(const ButtonDesign& design, const QSize& size)
+{
+    const CaptionExtent extent = captionExtent(design);
+    const QMargins room = padding(design, size);
+    return extent.widestLine <= size.width() - room.left() - room.right() &&
+           extent.height <= size.height() - room.top() - room.bottom();
+}
+
+ButtonDesign withStyleDrawn(ButtonDesign design, const QSize& size)
+{
+    const LibraryStyle& style = *design.style;
+    design.background = styles::paintStyle(*style.spec, {size, style.tint, 1});
+    design.background2x = styles::paintStyle(*style.spec, {size, style.tint, 2});
+    return design;
+}
+
+ButtonDesign shrunk(ButtonDesign design, const QSize& size)
+{
+    qreal points = design.font.pointSizeF();
+    while (points > smallestShrunkPointSize && !fitsInside(design, size)) {
+        points = std::max(smallestShrunkPointSize, points - shrinkStep);
+        design.font.setPointSizeF(points);
+    }
+    return design;
+}
+
+} // namespace
+
+QSize grownSize(const ButtonDesign& design)
+{
+    if (!design.style || !design.style->spec) {
+        return design.background.size();
+    }
+    const QSize chosen = design.style->size;
+    const CaptionExtent extent = captionExtent(design);
+    // The padding of a style depends a little on its height: take it at the
+    // height the lines ask for.
+    const QMargins room = padding(design, chosen);
+    const int height =
+        std::max(chosen.height(), static_cast<int>(std::ceil(extent.height)) + room.top() + room.bottom());
+    const QMargins roomAtHeight = padding(design, QSize(chosen.width(), height));
+    const int width = std::max(chosen.width(), static_cast<int>(std::ceil(extent.widestLine)) +
+                                                   roomAtHeight.left() + roomAtHeight.right());
+    return {std::min(width, styles::largestSide), std::min(height, styles::largestSide)};
+}
+
+ButtonDesign fittedDesign(ButtonDesign design)
+{
+    if (design.style && design.style->spec) {
+        const QSize size = design.fit == Fit::Grow ? grownSize(design) : design.style->size;
+        if (design.fit == Fit::Shrink) {
+            design = shrunk(std::move(design), size);
+        }
+        return withStyleDrawn(std::move(design), size);
+    }
+    if (design.fit == Fit::Shrink && !design.background.isNull()) {
+        return shrunk(std::move(design), design.background.size());
+    }
+    return design;
+}
+
+bool captionClipped(const ButtonDesign& design)
+{
+    if (design.background.isNull()) {
+        return false;
+    }
+    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    const QRectF button(QPointF(0, 0), QSizeF(design.background.size()));
+    for (int line = 0; line < drawnLineCount(design); ++line) {
+        const QString& text = design.lines.at(line);
+        if (text.isEmpty()) {
+            continue;
+        }
+        const qreal width = metrics.horizontalAdvance(text);
+        const QPointF start = captionBaseline(design, metrics, line, width);
+        // The ink, not the line box: a line whose box overlaps the edge but
+        // whose glyphs stay inside loses nothing.
+        const QRectF ink = metrics.tightBoundingRect(text).translated(start);
+        if (!button.contains(ink)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString clippedCaptionWarning()
+{
+    return QStringLiteral("Caption runs past the button (choose a larger size, or fit grow or shrink)");
+}
+
+} // namespace render
