@@ -84,6 +84,13 @@ _quorvelle_render()
             COMPREPLY=($(compgen -W 'auto black white' -- "$cur"))
             return
             ;;
+        --fit)
+            COMPREPLY=($(compgen -W 'none grow shrink' -- "$cur"))
+            return
+            ;;
+        --tint)
+            return
+            ;;
         --line | --size | --jobs)
             return
             ;;
@@ -98,7 +105,7 @@ _quorvelle_render()
         return
     fi
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--set\n--style\n--background\n--line\n--align\n--font\n--size\n--bold\n--no-bold\n--italic\n--no-italic\n--underline\n--no-underline\n--strikeout\n--no-strikeout\n--color\n--output\n--states\n--scale\n--batch\n--out-dir\n--format\n--jobs\n--web\n--help\n--version' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--set\n--style\n--background\n--line\n--align\n--font\n--size\n--bold\n--no-bold\n--italic\n--no-italic\n--underline\n--no-underline\n--strikeout\n--no-strikeout\n--color\n--tint\n--fit\n--same-size\n--output\n--states\n--scale\n--batch\n--out-dir\n--format\n--jobs\n--web\n--help\n--version' -- "$cur"))
     fi
 } &&
     complete -F _quorvelle_render quorvelle-render
