@@ -52,7 +52,9 @@ render::LibraryStyle styledAsChosen(const styles::StyleSpec& spec, const ButtonC
 
 } // namespace
 
-DesignSource::DesignSource(QString applicationFolder) : m_libraryRoot(library::libraryRoot(applicationFolder))
+DesignSource::DesignSource(QString applicationFolder, bool doubleSize)
+    : m_libraryRoot(library::libraryRoot(applicationFolder)),
+      m_doubleSize(doubleSize ? render::DoubleSize::Drawn : render::DoubleSize::Left)
 {
 }
 
@@ -171,7 +173,7 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     design.alignment = choices.alignment;
     design.font = separateFont(choices.font);
     design.fit = choices.fit;
-    design = render::fittedDesign(std::move(design));
+    design = render::fittedDesign(std::move(design), m_doubleSize, &m_drawings);
     design.color = choices.autoColor ? render::readableCaptionColor(design) : choices.color;
     return design;
 }

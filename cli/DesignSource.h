@@ -7,6 +7,7 @@
 #include "library/picture/LoadedPicture.h"
 #include "library/picture/PictureLoader.h"
 #include "render/ButtonDesign.h"
+#include "render/CaptionFit.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +25,9 @@ namespace cli {
 class DesignSource
 {
 public:
-    explicit DesignSource(QString applicationFolder);
+    // Without doubleSize, a library style comes without its 2x drawing: for
+    // a run that writes scale 1 alone.
+    explicit DesignSource(QString applicationFolder, bool doubleSize = true);
 
     std::variant<render::ButtonDesign, Refusal> design(const ButtonChoices& choices);
 
@@ -38,6 +41,8 @@ private:
     const QStringList& styles(const QString& setFolder) const;
 
     QString m_libraryRoot;
+    render::DoubleSize m_doubleSize;
+    render::StyleDrawings m_drawings;
     picture::PictureLoader m_loader;
     QHash<QString, picture::LoadedPicture> m_pictures;
     QHash<QString, QImage> m_doubleSizeDrawings; // a null image for a style without one

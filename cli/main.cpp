@@ -93,7 +93,8 @@ int main(int argc, char* argv[])
     startEncoder(argv[0]);
     const int status = [&] {
         // Gone, with its metafile helper, before a signal received ends the process.
-        cli::DesignSource source(platform::applicationFolder());
+        cli::DesignSource source(platform::applicationFolder(),
+                                 !run.webDir.isEmpty() || run.outputs.scales.contains(2));
         return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);

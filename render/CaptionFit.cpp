@@ -45,11 +45,16 @@ bool fitsInside(const ButtonDesign& design, const QSize& size)
            extent.height <= size.height() - room.top() - room.bottom();
 }
 
-ButtonDesign withStyleDrawn(ButtonDesign design, const QSize& size)
+ButtonDesign withStyleDrawn(ButtonDesign design, const QSize& size, DoubleSize doubleSize,
+                            StyleDrawings* drawings)
 {
     const LibraryStyle& style = *design.style;
-    design.background = styles::paintStyle(*style.spec, {size, style.tint, 1});
-    design.background2x = styles::paintStyle(*style.spec, {size, style.tint, 2});
+    const auto draw = [&](int scale) {
+        return drawings ? drawings->draw(*style.spec, size, style.tint, scale)
+                        : styles::paintStyle(*style.spec, {size, style.tint, scale});
+    };
+    design.background = draw(1);
+    design.background2x = doubleSize == DoubleSize::Drawn ? draw(2) : QImage();
     return design;
 }
 
@@ -83,14 +88,30 @@ QSize grownSize(const ButtonDesign& design)
     return {std::min(width, styles::largestSide), std::min(height, styles::largestSide)};
 }
 
-ButtonDesign fittedDesign(ButtonDesign design)
+QImage StyleDrawings::draw(const styles::StyleSpec& style, const QSize& size, const QColor& tint, int scale)
+{
+    const QString key = QStringLiteral("%1/%2 %3x%4 %5 %6")
+                            .arg(QLatin1String(style.set), QLatin1String(style.name))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(tint.rgb(), 0, 16)
+                            .arg(scale);
+    if (const QImage* kept = m_kept.object(key)) {
+        return *kept;
+    }
+    const QImage drawn = styles::paintStyle(style, {size, tint, scale});
+    m_kept.insert(key, new QImage(drawn), std::max<qsizetype>(1, drawn.sizeInBytes()));
+    return drawn;
+}
+
+ButtonDesign fittedDesign(ButtonDesign design, DoubleSize doubleSize, StyleDrawings* drawings)
 {
     if (design.style && design.style->spec) {
         const QSize size = design.fit == Fit::Grow ? grownSize(design) : design.style->size;
         if (design.fit == Fit::Shrink) {
             design = shrunk(std::move(design), size);
         }
-        return withStyleDrawn(std::move(design), size);
+        return withStyleDrawn(std::move(design), size, doubleSize, drawings);
     }
     if (design.fit == Fit::Shrink && !design.background.isNull()) {
         return shrunk(std::move(design), design.background.size());

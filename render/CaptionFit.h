@@ -4,6 +4,7 @@
 
 #include "render/ButtonDesign.h"
 
+#include <QCache>
 #include <QSize>
 #include <QString>
 
@@ -24,7 +25,22 @@ QSize grownSize(const ButtonDesign& design);
 // under "grow", the font steps down under "shrink", and a library style's
 // background (and its 2x drawing) is drawn at the resulting size and tint.
 // A picture background is never resized. Calling it again changes nothing.
-ButtonDesign fittedDesign(ButtonDesign design);
+// A caller that renders at scale 1 alone can leave the 2x drawing out.
+enum class DoubleSize { Drawn, Left };
+
+// Keeps the last drawings of library styles, up to a few megabytes, for the
+// designs that ask for one again: the rows of a batch share a few. One thread.
+class StyleDrawings
+{
+public:
+    QImage draw(const styles::StyleSpec& style, const QSize& size, const QColor& tint, int scale);
+
+private:
+    QCache<QString, QImage> m_kept{16 * 1024 * 1024};
+};
+
+ButtonDesign fittedDesign(ButtonDesign design, DoubleSize doubleSize = DoubleSize::Drawn,
+                          StyleDrawings* drawings = nullptr);
 
 // True when a drawn line runs past an edge of the button.
 bool captionClipped(const ButtonDesign& design);
