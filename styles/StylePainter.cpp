@@ -28,6 +28,34 @@ std::uint32_t seedFor(const char* name)
     return h;
 }
 
+// The body's colour in a state: small steps, so that a caption chosen for
+// the normal look reads on every state.
+QColor stateColour(const QColor& tint, const StyleDrawing& drawing)
+{
+    switch (drawing.state) {
+    case StyleState::Normal:
+        break;
+    case StyleState::Hover: {
+        // Away from the caption's lightness, so the caption reads at least as
+        // well; where a body has no room that way, the other way. A step of
+        // about 26 grey levels, whatever the body's own.
+        const double level = qGray(tint.rgb());
+        const double enough = 40;
+        const bool lighten = drawing.underLightCaption ? level < enough : 255 - level >= enough;
+        const double room = std::max(1.0, lighten ? 255 - level : level);
+        const double step = std::clamp(26 / room, 0.12, 0.6);
+        return tone(tint, lighten ? step : -step);
+    }
+    case StyleState::Pressed:
+        return tone(tint, -0.16);
+    case StyleState::Disabled: {
+        const int grey = qGray(tint.rgb());
+        return tone(QColor(grey, grey, grey), 0.25);
+    }
+    }
+    return tint;
+}
+
 QPainterPath roundedRect(const QRectF& r, double radius)
 {
     QPainterPath path;
@@ -161,7 +189,7 @@ void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, s
 }
 
 // Pixel-aligned raised bevel: a dark frame, then two rings lit from top left.
-void paintBevel(QPainter& p, const QSize& size, const QColor& base)
+void paintBevel(QPainter& p, const QSize& size, const QColor& base, bool pressed)
 {
     const int w = size.width();
     const int h = size.height();
@@ -180,17 +208,24 @@ void paintBevel(QPainter& p, const QSize& size, const QColor& base)
         p.fillRect(QRect(right, inset, 1, bottom - inset + 1), dark);
     };
     ring(0, tone(base, -0.35), tone(base, -0.75));
-    ring(1, tone(base, 0.75), tone(base, -0.45));
-    ring(2, tone(base, 0.4), tone(base, -0.22));
+    if (pressed) {
+        // Sunken: the light falls on the lower right rings instead.
+        ring(1, tone(base, -0.45), tone(base, 0.75));
+        ring(2, tone(base, -0.22), tone(base, 0.4));
+    } else {
+        ring(1, tone(base, 0.75), tone(base, -0.45));
+        ring(2, tone(base, 0.4), tone(base, -0.22));
+    }
 }
 
-void paintFlat(QPainter& p, const QSize& size, const QColor& base)
+void paintFlat(QPainter& p, const QSize& size, const QColor& base, bool pressed)
 {
     const QRectF r(0, 0, size.width(), size.height());
     const double radius = 4.0;
     // A darker lip under the face gives just enough depth to look pressable.
     p.fillPath(roundedRect(r, radius), tone(base, -0.22));
-    const QRectF face = r.adjusted(0, 0, 0, -3);
+    // Held down, the face sinks onto its lip.
+    const QRectF face = pressed ? r.adjusted(0, 2, 0, -1) : r.adjusted(0, 0, 0, -3);
     p.fillPath(roundedRect(face, radius), base);
     QLinearGradient soft = vertical(face);
     soft.setColorAt(0.0, QColor(255, 255, 255, 28));
@@ -276,7 +311,7 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = drawing.tint.toRgb();
+        const QColor base = stateColour(drawing.tint.toRgb(), drawing);
         const std::uint32_t seed = seedFor(style.name);
         switch (style.finish) {
         case Finish::Gel:
@@ -289,10 +324,10 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             paintMetal(p, size, scale, base, seed);
             break;
         case Finish::Bevel:
-            paintBevel(p, size, base);
+            paintBevel(p, size, base, drawing.state == StyleState::Pressed);
             break;
         case Finish::Flat:
-            paintFlat(p, size, base);
+            paintFlat(p, size, base, drawing.state == StyleState::Pressed);
             break;
         case Finish::Pill:
             paintPill(p, size, base);

@@ -12,13 +12,23 @@
 
 namespace styles {
 
+// The looks of a style on a page. Each is drawn by the style's own painter:
+// under the pointer the body lighter, or darker beneath a light caption (and
+// the other way where a body has no room left), by a step that shows on any
+// body; held down the body darker, a bevel sunken and
+// a flat face pushed onto its lip, a gloss kept; unavailable without colour
+// and paler.
+enum class StyleState { Normal, Hover, Pressed, Disabled };
+
 // How one style is to be drawn: its size in pixels at 1x, the colour its body
-// takes, and how many device pixels each of those pixels gets.
+// takes, how many device pixels each of those pixels gets, and its state.
 struct StyleDrawing
 {
     QSize size;
     QColor tint;
     int scale = 1;
+    StyleState state = StyleState::Normal;
+    bool underLightCaption = false; // for the hover state
 };
 
 // The style at its own size and in its own colour, as the library ships it.

@@ -123,9 +123,21 @@ private slots:
         drawn.background2x = clitest::libraryStyle2x("Aqua Gel", "Aqua");
         QTest::newRow("scale 2") << QStringList{"--scale", "2"} << drawn << 0 << 2;
         QTest::newRow("scale 3") << QStringList{"--scale", "3"} << drawn << 0 << 3;
-        QTest::newRow("pressed") << QStringList{"--states", "pressed"} << start << 2 << 1;
+        // The other states of a library style come from its painter.
+        ButtonDesign styledStart = start;
+        styledStart.style = render::LibraryStyle::own(*styles::findStyle("Aqua Gel", "Aqua"));
+        ButtonDesign styledDrawn = drawn;
+        styledDrawn.style = styledStart.style;
+        QTest::newRow("pressed") << QStringList{"--states", "pressed"} << styledStart << 2 << 1;
         QTest::newRow("disabled at 2x")
-            << QStringList{"--states", "disabled", "--scale", "2"} << drawn << 3 << 2;
+            << QStringList{"--states", "disabled", "--scale", "2"} << styledDrawn << 3 << 2;
+        QTest::newRow("hover under a white caption") << QStringList{"--states", "hover", "--color", "white"}
+                                                     <<
+            [&] {
+                ButtonDesign white = styledStart;
+                white.color = Qt::white;
+                return white;
+            }() << 1 << 1;
 
         // A library style at another size and colour is the style's painter
         // at that size and colour, 2x drawing included.
