@@ -14,8 +14,11 @@
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
 #include "shell/MainWindow.h"
+#include "styles/StyleTable.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -57,6 +60,12 @@ void MainWindow::chooseStyle()
         if (loaded.ok()) {
             m_design.background = loaded.image;
             m_design.background2x = twice;
+            // A style of the library's table is also known by its painter,
+            // which draws its other states; any other picture of a set is
+            // a plain picture.
+            const styles::StyleSpec* spec =
+                styles::findStyle(QDir(m_styleList->folder()).dirName(), m_styleList->fileName(selected));
+            m_design.style = spec ? std::optional(render::LibraryStyle::own(*spec)) : std::nullopt;
         }
     }
     redraw();
@@ -113,6 +122,7 @@ void MainWindow::openPicture()
         } else {
             m_design.background = loaded.image;
             m_design.background2x = QImage(); // a picture from disk is enlarged when needed
+            m_design.style.reset();
             redraw();
             // Too large: shown first, then replaced by the fallback set's first
             // style once the message is dismissed.
