@@ -6,10 +6,11 @@
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
 #include "render/CaptionContrast.h"
-#include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 #include "styles/StyleTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace cli {
@@ -129,6 +130,13 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         return *refusal;
     }
     const QString& path = std::get<QString>(file);
+    if (!choices.background.isEmpty() && !m_pictures.contains(path)) {
+        // A file that cannot be opened is no picture for a reason of its own,
+        // which is the one to say.
+        if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {
+            return Refusal{path, opened.errorString()};
+        }
+    }
     const picture::LoadedPicture& picture = loaded(path);
     if (picture.tooLarge) {
         // Beyond what the loader reads at all: the wizard says the same.

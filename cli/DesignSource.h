@@ -7,7 +7,7 @@
 #include "library/picture/LoadedPicture.h"
 #include "library/picture/PictureLoader.h"
 #include "render/ButtonDesign.h"
-#include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 
 #include <QHash>
 #include <QString>

@@ -4,148 +4,116 @@
 
 #include "platform/TextDevice.h"
 #include "render/ButtonPainting.h"
-#include "styles/StylePainter.h"
 
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace render {
 
 namespace {
 
-struct CaptionExtent
-{
-    qreal widestLine = 0;
-    qreal height = 0;
-};
+// Glyph 0 is a font's "missing glyph": what the shaper gives a character
+// when no font of the fallback chain has it.
+constexpr quint32 missingGlyph = 0;
 
-CaptionExtent captionExtent(const ButtonDesign& design)
+bool shapesWithMissingGlyph(const QString& text, const QFont& font)
 {
-    const QFontMetricsF metrics = platform::textMetrics(design.font);
-    CaptionExtent extent;
-    for (int line = 0; line < drawnLineCount(design); ++line) {
-        extent.widestLine = std::max(extent.widestLine, metrics.horizontalAdvance(design.lines.at(line)));
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    return std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return glyphs.contains(missingGlyph);
+    });
+}
+
+// Controls, format characters and separators have no ink: a font need not
+// draw them.
+bool hasInk(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
     }
-    extent.height = metrics.height() * drawnLineCount(design);
-    return extent;
-}
-
-QMargins padding(const ButtonDesign& design, const QSize& size)
-{
-    return design.style && design.style->spec ? styles::captionPadding(*design.style->spec, size)
-                                              : QMargins();
-}
-
-// Whether the caption stands inside the background with the style's padding.
-bool fitsInside(const ButtonDesign& design, const QSize& size)
-{
-    const CaptionExtent extent = captionExtent(design);
-    const QMargins room = padding(design, size);
-    return extent.widestLine <= size.width() - room.left() - room.right() &&
-           extent.height <= size.height() - room.top() - room.bottom();
-}
-
-ButtonDesign withStyleDrawn(ButtonDesign design, const QSize& size, DoubleSize doubleSize,
-                            StyleDrawings* drawings)
-{
-    const LibraryStyle& style = *design.style;
-    const auto draw = [&](int scale) {
-        return drawings ? drawings->draw(*style.spec, size, style.tint, scale)
-                        : styles::paintStyle(*style.spec, {size, style.tint, scale});
-    };
-    design.background = draw(1);
-    design.background2x = doubleSize == DoubleSize::Drawn ? draw(2) : QImage();
-    return design;
-}
-
-ButtonDesign shrunk(ButtonDesign design, const QSize& size)
-{
-    qreal points = design.font.pointSizeF();
-    while (points > smallestShrunkPointSize && !fitsInside(design, size)) {
-        points = std::max(smallestShrunkPointSize, points - shrinkStep);
-        design.font.setPointSizeF(points);
-    }
-    return design;
 }
 
 } // namespace
 
-QSize grownSize(const ButtonDesign& design)
+bool hasUndrawableCharacters(const ButtonDesign& design)
 {
-    if (!design.style || !design.style->spec) {
-        return design.background.size();
-    }
-    const QSize chosen = design.style->size;
-    const CaptionExtent extent = captionExtent(design);
-    // The padding of a style depends a little on its height: take it at the
-    // height the lines ask for.
-    const QMargins room = padding(design, chosen);
-    const int height =
-        std::max(chosen.height(), static_cast<int>(std::ceil(extent.height)) + room.top() + room.bottom());
-    const QMargins roomAtHeight = padding(design, QSize(chosen.width(), height));
-    const int width = std::max(chosen.width(), static_cast<int>(std::ceil(extent.widestLine)) +
-                                                   roomAtHeight.left() + roomAtHeight.right());
-    return {std::min(width, styles::largestSide), std::min(height, styles::largestSide)};
-}
-
-QImage StyleDrawings::draw(const styles::StyleSpec& style, const QSize& size, const QColor& tint, int scale)
-{
-    const QString key = QStringLiteral("%1/%2 %3x%4 %5 %6")
-                            .arg(QLatin1String(style.set), QLatin1String(style.name))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(tint.rgb(), 0, 16)
-                            .arg(scale);
-    if (const QImage* kept = m_kept.object(key)) {
-        return *kept;
-    }
-    const QImage drawn = styles::paintStyle(style, {size, tint, scale});
-    m_kept.insert(key, new QImage(drawn), std::max<qsizetype>(1, drawn.sizeInBytes()));
-    return drawn;
-}
-
-ButtonDesign fittedDesign(ButtonDesign design, DoubleSize doubleSize, StyleDrawings* drawings)
-{
-    if (design.style && design.style->spec) {
-        const QSize size = design.fit == Fit::Grow ? grownSize(design) : design.style->size;
-        if (design.fit == Fit::Shrink) {
-            design = shrunk(std::move(design), size);
-        }
-        return withStyleDrawn(std::move(design), size, doubleSize, drawings);
-    }
-    if (design.fit == Fit::Shrink && !design.background.isNull()) {
-        return shrunk(std::move(design), design.background.size());
-    }
-    return design;
-}
-
-bool captionClipped(const ButtonDesign& design)
-{
-    if (design.background.isNull()) {
-        return false;
-    }
-    const QFontMetricsF metrics = platform::textMetrics(design.font);
-    const QRectF button(QPointF(0, 0), QSizeF(design.background.size()));
+    const QFont font(design.font, platform::textDevice());
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const QString& text = design.lines.at(line);
-        if (text.isEmpty()) {
+        // The whole line first, once: most lines have every glyph.
+        if (text.isEmpty() || !shapesWithMissingGlyph(text, font)) {
             continue;
         }
-        const qreal width = metrics.horizontalAdvance(text);
-        const QPointF start = captionBaseline(design, metrics, line, width);
-        // The ink, not the line box: a line whose box overlaps the edge but
-        // whose glyphs stay inside loses nothing.
-        const QRectF ink = metrics.tightBoundingRect(text).translated(start);
-        if (!button.contains(ink)) {
-            return true;
+        for (const char32_t codePoint : text.toUcs4()) {
+            if (hasInk(codePoint) && shapesWithMissingGlyph(QString::fromUcs4(&codePoint, 1), font)) {
+                return true;
+            }
         }
     }
     return false;
 }
 
-QString clippedCaptionWarning()
+bool captionClipped(const ButtonDesign& design, CaptionLayout& layout)
 {
-    return QStringLiteral("Caption runs past the button (choose a larger size, or fit grow or shrink)");
+    // A glyph's outline past the edge by less than this shows no more than
+    // its antialiased fringe cut.
+    constexpr qreal tolerance = 0.5;
+    const QSizeF size = design.background.size();
+    const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
+    return std::any_of(placed.cbegin(), placed.cend(), [&](const CaptionLayout::PlacedLine& line) {
+        const CaptionLayout::ShapedLine* shaped = line.shaped;
+        if (shaped == nullptr || shaped->width <= 0) {
+            return false;
+        }
+        const qreal left = line.origin.x();
+        if (left < -tolerance || left + shaped->width > size.width() + tolerance) {
+            return true;
+        }
+        if (shaped->inkBottom <= shaped->inkTop) {
+            return false; // no outline measured (a line drawn as text): only its width is known
+        }
+        const qreal top = line.origin.y() + shaped->inkTop + shaped->inkMargin;
+        const qreal bottom = line.origin.y() + shaped->inkBottom - shaped->inkMargin;
+        return top < -tolerance || bottom > size.height() + tolerance;
+    });
+}
+
+QString undrawableCharactersWarning()
+{
+    return QStringLiteral("Caption has characters no installed font can draw");
+}
+
+QString captionClippedWarning()
+{
+    return QStringLiteral("Caption cut off by the button's edge");
+}
+
+QStringList captionFitWarnings(const ButtonDesign& design, CaptionLayout& layout)
+{
+    QStringList warnings;
+    if (hasUndrawableCharacters(design)) {
+        warnings.append(undrawableCharactersWarning());
+    }
+    if (captionClipped(design, layout)) {
+        warnings.append(captionClippedWarning());
+    }
+    return warnings;
 }
 
 } // namespace render

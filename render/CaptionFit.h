@@ -3,49 +3,29 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "render/CaptionLayout.h"
 
-#include <QCache>
-#include <QSize>
 #include <QString>
+#include <QStringList>
 
-// How a caption and its button are made to meet (see Fit), and the check
-// that tells when they do not.
+// What of a caption the button will not show, beyond how well it reads.
 namespace render {
 
-// Where "shrink" stops stepping the font down, and by how much it steps.
-inline constexpr qreal smallestShrunkPointSize = 6.0;
-inline constexpr qreal shrinkStep = 0.5;
+// True when a drawn line holds a character that neither the caption's font
+// nor any installed font that could stand in for it has a glyph for: it
+// would come out as an empty box.
+bool hasUndrawableCharacters(const ButtonDesign& design);
 
-// The size a library style takes under "grow": its chosen size, widened to
-// the widest drawn line plus the style's padding and heightened to the line
-// count, at most the largest side. The chosen size for any other design.
-QSize grownSize(const ButtonDesign& design);
+// True when a drawn line, where the layout places it at scale 1, reaches
+// past the button's edge, which cuts it off.
+bool captionClipped(const ButtonDesign& design, CaptionLayout& layout);
 
-// The design as it is drawn: a library style's size follows the caption
-// under "grow", the font steps down under "shrink", and a library style's
-// background (and its 2x drawing) is drawn at the resulting size and tint.
-// A picture background is never resized. Calling it again changes nothing.
-// A caller that renders at scale 1 alone can leave the 2x drawing out.
-enum class DoubleSize { Drawn, Left };
+// "Caption has characters no installed font can draw".
+QString undrawableCharactersWarning();
+// "Caption cut off by the button's edge".
+QString captionClippedWarning();
 
-// Keeps the last drawings of library styles, up to a few megabytes, for the
-// designs that ask for one again: the rows of a batch share a few. One thread.
-class StyleDrawings
-{
-public:
-    QImage draw(const styles::StyleSpec& style, const QSize& size, const QColor& tint, int scale);
-
-private:
-    QCache<QString, QImage> m_kept{16 * 1024 * 1024};
-};
-
-ButtonDesign fittedDesign(ButtonDesign design, DoubleSize doubleSize = DoubleSize::Drawn,
-                          StyleDrawings* drawings = nullptr);
-
-// True when a drawn line runs past an edge of the button.
-bool captionClipped(const ButtonDesign& design);
-
-// What the wizard and the command line say of a clipped caption.
-QString clippedCaptionWarning();
+// Both checks, their warnings in that order.
+QStringList captionFitWarnings(const ButtonDesign& design, CaptionLayout& layout);
 
 } // namespace render

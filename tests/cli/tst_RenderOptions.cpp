@@ -3,7 +3,7 @@
 #include "RenderProgram.h"
 #include "library/picture/PictureLoader.h"
 #include "render/ButtonState.h"
-#include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 #include "tests/converter/Converter.h"
 #include "tests/support/FileCheck.h"
@@ -251,12 +251,12 @@ private slots:
                 first = files;
                 firstErrors = errors;
                 // The refused rows; the others may warn of their contrast,
-                // or of three lines running past a low button.
+                // or of three lines cut off by a small style's edge.
                 const QStringList lines = run.errorLines();
                 QCOMPARE(std::count_if(lines.begin(), lines.end(),
                                        [](const QString& line) {
                                            return !line.contains("Caption hard to read") &&
-                                                  !line.contains("Caption runs past the button");
+                                                  !line.contains("Caption cut off");
                                        }),
                          4);
             } else {
@@ -428,7 +428,7 @@ private slots:
         const auto run = runRender(arguments + QStringList{"-o", "b.png"}, folder.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY(QFileInfo::exists(folder.filePath("b.png")));
-        QCOMPARE(run.err.contains("Caption runs past the button"), warned);
+        QCOMPARE(run.err.contains("Caption cut off by the button's edge"), warned);
     }
 
     // A batch that takes longer than a second says how far it is, on a

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "library/picture/PictureLoader.h"
 #include "render/ButtonState.h"
-#include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 
 #include <QDir>

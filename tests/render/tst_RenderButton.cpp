@@ -6,7 +6,7 @@
 
 #include "library/picture/PictureLoader.h"
 #include "platform/TextDevice.h"
-#include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 #include "tests/render/FixtureDesigns.h"
 #include "tests/support/ImageCheck.h"

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// A caption and its button made to meet: a library style grows to its
-// caption, a font shrinks to its button, and a caption that still runs past
-// the edge is told.
+// A caption and its library style made to meet: a style grows to its
+// caption, a font shrinks to its button, and what still runs past the edge
+// is told.
 
 #include "platform/TextDevice.h"
 #include "render/CaptionFit.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 #include "styles/StylePainter.h"
 
@@ -43,11 +44,17 @@ qreal widestLine(const ButtonDesign& design)
 
 const QString longLine = QStringLiteral("Download the quarterly report");
 
+bool clipped(const ButtonDesign& design)
+{
+    render::CaptionLayout layout;
+    return render::captionClipped(design, layout);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(render::ButtonDesign)
 
-class tst_CaptionFit : public QObject
+class tst_StyleFit : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +92,7 @@ private slots:
         QCOMPARE(size.height() > chosen.height(), taller);
         const QMargins padding = styles::captionPadding(*design.style->spec, size);
         QVERIFY(widestLine(design) <= size.width() - padding.left() - padding.right());
-        QVERIFY(!render::captionClipped(fitted));
+        QVERIFY(!clipped(fitted));
         QCOMPARE(fitted.background2x.size(), size * 2);
         // What it draws is the style at that size, and fitting again changes nothing.
         QCOMPARE(fitted.background, styles::paintStyle(*design.style->spec, {size, design.style->tint, 1}));
@@ -96,7 +103,7 @@ private slots:
     {
         const ButtonDesign design = onStyle("Glass", "Blue", {QString(400, QLatin1Char('W'))}, Fit::Grow);
         QCOMPARE(render::grownSize(design).width(), styles::largestSide);
-        QVERIFY(render::captionClipped(render::fittedDesign(design)));
+        QVERIFY(clipped(render::fittedDesign(design)));
     }
 
     void shrinkStepsTheFontDown_data()
@@ -180,9 +187,9 @@ private slots:
     {
         QFETCH(ButtonDesign, design);
         QFETCH(bool, clipped);
-        QCOMPARE(render::captionClipped(design), clipped);
+        QCOMPARE(::clipped(design), clipped);
     }
 };
 
-QTEST_MAIN(tst_CaptionFit)
-#include "tst_CaptionFit.moc"
+QTEST_MAIN(tst_StyleFit)
+#include "tst_StyleFit.moc"
