@@ -7,13 +7,13 @@ namespace render {
 
 LibraryStyle LibraryStyle::own(const styles::StyleSpec& spec)
 {
-    return {&spec, QSize(spec.width, spec.height), QColor::fromRgb(spec.colour)};
+    return {&spec, QSize(spec.width, spec.height), QColor::fromRgb(spec.color)};
 }
 
 bool LibraryStyle::isOwnLook() const
 {
     return spec && size == QSize(spec->width, spec->height) &&
-           tint.rgb() == QColor::fromRgb(spec->colour).rgb();
+           tint.rgb() == QColor::fromRgb(spec->color).rgb();
 }
 
 QFont ButtonDesign::defaultCaptionFont()

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/StyleFit.h"
 
-#include "platform/TextDevice.h"
 #include "render/ButtonPainting.h"
+#include "render/TextDevice.h"
 #include "styles/StylePainter.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ struct CaptionExtent
 
 CaptionExtent captionExtent(const ButtonDesign& design)
 {
-    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    const QFontMetricsF metrics = render::textMetrics(design.font);
     CaptionExtent extent;
     for (int line = 0; line < drawnLineCount(design); ++line) {
         extent.widestLine = std::max(extent.widestLine, metrics.horizontalAdvance(design.lines.at(line)));

@@ -30,7 +30,7 @@ std::uint32_t seedFor(const char* name)
 
 // The body's colour in a state: small steps, so that a caption chosen for
 // the normal look reads on every state.
-QColor stateColour(const QColor& tint, const StyleDrawing& drawing)
+QColor stateColor(const QColor& tint, const StyleDrawing& drawing)
 {
     switch (drawing.state) {
     case StyleState::Normal:
@@ -91,9 +91,9 @@ void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
     p.fillPath(body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2));
 }
 
-void outline(QPainter& p, const QPainterPath& path, const QColor& colour)
+void outline(QPainter& p, const QPainterPath& path, const QColor& color)
 {
-    p.strokePath(path, QPen(colour, 1.0));
+    p.strokePath(path, QPen(color, 1.0));
 }
 
 void paintGel(QPainter& p, const QSize& size, const QColor& base)
@@ -270,8 +270,8 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& st
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70);
     QImage surface = makeTexture(style.texture, {size.width(), size.height(), scale}, seed);
-    if (tint.rgb() != QColor::fromRgb(style.colour).rgb()) {
-        surface = tintedSurface(surface, QColor::fromRgb(style.colour), tint);
+    if (tint.rgb() != QColor::fromRgb(style.color).rgb()) {
+        surface = tintedSurface(surface, QColor::fromRgb(style.color), tint);
     }
     p.fillPath(body, surfaceBrush(surface, scale));
 
@@ -294,7 +294,7 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& st
 
 StyleDrawing ownDrawing(const StyleSpec& style, int scale)
 {
-    return {QSize(style.width, style.height), QColor::fromRgb(style.colour), scale};
+    return {QSize(style.width, style.height), QColor::fromRgb(style.color), scale};
 }
 
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
@@ -311,7 +311,7 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = stateColour(drawing.tint.toRgb(), drawing);
+        const QColor base = stateColor(drawing.tint.toRgb(), drawing);
         const std::uint32_t seed = seedFor(style.name);
         switch (style.finish) {
         case Finish::Gel:

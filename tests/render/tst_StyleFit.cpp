@@ -5,9 +5,9 @@
 // caption, a font shrinks to its button, and what still runs past the edge
 // is told.
 
-#include "platform/TextDevice.h"
 #include "render/CaptionFit.h"
 #include "render/StyleFit.h"
+#include "render/TextDevice.h"
 #include "render/renderButton.h"
 #include "styles/StylePainter.h"
 
@@ -34,7 +34,7 @@ ButtonDesign onStyle(const char* set, const char* name, QStringList lines, Fit f
 
 qreal widestLine(const ButtonDesign& design)
 {
-    const QFontMetricsF metrics = platform::textMetrics(design.font);
+    const QFontMetricsF metrics = render::textMetrics(design.font);
     qreal widest = 0;
     for (int line = 0; line < design.lineCount; ++line) {
         widest = std::max(widest, metrics.horizontalAdvance(design.lines.at(std::size_t(line))));

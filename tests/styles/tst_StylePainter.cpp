@@ -149,7 +149,7 @@ private slots:
         const QImage at1x = shipped(path);
         const QImage at2x = shipped(path + QStringLiteral("@2x.png"));
         QVERIFY2(!at1x.isNull() && !at2x.isNull(), qPrintable(path));
-        const QColor own = QColor::fromRgb(style.colour);
+        const QColor own = QColor::fromRgb(style.color);
         QCOMPARE(styles::paintStyle(style, {QSize(style.width, style.height), own, 1}), at1x);
         QCOMPARE(styles::paintStyle(style, {QSize(style.width, style.height), own, 2}), at2x);
     }
@@ -210,7 +210,7 @@ private slots:
         }
         const QRgb wanted = tint.rgb();
         QVERIFY2(chromaDistance(look.mean, wanted) < chromaDistance(ownLook.mean, wanted) ||
-                     chromaDistance(wanted, style.colour) < 40,
+                     chromaDistance(wanted, style.color) < 40,
                  qPrintable(QStringLiteral("mean %1, tint %2, own mean %3")
                                 .arg(QColor(look.mean).name(), tint.name(), QColor(ownLook.mean).name())));
     }
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, scale);
         const styles::StyleSpec& style = styles::styleTable()[std::size_t(index)];
-        const QImage image = styles::paintStyle(style, {size, QColor::fromRgb(style.colour), scale});
+        const QImage image = styles::paintStyle(style, {size, QColor::fromRgb(style.color), scale});
         QCOMPARE(image.size(), size * scale);
         // Glass is see-through in part everywhere.
         QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) >= 128);

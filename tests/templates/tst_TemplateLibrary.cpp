@@ -7,7 +7,7 @@
 // rounded shapes are see-through outside, and that drawing it is reproducible.
 
 #include "library/DoubleSizeDrawing.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "styles/StyleTable.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ListEntries.h"
