@@ -8,6 +8,7 @@
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
+#include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
 
 #include <thread>
@@ -87,6 +88,12 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         return 1;
     }
 
+    std::optional<SameSizeRows> alike;
+    if (run.sameSize) {
+        alike.emplace(rows, source);
+    }
+    const auto nextRow = [&] { return alike ? alike->next() : rows.next(); };
+
     qint64 done = 0;
     bool anyRefused = false;
     // A row never taken (the batch was interrupted) is still said if it was
@@ -124,7 +131,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
                 report(*oldest);
                 continue;
             }
-            auto next = rows.next();
+            auto next = nextRow();
             more = next.has_value();
             if (more) {
                 inFlight.add(jobFor(std::move(*next), run, source));

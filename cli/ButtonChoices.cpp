@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/ButtonChoices.h"
 
+#include "styles/StyleTable.h"
+
 #include <QRegularExpression>
 #include <array>
 
@@ -13,8 +15,31 @@ namespace {
 constexpr qreal smallestPointSize = 1.0;
 constexpr qreal largestPointSize = 500.0;
 
-constexpr std::array choiceNames{"set",  "style",  "background", "align",     "font", "size",
+constexpr std::array choiceNames{"set",  "style",  "background", "align",     "font",
+                                 "size", "width",  "height",     "tint",      "fit",
                                  "bold", "italic", "underline",  "strikeout", "color"};
+
+const QString sideRange =
+    QStringLiteral("pixels from %1 to %2").arg(styles::smallestSide).arg(styles::largestSide);
+
+std::optional<int> sideFromText(const QString& text)
+{
+    bool ok = false;
+    const int side = text.trimmed().toInt(&ok);
+    if (!ok || side < styles::smallestSide || side > styles::largestSide) {
+        return std::nullopt;
+    }
+    return side;
+}
+
+// The style's own size fills in a side not given yet.
+QSize& buttonSizeOf(ButtonChoices& choices)
+{
+    if (!choices.buttonSize) {
+        choices.buttonSize = QSize();
+    }
+    return *choices.buttonSize;
+}
 
 } // namespace
 
@@ -58,6 +83,35 @@ std::optional<qreal> pointSizeFromText(const QString& text)
         return std::nullopt;
     }
     return size;
+}
+
+std::optional<render::Fit> fitFromText(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == QLatin1String("none")) {
+        return render::Fit::None;
+    }
+    if (word == QLatin1String("grow")) {
+        return render::Fit::Grow;
+    }
+    if (word == QLatin1String("shrink")) {
+        return render::Fit::Shrink;
+    }
+    return std::nullopt;
+}
+
+std::optional<QSize> buttonSizeFromText(const QString& text)
+{
+    const QStringList sides = text.trimmed().toLower().split(QLatin1Char('x'));
+    if (sides.size() != 2) {
+        return std::nullopt;
+    }
+    const auto width = sideFromText(sides.at(0));
+    const auto height = sideFromText(sides.at(1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return QSize(*width, *height);
 }
 
 std::optional<bool> switchFromText(const QString& text)
@@ -104,6 +158,37 @@ QString applyChoice(ButtonChoices& choices, const QString& name, const QString& 
             return refused(QStringLiteral("a font family"));
         }
         choices.font.setFamily(value);
+    } else if (name == QLatin1String("size") && value.contains(QLatin1Char('x'), Qt::CaseInsensitive)) {
+        const auto size = buttonSizeFromText(value);
+        if (!size) {
+            return refused(QStringLiteral("WIDTHxHEIGHT, each in %1").arg(sideRange));
+        }
+        choices.buttonSize = *size;
+    } else if (name == QLatin1String("width") || name == QLatin1String("height")) {
+        if (value.trimmed().isEmpty()) {
+            return {}; // an empty cell keeps the style's own
+        }
+        const auto side = sideFromText(value);
+        if (!side) {
+            return refused(sideRange);
+        }
+        QSize& size = buttonSizeOf(choices);
+        name == QLatin1String("width") ? size.setWidth(*side) : size.setHeight(*side);
+    } else if (name == QLatin1String("tint")) {
+        if (value.trimmed().isEmpty()) {
+            return {};
+        }
+        const auto tint = colorFromText(value);
+        if (!tint) {
+            return refused(QStringLiteral("'#rrggbb', '#rgb' or a colour name"));
+        }
+        choices.tint = *tint;
+    } else if (name == QLatin1String("fit")) {
+        const auto fit = fitFromText(value);
+        if (!fit) {
+            return refused(QStringLiteral("none, grow or shrink"));
+        }
+        choices.fit = *fit;
     } else if (name == QLatin1String("size")) {
         const auto size = pointSizeFromText(value);
         if (!size) {

@@ -5,6 +5,7 @@
 #include "render/ButtonDesign.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,11 +26,21 @@ struct ButtonChoices
     // "auto": black or white, whichever reads better on the background; the
     // color is chosen once the background is known.
     bool autoColor = false;
+    // A library style's size and colour; unset keeps its own. A picture
+    // background takes neither, nor "grow": it is never resized.
+    std::optional<QSize> buttonSize;
+    std::optional<QColor> tint;
+    render::Fit fit = render::Fit::None;
+
+    // Whether any choice above asks to resize or recolour the background.
+    bool reshapesBackground() const { return buttonSize || tint || fit == render::Fit::Grow; }
 };
 
 // The settings a choice can be given by name, from an option or a batch
-// column: "set", "style", "background", "align", "font", "size", "bold",
-// "italic", "underline", "strikeout", "color" (a color or "auto"). Returns why a value is refused,
+// column: "set", "style", "background", "align", "font", "size" (font points,
+// or the button's WIDTHxHEIGHT in pixels), "width", "height", "tint", "fit",
+// "bold", "italic", "underline", "strikeout", "color" (a color or "auto").
+// An empty width, height or tint keeps the style's own. Returns why a value is refused,
 // or an empty string once it is applied. Switch values are yes/no, true/false,
 // on/off or 1/0.
 QString applyChoice(ButtonChoices& choices, const QString& name, const QString& value);
@@ -42,5 +53,7 @@ std::optional<render::Alignment> alignmentFromText(const QString& text);
 std::optional<QColor> colorFromText(const QString& text);
 std::optional<qreal> pointSizeFromText(const QString& text);
 std::optional<bool> switchFromText(const QString& text);
+std::optional<render::Fit> fitFromText(const QString& text);
+std::optional<QSize> buttonSizeFromText(const QString& text);
 
 } // namespace cli

@@ -33,6 +33,8 @@ const QHash<QString, QString>& choiceOptions()
         {QStringLiteral("--font"), QStringLiteral("font")},
         {QStringLiteral("--size"), QStringLiteral("size")},
         {QStringLiteral("--color"), QStringLiteral("color")},
+        {QStringLiteral("--tint"), QStringLiteral("tint")},
+        {QStringLiteral("--fit"), QStringLiteral("fit")},
     };
     return options;
 }
@@ -270,6 +272,10 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
             m_run.command = Command::Version;
             return m_run;
         }
+        if (name == QLatin1String("same-size")) {
+            m_run.sameSize = true;
+            continue;
+        }
         if (switchNames.contains(name) ||
             (name.startsWith(QLatin1String("no-")) && switchNames.contains(name.mid(3)))) {
             const bool on = !name.startsWith(QLatin1String("no-"));
@@ -312,6 +318,14 @@ QString Parser::finish()
     }
     if (m_classPrefixGiven && m_run.webDir.isEmpty()) {
         return QStringLiteral("--class-prefix names the classes of a --web set; give --web too");
+    }
+    if (!m_run.choices.background.isEmpty() && m_run.choices.reshapesBackground()) {
+        return QStringLiteral("--background keeps the picture's own size and colour: --size WIDTHxHEIGHT, "
+                              "--tint and --fit grow are for the library's styles");
+    }
+    if (m_run.sameSize && !m_batchGiven) {
+        return QStringLiteral(
+            "--same-size sizes the buttons of a --batch alike; one button has its own size");
     }
     if (!m_run.webDir.isEmpty()) {
         // A web set has its own states, scales, format and names.
@@ -401,12 +415,21 @@ QString helpText()
         "  --set NAME          button set of the template library (default: the first)\n"
         "  --style NAME        style of that set (default: its first)\n"
         "  --background FILE   a picture file instead (BMP, RLE, ICO, WMF, EMF, JPG, PNG),\n"
-        "                      at most 292 x 62 pixels\n"
+        "                      at most 292 x 62 pixels, always at its own size and colour\n"
+        "  --size WxH          a library style drawn at W x H pixels, each 8 to 2000\n"
+        "                      (default: the style's own size)\n"
+        "  --tint COLOR        the style's body in that colour, its light and grain kept\n"
+        "                      (default: the style's own colour)\n"
+        "  --fit MODE          none: the button keeps its size and a caption running past\n"
+        "                      it is warned of (the default); grow: a library style widens\n"
+        "                      and heightens to the caption; shrink: the font steps down\n"
+        "                      to 6 pt until every line fits\n"
         "Caption:\n"
         "  --line TEXT         a caption line; give it up to three times\n"
         "  --align WHERE       left, center or right (default center)\n"
         "  --font FAMILY       font family (default Arial)\n"
-        "  --size POINTS       font size in points (default 8.25)\n"
+        "  --size POINTS       font size in points (default 8.25); a size WxH is the\n"
+        "                      button's (see Background)\n"
         "  --bold, --no-bold   bold (the default) or not\n"
         "  --italic, --underline, --strikeout   font effects (and --no-italic, ...)\n"
         "  --color COLOR       '#rrggbb', '#rgb' or a colour name (default black), or\n"
@@ -427,8 +450,11 @@ QString helpText()
         "  --batch CSV         one button per row: name,line1,line2,line3; a first row\n"
         "                      starting with 'name' names the columns, which may also be\n"
         "                      set, style, background, align, font, size, bold, italic,\n"
-        "                      underline, strikeout and color (or auto), overriding\n"
-        "                      the options; - reads standard input\n"
+        "                      underline, strikeout, color (or auto), width, height,\n"
+        "                      tint and fit, overriding the options; - reads standard\n"
+        "                      input\n"
+        "  --same-size         every library style of the batch (or web set) at the size\n"
+        "                      of the largest, so that a menu's buttons match\n"
         "  --out-dir DIR       where the batch's files go (default .), made if missing\n"
         "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png), for a\n"
         "                      batch or -o -\n"

@@ -27,6 +27,7 @@ struct Invocation
     QString webDir;                                // a set for a web page goes there instead
     QString classPrefix = web::defaultClassPrefix; // what each class of that set starts with
     int jobs = 0;                                  // 0: one per core
+    bool sameSize = false;                         // a batch's library styles all at the largest one's size
     QString infoFile;
 
     // The threads to draw with: jobs, or one per core.

@@ -7,7 +7,10 @@
 #include "library/TemplateLibrary.h"
 #include "picture/PictureSize.h"
 #include "render/CaptionContrast.h"
+#include "render/StyleFit.h"
+#include "styles/StyleTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -43,11 +46,30 @@ QFont separateFont(const QFont& chosen)
     return font;
 }
 
+// The style at the size and in the colour chosen, its own where none was.
+render::LibraryStyle styledAsChosen(const styles::StyleSpec& spec, const ButtonChoices& choices)
+{
+    render::LibraryStyle style = render::LibraryStyle::own(spec);
+    if (choices.buttonSize) {
+        if (choices.buttonSize->width() > 0) {
+            style.size.setWidth(choices.buttonSize->width());
+        }
+        if (choices.buttonSize->height() > 0) {
+            style.size.setHeight(choices.buttonSize->height());
+        }
+    }
+    if (choices.tint) {
+        style.tint = *choices.tint;
+    }
+    return style;
+}
+
 } // namespace
 
-DesignSource::DesignSource(QString applicationFolder)
+DesignSource::DesignSource(QString applicationFolder, bool doubleSize)
     : m_applicationFolder(std::move(applicationFolder)),
-      m_libraryRoot(library::libraryRoot(m_applicationFolder))
+      m_libraryRoot(library::libraryRoot(m_applicationFolder)),
+      m_doubleSize(doubleSize ? render::DoubleSize::Drawn : render::DoubleSize::Left)
 {
 }
 
@@ -152,22 +174,34 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     if (!choices.background.isEmpty() && !library::fitsAsBackground(size)) {
         return tooLargeAsBackground(path, size);
     }
+    // A style of the library's table is drawn by its painter; any other
+    // picture, in a set folder or not, is taken as it is.
+    const QFileInfo place(path);
+    const styles::StyleSpec* spec =
+        choices.background.isEmpty() ? styles::findStyle(place.dir().dirName(), place.fileName()) : nullptr;
+    if (!spec && choices.reshapesBackground()) {
+        return Refusal{path, QStringLiteral("a picture keeps its own size and colour: size, tint and fit "
+                                            "grow are for the library's styles")};
+    }
     render::ButtonDesign design;
     design.background = picture.image;
-    if (choices.background.isEmpty()) {
+    if (spec) {
+        design.style = styledAsChosen(*spec, choices);
+    } else if (choices.background.isEmpty()) {
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);
-        const QFileInfo style(path);
-        design.backgroundSource = library::styleSource(QFileInfo(style.path()).fileName(), style.fileName());
-    } else {
-        design.backgroundSource = library::pictureSource(path);
     }
+    design.backgroundSource = choices.background.isEmpty()
+                                  ? library::styleSource(place.dir().dirName(), place.fileName())
+                                  : library::pictureSource(path);
     for (int line = 0; line < render::ButtonDesign::maxLines; ++line) {
         design.lines.at(line) = line < choices.lines.size() ? choices.lines.at(line) : QString();
     }
     design.lineCount = static_cast<int>(std::max<qsizetype>(1, choices.lines.size()));
     design.alignment = choices.alignment;
     design.font = separateFont(choices.font);
+    design.fit = choices.fit;
+    design = render::fittedDesign(std::move(design), m_doubleSize, &m_drawings);
     design.color = choices.autoColor ? render::readableCaptionColor(design) : choices.color;
     return design;
 }

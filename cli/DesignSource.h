@@ -8,6 +8,7 @@
 #include "picture/LoadedPicture.h"
 #include "picture/PictureLoader.h"
 #include "render/ButtonDesign.h"
+#include "render/StyleFit.h"
 
 #include <QHash>
 #include <QString>
@@ -26,7 +27,9 @@ namespace cli {
 class DesignSource
 {
 public:
-    explicit DesignSource(QString applicationFolder);
+    // Without doubleSize, a library style comes without its 2x drawing: for
+    // a run that writes scale 1 alone.
+    explicit DesignSource(QString applicationFolder, bool doubleSize = true);
 
     std::variant<render::ButtonDesign, Refusal> design(const ButtonChoices& choices);
 
@@ -41,6 +44,8 @@ private:
 
     QString m_applicationFolder;
     QString m_libraryRoot;
+    render::DoubleSize m_doubleSize;
+    render::StyleDrawings m_drawings;
     picture::PictureLoader m_loader;
     QHash<QString, picture::LoadedPicture> m_pictures;
     QHash<QString, QImage> m_doubleSizeDrawings; // a null image for a style without one

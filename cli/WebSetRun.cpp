@@ -8,6 +8,7 @@
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
+#include "cli/SameSizeRows.h"
 #include "cli/StagedWebSet.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
@@ -115,6 +116,13 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             return 1;
         }
     }
+    // The one size of --same-size is known once every row is read: a first
+    // pass reads them all and keeps their choices (not their pictures), and
+    // the set is then streamed from those.
+    std::optional<SameSizeRows> alike;
+    if (rows && run.sameSize) {
+        alike.emplace(*rows, source);
+    }
     StagedWebSet staged(run.webDir);
     if (!staged.isValid()) {
         diagnostics.say(Refusal{run.webDir, staged.problem()}.line());
@@ -211,7 +219,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         };
         if (rows) {
             while (!interruption.requested()) {
-                auto next = rows->next();
+                auto next = alike ? alike->next() : rows->next();
                 if (!next) {
                     break;
                 }

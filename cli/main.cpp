@@ -68,9 +68,17 @@ int main(int argc, char* argv[])
     using Command = cli::Invocation::Command;
     const int status = [&] {
         switch (run.command) {
-        case Command::Help:
-            std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
+        case Command::Help: {
+            // Written at once: a help longer than the stream's buffer would
+            // otherwise fail in stdio, whose error the final flush no longer knows.
+            const QByteArray help = cli::helpText().toLocal8Bit();
+            if (const auto failed =
+                    cli::writeStandardOutput(std::string_view(help.constData(), help.size()))) {
+                diagnostics.say(*failed);
+                return 1;
+            }
             return 0;
+        }
         case Command::Version:
             std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
                         quorvelle::versionPatch);
@@ -84,7 +92,8 @@ int main(int argc, char* argv[])
             break;
         }
         // Gone, with its metafile helper, before a signal received ends the process.
-        cli::DesignSource source(platform::applicationFolder());
+        cli::DesignSource source(platform::applicationFolder(),
+                                 !run.webDir.isEmpty() || run.outputs.scales.contains(2));
         return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);

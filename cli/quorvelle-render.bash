@@ -26,10 +26,10 @@ _quorvelle_render()
     local cur prev words cword split
     _init_completion -s || return
 
-    local value_options=(--set --style --background --line --align --font --size --color --output -o
-        --states --scale --batch --out-dir --format --jobs --web --class-prefix)
+    local value_options=(--set --style --background --line --align --font --size --color --tint --fit
+        --output -o --states --scale --batch --out-dir --format --jobs --web --class-prefix)
     local switches=(--bold --no-bold --italic --no-italic --underline --no-underline --strikeout
-        --no-strikeout --help -h --version)
+        --no-strikeout --same-size --help -h --version)
 
     # An option may be given by a unique start of its name, as the program
     # takes it.
@@ -103,7 +103,11 @@ _quorvelle_render()
             COMPREPLY=($(compgen -W 'auto black white' -- "$cur"))
             return
             ;;
-        --line | --size | --jobs | --class-prefix)
+        --fit)
+            COMPREPLY=($(compgen -W 'none grow shrink' -- "$cur"))
+            return
+            ;;
+        --line | --size | --tint | --jobs | --class-prefix)
             return
             ;;
     esac

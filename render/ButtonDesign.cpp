@@ -5,6 +5,17 @@
 
 namespace render {
 
+LibraryStyle LibraryStyle::own(const styles::StyleSpec& spec)
+{
+    return {&spec, QSize(spec.width, spec.height), QColor::fromRgb(spec.color)};
+}
+
+bool LibraryStyle::isOwnLook() const
+{
+    return spec && size == QSize(spec->width, spec->height) &&
+           tint.rgb() == QColor::fromRgb(spec->color).rgb();
+}
+
 QFont ButtonDesign::defaultCaptionFont()
 {
     QFont font(QStringLiteral("Arial"));
@@ -21,8 +32,9 @@ bool ButtonDesign::operator==(const ButtonDesign& other) const
         return a.cacheKey() == b.cacheKey() || a == b;
     };
     return lineCount == other.lineCount && alignment == other.alignment && lines == other.lines &&
-           font == other.font && color == other.color && samePicture(background, other.background) &&
-           samePicture(background2x, other.background2x) && backgroundSource == other.backgroundSource;
+           font == other.font && color == other.color && style == other.style && fit == other.fit &&
+           samePicture(background, other.background) && samePicture(background2x, other.background2x) &&
+           backgroundSource == other.backgroundSource;
 }
 
 } // namespace render

@@ -3,6 +3,7 @@
 #include "render/ButtonState.h"
 
 #include "render/renderButton.h"
+#include "styles/StylePainter.h"
 
 #include <QPainter>
 #include <array>
@@ -106,6 +107,47 @@ QImage composed(const ButtonDesign& background, const ButtonDesign& caption, qre
     return button;
 }
 
+bool lightCaption(const ButtonDesign& design)
+{
+    return qGray(design.color.rgb()) > 127;
+}
+
+// A library style's background in a state, drawn by its painter at the size
+// the design has it, 2x drawing included where the design has one.
+ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
+{
+    const LibraryStyle& style = *design.style;
+    const auto draw = [&](int scale) {
+        return styles::paintStyle(*style.spec,
+                                  {design.background.size(), style.tint, scale, state, lightCaption(design)});
+    };
+    design.background = draw(1);
+    if (!design.background2x.isNull()) {
+        design.background2x = draw(2);
+    }
+    design.style.reset();
+    return design;
+}
+
+QImage renderStyleState(const ButtonDesign& design, ButtonState state, qreal scale)
+{
+    switch (state) {
+    case ButtonState::Hover:
+        return renderButton(withStyleInState(design, styles::StyleState::Hover), scale);
+    case ButtonState::Pressed:
+        return composed(withStyleInState(design, styles::StyleState::Pressed), design, scale, 1.0, 1.0);
+    case ButtonState::Disabled: {
+        ButtonDesign greyCaption = design;
+        greyCaption.color = QColor::fromRgba(grey(design.color.rgba()));
+        return composed(withStyleInState(design, styles::StyleState::Disabled), greyCaption, scale, 0.0,
+                        disabledCaptionOpacity);
+    }
+    case ButtonState::Normal:
+        break;
+    }
+    return renderButton(design, scale);
+}
+
 } // namespace
 
 std::span<const ButtonState> buttonStates()
@@ -159,6 +201,9 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
 
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
+    if (design.style && design.style->spec && state != ButtonState::Normal) {
+        return renderStyleState(design, state, scale);
+    }
     switch (state) {
     case ButtonState::Normal:
         break;

@@ -55,7 +55,10 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
 //   to the right, as if pushed in.
 // - Disabled: the background without colour and a little lighter; the
 //   caption grey and half faded.
-// Transparency of the background is kept in every state.
+// Transparency of the background is kept in every state. A library style's
+// background in the other states is drawn by the style's own painter instead
+// of shaded (see styles::StyleState), the caption placed as above; under a
+// light caption its hover darkens the body, so the change still shows.
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale = 1.0);
 
 } // namespace render

@@ -6,8 +6,9 @@
 #include "art/Artwork.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
+#include "styles/StyleTable.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <algorithm>
 #include <utility>
 
@@ -68,12 +69,14 @@ void DesignSession::setCaptionFont(const QFont& font, const QColor& color)
     change(design);
 }
 
-void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source)
+void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source,
+                                  const std::optional<render::LibraryStyle>& style)
 {
     render::ButtonDesign design = m_design;
     design.background = picture;
     design.background2x = doubleSize;
     design.backgroundSource = source;
+    design.style = style;
     change(design);
 }
 
@@ -116,7 +119,11 @@ void DesignSession::chooseStyle(int index)
         return std::pair(std::move(style), std::move(doubleSize));
     });
     if (loaded.ok()) {
-        setBackground(loaded.image, twice,
-                      library::styleSource(QFileInfo(m_styleFolder).fileName(), m_styles.at(chosen)));
+        // A style of the library's table is also known by its painter; any
+        // other picture of a set folder is a plain picture.
+        const QString set = QDir(m_styleFolder).dirName();
+        const styles::StyleSpec* spec = styles::findStyle(set, m_styles.at(chosen));
+        setBackground(loaded.image, twice, library::styleSource(set, m_styles.at(chosen)),
+                      spec ? std::optional(render::LibraryStyle::own(*spec)) : std::nullopt);
     }
 }

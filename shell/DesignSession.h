@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The button being made and where its background came from: the one design
 // every page edits, the set whose styles are listed and the style chosen
@@ -35,9 +36,11 @@ public:
     void setCaptionLine(int line, const QString& text);
     void setCaptionFont(const QFont& font, const QColor& color);
     // A picture as the background, with its drawing at twice the size where
-    // it has one (else the renderer enlarges it when needed), and where it
-    // came from, as render::ButtonDesign names it.
-    void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {});
+    // it has one (else the renderer enlarges it when needed), where it came
+    // from, as render::ButtonDesign names it, and the library style it is,
+    // where it is one: its painter then draws the other states.
+    void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {},
+                       const std::optional<render::LibraryStyle>& style = std::nullopt);
 
     // The folder whose styles are listed, its styles, and the index of the
     // chosen one (-1 for none).

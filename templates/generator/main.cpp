@@ -5,9 +5,9 @@
 // sub-folder per button set and one extensionless PNG file per style, with
 // the same style drawn at twice the size beside it for HiDPI screens.
 
-#include "StylePainter.h"
-#include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
+#include "styles/StylePainter.h"
+#include "styles/StyleTable.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -35,15 +35,15 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const auto& style : templategen::styleTable()) {
+    for (const auto& style : styles::styleTable()) {
         const QString set = QString::fromUtf8(style.set);
         if (!root.mkpath(set)) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(root.filePath(set)));
             return 1;
         }
         const QString path = root.filePath(set + '/' + QString::fromUtf8(style.name));
-        if (!writePng(templategen::paintStyle(style), path) ||
-            !writePng(templategen::paintStyle(style, 2), library::doubleSizeDrawingPath(path))) {
+        if (!writePng(styles::paintStyle(style), path) ||
+            !writePng(styles::paintStyle(style, 2), library::doubleSizeDrawingPath(path))) {
             return 1;
         }
     }

@@ -78,6 +78,32 @@ private slots:
                                        << "left, center or right";
         QTest::newRow("bad size") << QStringList{"--size", "0", "-o", target} << 2 << "size"
                                   << "points";
+        QTest::newRow("button too narrow") << QStringList{"--size", "7x40", "-o", target} << 2 << "7x40"
+                                           << "pixels from 8 to 2000";
+        QTest::newRow("button too tall") << QStringList{"--size", "300x2001", "-o", target} << 2 << "300x2001"
+                                         << "WIDTHxHEIGHT";
+        QTest::newRow("button size half given") << QStringList{"--size", "300x", "-o", target} << 2 << "300x"
+                                                << "WIDTHxHEIGHT";
+        QTest::newRow("tint not a colour")
+            << QStringList{"--tint", "brandblue1", "-o", target} << 2 << "brandblue1"
+            << "bad tint";
+        QTest::newRow("fit not a mode") << QStringList{"--fit", "stretch", "-o", target} << 2 << "stretch"
+                                        << "none, grow or shrink";
+        QTest::newRow("tint on a picture")
+            << QStringList{"--background", testPicture("ico/python.ico"), "--tint", "red", "-o", target} << 2
+            << "--background"
+            << "--tint";
+        QTest::newRow("size on a picture")
+            << QStringList{"--background", testPicture("ico/python.ico"), "--size", "100x30", "-o", target}
+            << 2 << "--background"
+            << "own size";
+        QTest::newRow("grow on a picture")
+            << QStringList{"--background", testPicture("ico/python.ico"), "--fit", "grow", "-o", target} << 2
+            << "--background"
+            << "--fit grow";
+        QTest::newRow("same size of one button")
+            << QStringList{"--same-size", "-o", target} << 2 << "--same-size"
+            << "--batch";
         QTest::newRow("bad state") << QStringList{"--states", "normal,active", "-o", target} << 2
                                    << "normal,active"
                                    << "--states";

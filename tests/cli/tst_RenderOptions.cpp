@@ -3,6 +3,7 @@
 #include "RenderProgram.h"
 #include "picture/PictureLoader.h"
 #include "render/ButtonState.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 #include "tests/converter/Converter.h"
 #include "tests/support/FileCheck.h"
@@ -122,9 +123,52 @@ private slots:
         drawn.background2x = clitest::libraryStyle2x("Aqua Gel", "Aqua");
         QTest::newRow("scale 2") << QStringList{"--scale", "2"} << drawn << 0 << 2;
         QTest::newRow("scale 3") << QStringList{"--scale", "3"} << drawn << 0 << 3;
-        QTest::newRow("pressed") << QStringList{"--states", "pressed"} << start << 2 << 1;
+        // The other states of a library style come from its painter.
+        ButtonDesign styledStart = start;
+        styledStart.style = render::LibraryStyle::own(*styles::findStyle("Aqua Gel", "Aqua"));
+        ButtonDesign styledDrawn = drawn;
+        styledDrawn.style = styledStart.style;
+        QTest::newRow("pressed") << QStringList{"--states", "pressed"} << styledStart << 2 << 1;
         QTest::newRow("disabled at 2x")
-            << QStringList{"--states", "disabled", "--scale", "2"} << drawn << 3 << 2;
+            << QStringList{"--states", "disabled", "--scale", "2"} << styledDrawn << 3 << 2;
+        QTest::newRow("hover under a white caption") << QStringList{"--states", "hover", "--color", "white"}
+                                                     <<
+            [&] {
+                ButtonDesign white = styledStart;
+                white.color = Qt::white;
+                return white;
+            }() << 1 << 1;
+
+        // A library style at another size and colour is the style's painter
+        // at that size and colour, 2x drawing included.
+        const auto styled = [&](QSize size, QColor tint, render::Fit fit, QString line) {
+            ButtonDesign design = start;
+            design.style = render::LibraryStyle::own(*styles::findStyle("Aqua Gel", "Aqua"));
+            if (size.isValid()) {
+                design.style->size = size;
+            }
+            if (tint.isValid()) {
+                design.style->tint = tint;
+            }
+            design.fit = fit;
+            design.lines[0] = line;
+            return render::fittedDesign(design);
+        };
+        const QString longLine = QStringLiteral("Download the quarterly report");
+        QTest::newRow("a size") << QStringList{"--size", "300x50"}
+                                << styled(QSize(300, 50), {}, render::Fit::None, "Line 1") << 0 << 1;
+        QTest::newRow("a tint") << QStringList{"--tint", "#2060c0"}
+                                << styled({}, QColor(0x20, 0x60, 0xc0), render::Fit::None, "Line 1") << 0
+                                << 1;
+        QTest::newRow("size and tint at 2x")
+            << QStringList{"--size", "90X24", "--tint", "teal", "--scale", "2"}
+            << styled(QSize(90, 24), QColor("teal"), render::Fit::None, "Line 1") << 0 << 2;
+        QTest::newRow("grow") << QStringList{"--line", longLine, "--fit", "grow"}
+                              << styled({}, {}, render::Fit::Grow, longLine) << 0 << 1;
+        QTest::newRow("shrink") << QStringList{"--line", longLine, "--fit", "shrink"}
+                                << styled({}, {}, render::Fit::Shrink, longLine) << 0 << 1;
+        QTest::newRow("the own size and colour given")
+            << QStringList{"--size", "140x36", "--tint", "#4cc3ee"} << start << 0 << 1;
     }
 
     void optionsGiveTheirDesign()
@@ -286,6 +330,115 @@ private slots:
         own.font.setPointSizeF(10);
         QVERIFY(nearly("own.bmp", own));
         QVERIFY(!nearly("own.bmp", plain));
+    }
+
+    // The columns width, height, tint and fit, each for its row; a bad cell
+    // or a picture asked to change refuses its row alone, writing nothing of it.
+    void rowsSizeAndTintTheirStyle()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("ico.ico"),
+                                       testsupport::contents(testPicture("ico/python.ico"))));
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"),
+                                       "name,line1,width,height,tint,fit,background\n"
+                                       "wide,Home,260,,,,\n"
+                                       "both,Home,90,50,#f05050,,\n"
+                                       "grown,Download the quarterly report,,,,grow,\n"
+                                       "own,Home,,,,,\n"
+                                       "small,Home,7,,,,\n"
+                                       "dull,Home,,,dullish,,\n"
+                                       "loose,Home,,,,loose,\n"
+                                       "icon,Home,,,red,,ico.ico\n"));
+        const auto run = runRender({"--batch", "b.csv", "--set", "Flat Modern"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errorLines();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.at(0).contains("b.csv:6") && lines.at(0).contains("bad width '7'"),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains("b.csv:7") && lines.at(1).contains("bad tint"),
+                 qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).contains("b.csv:8") && lines.at(2).contains("none, grow or shrink"),
+                 qPrintable(lines.at(2)));
+        QVERIFY2(lines.at(3).contains("b.csv:9") && lines.at(3).contains("own size and colour"),
+                 qPrintable(lines.at(3)));
+        const QStringList written = QDir(folder.path()).entryList({"*.png"}, QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{"both.png", "grown.png", "own.png", "wide.png"}));
+        QCOMPARE(QImage(folder.filePath("wide.png")).size(), QSize(260, 34));
+        QCOMPARE(QImage(folder.filePath("both.png")).size(), QSize(90, 50));
+        QVERIFY(QImage(folder.filePath("grown.png")).width() > 120);
+        QCOMPARE(QImage(folder.filePath("own.png")).size(), QSize(120, 34));
+        // The tint is the body's colour: the middle of the face is that red.
+        const QColor middle = QImage(folder.filePath("both.png")).pixelColor(10, 40);
+        QVERIFY2(middle.red() > middle.green() + 60 && middle.red() > middle.blue() + 60,
+                 qPrintable(middle.name()));
+    }
+
+    // --same-size gives every library style of a batch or a web set the size
+    // of the largest as drawn, each side on its own; without it each has its own.
+    // The web set, streamed once the sizes are known, draws every picture as
+    // the batch of the same rows does, tint included.
+    void sameSizeMatchesTheLargest()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "name,line1,line2,height\n"
+                                                                    "home,Home,,\n"
+                                                                    "report,Download the quarterly report,,\n"
+                                                                    "two,Two,Lines,44\n"));
+        for (const char* out : {"own", "alike", "web"}) {
+            QVERIFY(QDir(folder.path()).mkdir(out));
+        }
+        const QStringList common{"--batch", "menu.csv", "--fit", "grow", "--tint", "#c02020"};
+        QCOMPARE(runRender(common + QStringList{"--out-dir", "own"}, folder.path()).exitCode, 0);
+        const auto alike =
+            runRender(common + QStringList{"--same-size", "--states", "normal,hover,pressed,disabled",
+                                           "--scale", "1,2", "--out-dir", "alike"},
+                      folder.path());
+        QVERIFY2(alike.exitCode == 0, alike.err.constData());
+        const auto web = runRender(common + QStringList{"--same-size", "--web", "web"}, folder.path());
+        QVERIFY2(web.exitCode == 0, web.err.constData());
+
+        const auto sizeOf = [&](const QString& file) { return QImage(folder.filePath(file)).size(); };
+        const QSize report = sizeOf("own/report.png");
+        QCOMPARE(sizeOf("own/home.png"), QSize(140, 36));
+        QCOMPARE(sizeOf("own/two.png"), QSize(140, 44));
+        QVERIFY(report.width() > 140);
+        const QSize largest(report.width(), 44);
+        for (const QString name : {"home", "report", "two"}) {
+            QCOMPARE(sizeOf("alike/" + name + ".png"), largest);
+            QCOMPARE(sizeOf("web/" + name + ".png"), largest);
+            QCOMPARE(sizeOf("web/" + name + "-hover@2x.png"), largest * 2);
+        }
+        const QStringList pictures = QDir(folder.filePath("web")).entryList({"*.png"}, QDir::Files);
+        QCOMPARE(pictures.size(), 3 * 8);
+        for (const QString& picture : pictures) {
+            QVERIFY2(QImage(folder.filePath("web/" + picture)) == QImage(folder.filePath("alike/" + picture)),
+                     qPrintable(picture));
+        }
+    }
+
+    // A caption running past its button is warned of and the button written
+    // all the same; grow or shrink leave nothing to warn of.
+    void clippedCaptionIsWarnedOf_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("warned");
+        const QString longLine = QStringLiteral("Download the quarterly report");
+        QTest::newRow("none") << QStringList{"--line", longLine} << true;
+        QTest::newRow("a size too small") << QStringList{"--size", "30x20"} << true;
+        QTest::newRow("grow") << QStringList{"--line", longLine, "--fit", "grow"} << false;
+        QTest::newRow("shrink") << QStringList{"--line", longLine, "--fit", "shrink"} << false;
+        QTest::newRow("fits") << QStringList{"--line", "Home"} << false;
+    }
+
+    void clippedCaptionIsWarnedOf()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, warned);
+        const QTemporaryDir folder;
+        const auto run = runRender(arguments + QStringList{"-o", "b.png"}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFileInfo::exists(folder.filePath("b.png")));
+        QCOMPARE(run.err.contains("Caption cut off by the button's edge"), warned);
     }
 
     // A batch that takes longer than a second says how far it is, on a

@@ -104,6 +104,9 @@ private slots:
         QCOMPARE(shop.dialogs.folderRequests().first().folder, shop.site.path());
         QCOMPARE(shop.messages(), QStringList{savedForWeb});
         QCOMPARE(shop.written(), setFiles(QStringLiteral("Über uns")));
+        // A picture added to a set folder under a name the library's table
+        // does not hold stays a plain picture, its states shaded.
+        QVERIFY(!shop.window->design().style);
         for (const render::ButtonState state : render::buttonStates()) {
             for (const int scale : {1, 2}) {
                 const QString file = render::stateFilePath("Über uns", ".png", state, scale);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picture/PictureLoader.h"
 #include "render/ButtonState.h"
+#include "render/StyleFit.h"
 #include "render/renderButton.h"
 
 #include <QDir>
@@ -103,6 +104,63 @@ QStringList libraryStyles()
     }
     paths.sort();
     return paths;
+}
+
+ButtonDesign styledDesign(const styles::StyleSpec& spec, const QColor& color)
+{
+    ButtonDesign design = designOn(QImage(), color);
+    design.style = render::LibraryStyle::own(spec);
+    return render::fittedDesign(design);
+}
+
+QImage argb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The mean change of grey level over the pixels both show.
+double meanLevelChange(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (qAlpha(a.pixel(x, y)) >= 128) {
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+                ++count;
+            }
+        }
+    }
+    return count ? sum / count : 0;
+}
+
+// The same alpha but for the soft edge of a shape drawn in two layers.
+bool sameShape(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 64) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool withoutColour(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) > 0 && (std::abs(qRed(c) - qGreen(c)) > 2 || std::abs(qGreen(c) - qBlue(c)) > 2)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -230,6 +288,74 @@ private slots:
             }
         }
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+    }
+
+    void styleStatesComeFromThePainter_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto table = styles::styleTable();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(table[i].set, table[i].name))) << int(i);
+        }
+    }
+
+    // A library style's states, every style: the shape kept; hover a change
+    // of at least 12 levels under a black caption and under a white one;
+    // disabled without colour; a caption that reads on the normal button
+    // keeps most of its contrast hovered and pressed.
+    void styleStatesComeFromThePainter()
+    {
+        QFETCH(int, index);
+        const styles::StyleSpec& spec = styles::styleTable()[std::size_t(index)];
+        for (const QColor color : {QColor(Qt::black), QColor(Qt::white)}) {
+            ButtonDesign bare = styledDesign(spec, color);
+            bare.lines.fill(QString());
+            const QImage normal = argb(render::renderButtonState(bare, ButtonState::Normal));
+            const QImage hover = argb(render::renderButtonState(bare, ButtonState::Hover));
+            const double change = meanLevelChange(normal, hover);
+            QVERIFY2(change >= 12,
+                     qPrintable(QStringLiteral("hover under %1: %2 levels").arg(color.name()).arg(change)));
+            for (const ButtonState state :
+                 {ButtonState::Hover, ButtonState::Pressed, ButtonState::Disabled}) {
+                QVERIFY(sameShape(normal, argb(render::renderButtonState(bare, state))));
+            }
+            QVERIFY(withoutColour(argb(render::renderButtonState(bare, ButtonState::Disabled))));
+
+            const ButtonDesign design = styledDesign(spec, color);
+            const double contrast = captionContrast(design, ButtonState::Normal);
+            if (contrast >= 3.0) {
+                for (const ButtonState state : {ButtonState::Hover, ButtonState::Pressed}) {
+                    QVERIFY2(captionContrast(design, state) >= 0.75 * contrast,
+                             qPrintable(QStringLiteral("%1 under %2: %3 < 0.75 x %4")
+                                            .arg(render::buttonStateName(state), color.name())
+                                            .arg(captionContrast(design, state))
+                                            .arg(contrast)));
+                }
+            }
+        }
+    }
+
+    // Held down, a bevel is sunken (its inner ring dark at the top left and
+    // light at the bottom right) and a gel keeps its gloss above a darker
+    // body.
+    void pressedIsDrawnPressed()
+    {
+        ButtonDesign bevel = styledDesign(*styles::findStyle("Classic Bevel", "Grey"), Qt::black);
+        bevel.lines.fill(QString());
+        const QImage up = argb(render::renderButtonState(bevel, ButtonState::Normal));
+        const QImage down = argb(render::renderButtonState(bevel, ButtonState::Pressed));
+        const auto level = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); };
+        QVERIFY(level(up, 1, 10) > level(up, 98, 10));
+        QVERIFY(level(down, 1, 10) < level(down, 98, 10));
+        QVERIFY(level(down, 50, 1) < level(down, 50, 28));
+
+        ButtonDesign gel = styledDesign(*styles::findStyle("Aqua Gel", "Blue"), Qt::black);
+        gel.lines.fill(QString());
+        const QImage gelUp = argb(render::renderButtonState(gel, ButtonState::Normal));
+        const QImage gelDown = argb(render::renderButtonState(gel, ButtonState::Pressed));
+        QVERIFY(level(gelDown, 70, 5) > level(gelDown, 70, 20) + 40); // the gloss over the body
+        QVERIFY(level(gelDown, 70, 20) < level(gelUp, 70, 20));       // the body darker
+        QVERIFY(std::abs(level(gelDown, 70, 5) - level(gelUp, 70, 5)) < 25);
     }
 };
 

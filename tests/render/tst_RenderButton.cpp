@@ -5,6 +5,7 @@
 // the caption laid out at twice the size for scale 2.
 
 #include "picture/PictureLoader.h"
+#include "render/StyleFit.h"
 #include "render/TextDevice.h"
 #include "render/renderButton.h"
 #include "tests/render/FixtureDesigns.h"
@@ -89,6 +90,20 @@ void tst_RenderButton::matchesFixture()
     const QImage button = render::renderButton(design);
     QCOMPARE(button.size(), design.background.size());
     QCOMPARE(testsupport::largestChannelDifference(button, recorded), 0);
+
+    // A library style drawn by its painter at its own size and colour gives
+    // the same button, byte for byte.
+    if (const styles::StyleSpec* spec = styles::findStyle(fixture.set, fixture.style)) {
+        render::ButtonDesign styled = design;
+        styled.background = QImage();
+        styled.style = render::LibraryStyle::own(*spec);
+        styled = render::fittedDesign(styled);
+        const QImage drawn = render::renderButton(styled);
+        QCOMPARE(drawn.format(), button.format());
+        QCOMPARE(drawn, button);
+    } else {
+        QVERIFY2(fixture.fromDisk(), "a fixture on a set folder's style the table does not know");
+    }
 }
 
 void tst_RenderButton::scaleTwoLaysTheCaptionOutAtTwiceTheSize_data()

@@ -14,6 +14,7 @@
 #include "shell/SavePage.h"
 #include "shell/StartPage.h"
 #include "shell/StylePage.h"
+#include "styles/StyleTable.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ListEntries.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -50,6 +51,7 @@ class tst_Pages : public QObject
     Q_OBJECT
 private slots:
     void sessionChoosesAndLoadsStyles();
+    void sessionKnowsTheLibraryStyle();
     void sessionKeepsLineCountInRange_data();
     void sessionKeepsLineCountInRange();
     void styleListsShowTheSessionWithoutEcho();
@@ -102,6 +104,29 @@ void tst_Pages::sessionChoosesAndLoadsStyles()
     QVERIFY(session.styles().isEmpty());
     QCOMPARE(session.chosenStyle(), -1);
     QCOMPARE(backgroundColor(session), QColor(Qt::red));
+}
+
+// A style the library's table names is known by its entry, whose painter
+// draws its other states; another picture of a set, or one opened, is plain.
+void tst_Pages::sessionKnowsTheLibraryStyle()
+{
+    AppFolder app;
+    app.addStyle(QStringLiteral("Glass"), QStringLiteral("Blue"), AppFolder::solid(40, 20, Qt::blue));
+    app.addStyle(QStringLiteral("Glass"), QStringLiteral("Mine"), AppFolder::solid(40, 20, Qt::green));
+    DesignSession session(app.path());
+    session.chooseSet(QStringLiteral("Glass"));
+    QCOMPARE(session.styles(), (QStringList{"Blue", "Mine"}));
+    QVERIFY(session.design().style);
+    QCOMPARE(session.design().style->spec,
+             styles::findStyle(QStringLiteral("Glass"), QStringLiteral("Blue")));
+    QVERIFY(session.design().style->isOwnLook());
+    session.chooseStyle(1);
+    QCOMPARE(backgroundColor(session), QColor(Qt::green));
+    QVERIFY(!session.design().style);
+    session.chooseStyle(0);
+    QVERIFY(session.design().style);
+    session.setBackground(AppFolder::solid(30, 10, Qt::red));
+    QVERIFY(!session.design().style);
 }
 
 void tst_Pages::sessionKeepsLineCountInRange_data()

@@ -6,9 +6,9 @@
 // of a button's size with a drawing at twice that size beside it, that
 // rounded shapes are see-through outside, and that drawing it is reproducible.
 
-#include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
 #include "picture/PictureLoader.h"
+#include "styles/StyleTable.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ListEntries.h"
 #include "tests/support/WindowParts.h"
@@ -54,7 +54,7 @@ QStringList files(const QDir& root, const QString& set)
 }
 
 // The styles of a set: its files that are not a style's 2x drawing.
-QStringList styles(const QDir& root, const QString& set)
+QStringList styleNames(const QDir& root, const QString& set)
 {
     QStringList names = files(root, set);
     names.removeIf([](const QString& name) { return name.endsWith(QStringLiteral("@2x.png")); });
@@ -65,7 +65,7 @@ QStringList styles(const QDir& root, const QString& set)
 QMap<QString, QStringList> tableOfStyles()
 {
     QMap<QString, QStringList> table;
-    for (const templategen::StyleSpec& style : templategen::styleTable()) {
+    for (const styles::StyleSpec& style : styles::styleTable()) {
         table[QString::fromUtf8(style.set)] << QString::fromUtf8(style.name);
     }
     for (QStringList& names : table) {
@@ -150,11 +150,12 @@ private slots:
         QVERIFY2(names.size() >= 6, qPrintable(names.join(", ")));
         qsizetype total = 0;
         for (const QString& set : names) {
-            total += styles(root, set).size();
+            total += styleNames(root, set).size();
         }
         QVERIFY2(total >= 40, qPrintable(QString::number(total)));
         QVERIFY(names.contains(textureSet));
-        QVERIFY2(styles(root, textureSet).size() >= 4, qPrintable(styles(root, textureSet).join(", ")));
+        QVERIFY2(styleNames(root, textureSet).size() >= 4,
+                 qPrintable(styleNames(root, textureSet).join(", ")));
     }
 
     void everySetIsKnown_data()
@@ -174,7 +175,7 @@ private slots:
     {
         QFETCH(QString, set);
         QVERIFY2(expectedSets().contains(set), "a set without a known shape");
-        QVERIFY2(!styles(libraryRoot(), set).isEmpty(), "a set missing or empty");
+        QVERIFY2(!styleNames(libraryRoot(), set).isEmpty(), "a set missing or empty");
     }
 
     void everyStyleIsAButton_data()
@@ -183,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("style");
         const QDir root = libraryRoot();
         for (const QString& set : sets(root)) {
-            for (const QString& style : styles(root, set)) {
+            for (const QString& style : styleNames(root, set)) {
                 QTest::newRow(qPrintable(set + "/" + style)) << set << style;
             }
         }
@@ -314,7 +315,7 @@ private slots:
         QFETCH(QString, set);
         const QDir root = libraryRoot();
         QVERIFY(!set.isEmpty());
-        const QStringList first = styles(root, set);
+        const QStringList first = styleNames(root, set);
         QVERIFY(!first.isEmpty());
         const picture::LoadedPicture loaded = picture::loadPicture(root.filePath(set + "/" + first.first()));
         QVERIFY(loaded.ok());

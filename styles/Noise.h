@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace templategen {
+namespace styles {
 
 // Value noise from an integer hash: the same seed gives the same pixels on
 // every machine and every build, so the library is reproducible.
@@ -25,4 +25,4 @@ private:
     std::uint32_t m_seed;
 };
 
-} // namespace templategen
+} // namespace styles

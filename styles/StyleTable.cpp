@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "StyleTable.h"
+#include "styles/StyleTable.h"
 
-namespace templategen {
+namespace styles {
 
 namespace {
 
@@ -74,14 +74,14 @@ constexpr StyleSpec table[] = {
     {pill, "Silver Pill", Finish::Pill, 0xc4cad0, 150, 40},
     {pill, "Teal Pill", Finish::Pill, 0x3aaeb0, 150, 40},
 
-    {textures, "Carrara Marble", Finish::Texture, 0, 160, 40, Texture::Marble},
-    {textures, "Denim", Finish::Texture, 0, 160, 40, Texture::Denim},
-    {textures, "Granite", Finish::Texture, 0, 160, 40, Texture::Granite},
-    {textures, "Linen", Finish::Texture, 0, 160, 40, Texture::Linen},
-    {textures, "Oak", Finish::Texture, 0, 160, 40, Texture::Oak},
-    {textures, "Oak Wide", Finish::Texture, 0, 292, 62, Texture::Oak},
-    {textures, "Slate", Finish::Texture, 0, 160, 40, Texture::Slate},
-    {textures, "Walnut", Finish::Texture, 0, 160, 40, Texture::Walnut},
+    {textures, "Carrara Marble", Finish::Texture, 0xeeebe6, 160, 40, Texture::Marble},
+    {textures, "Denim", Finish::Texture, 0x3f5f8f, 160, 40, Texture::Denim},
+    {textures, "Granite", Finish::Texture, 0xbdb2aa, 160, 40, Texture::Granite},
+    {textures, "Linen", Finish::Texture, 0xcfc2a6, 160, 40, Texture::Linen},
+    {textures, "Oak", Finish::Texture, 0xcf9c62, 160, 40, Texture::Oak},
+    {textures, "Oak Wide", Finish::Texture, 0xcf9c62, 292, 62, Texture::Oak},
+    {textures, "Slate", Finish::Texture, 0x4d5864, 160, 40, Texture::Slate},
+    {textures, "Walnut", Finish::Texture, 0x66422a, 160, 40, Texture::Walnut},
 };
 
 } // namespace
@@ -91,4 +91,14 @@ std::span<const StyleSpec> styleTable()
     return table;
 }
 
-} // namespace templategen
+const StyleSpec* findStyle(const QString& set, const QString& name)
+{
+    for (const StyleSpec& style : table) {
+        if (set == QLatin1String(style.set) && name == QLatin1String(style.name)) {
+            return &style;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace styles

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "Noise.h"
+#include "styles/Noise.h"
 
 #include <cmath>
 
-namespace templategen {
+namespace styles {
 
 namespace {
 
@@ -61,4 +61,4 @@ double Noise::fractal(double x, double y, int octaves) const
     return sum / total;
 }
 
-} // namespace templategen
+} // namespace styles

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "StylePainter.h"
+#include "styles/StylePainter.h"
 
-#include "Colour.h"
-#include "Textures.h"
+#include "styles/Colour.h"
+#include "styles/Textures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
-namespace templategen {
+namespace styles {
 
 namespace {
 
@@ -26,6 +26,34 @@ std::uint32_t seedFor(const char* name)
         h = (h ^ static_cast<unsigned char>(*p)) * 16777619U;
     }
     return h;
+}
+
+// The body's colour in a state: small steps, so that a caption chosen for
+// the normal look reads on every state.
+QColor stateColor(const QColor& tint, const StyleDrawing& drawing)
+{
+    switch (drawing.state) {
+    case StyleState::Normal:
+        break;
+    case StyleState::Hover: {
+        // Away from the caption's lightness, so the caption reads at least as
+        // well; where a body has no room that way, the other way. A step of
+        // about 26 grey levels, whatever the body's own.
+        const double level = qGray(tint.rgb());
+        const double enough = 40;
+        const bool lighten = drawing.underLightCaption ? level < enough : 255 - level >= enough;
+        const double room = std::max(1.0, lighten ? 255 - level : level);
+        const double step = std::clamp(26 / room, 0.12, 0.6);
+        return tone(tint, lighten ? step : -step);
+    }
+    case StyleState::Pressed:
+        return tone(tint, -0.16);
+    case StyleState::Disabled: {
+        const int grey = qGray(tint.rgb());
+        return tone(QColor(grey, grey, grey), 0.25);
+    }
+    }
+    return tint;
 }
 
 QPainterPath roundedRect(const QRectF& r, double radius)
@@ -161,7 +189,7 @@ void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, s
 }
 
 // Pixel-aligned raised bevel: a dark frame, then two rings lit from top left.
-void paintBevel(QPainter& p, const QSize& size, const QColor& base)
+void paintBevel(QPainter& p, const QSize& size, const QColor& base, bool pressed)
 {
     const int w = size.width();
     const int h = size.height();
@@ -180,17 +208,24 @@ void paintBevel(QPainter& p, const QSize& size, const QColor& base)
         p.fillRect(QRect(right, inset, 1, bottom - inset + 1), dark);
     };
     ring(0, tone(base, -0.35), tone(base, -0.75));
-    ring(1, tone(base, 0.75), tone(base, -0.45));
-    ring(2, tone(base, 0.4), tone(base, -0.22));
+    if (pressed) {
+        // Sunken: the light falls on the lower right rings instead.
+        ring(1, tone(base, -0.45), tone(base, 0.75));
+        ring(2, tone(base, -0.22), tone(base, 0.4));
+    } else {
+        ring(1, tone(base, 0.75), tone(base, -0.45));
+        ring(2, tone(base, 0.4), tone(base, -0.22));
+    }
 }
 
-void paintFlat(QPainter& p, const QSize& size, const QColor& base)
+void paintFlat(QPainter& p, const QSize& size, const QColor& base, bool pressed)
 {
     const QRectF r(0, 0, size.width(), size.height());
     const double radius = 4.0;
     // A darker lip under the face gives just enough depth to look pressable.
     p.fillPath(roundedRect(r, radius), tone(base, -0.22));
-    const QRectF face = r.adjusted(0, 0, 0, -3);
+    // Held down, the face sinks onto its lip.
+    const QRectF face = pressed ? r.adjusted(0, 2, 0, -1) : r.adjusted(0, 0, 0, -3);
     p.fillPath(roundedRect(face, radius), base);
     QLinearGradient soft = vertical(face);
     soft.setColorAt(0.0, QColor(255, 255, 255, 28));
@@ -227,13 +262,18 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, int scale, Texture texture, std::uint32_t seed)
+void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& style, const QColor& tint,
+                  std::uint32_t seed)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70);
-    p.fillPath(body, surfaceBrush(makeTexture(texture, {size.width(), size.height(), scale}, seed), scale));
+    QImage surface = makeTexture(style.texture, {size.width(), size.height(), scale}, seed);
+    if (tint.rgb() != QColor::fromRgb(style.color).rgb()) {
+        surface = tintedSurface(surface, QColor::fromRgb(style.color), tint);
+    }
+    p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
     light.setColorAt(0.0, QColor(255, 255, 255, 45));
@@ -252,11 +292,17 @@ void paintTexture(QPainter& p, const QSize& size, int scale, Texture texture, st
 
 } // namespace
 
-QImage paintStyle(const StyleSpec& style, int scale)
+StyleDrawing ownDrawing(const StyleSpec& style, int scale)
+{
+    return {QSize(style.width, style.height), QColor::fromRgb(style.color), scale};
+}
+
+QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
     // a 2x picture is the same button drawn at twice the resolution.
-    const QSize size(style.width, style.height);
+    const QSize size = drawing.size;
+    const int scale = drawing.scale;
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -265,7 +311,7 @@ QImage paintStyle(const StyleSpec& style, int scale)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = QColor::fromRgb(style.color);
+        const QColor base = stateColor(drawing.tint.toRgb(), drawing);
         const std::uint32_t seed = seedFor(style.name);
         switch (style.finish) {
         case Finish::Gel:
@@ -278,20 +324,55 @@ QImage paintStyle(const StyleSpec& style, int scale)
             paintMetal(p, size, scale, base, seed);
             break;
         case Finish::Bevel:
-            paintBevel(p, size, base);
+            paintBevel(p, size, base, drawing.state == StyleState::Pressed);
             break;
         case Finish::Flat:
-            paintFlat(p, size, base);
+            paintFlat(p, size, base, drawing.state == StyleState::Pressed);
             break;
         case Finish::Pill:
             paintPill(p, size, base);
             break;
         case Finish::Texture:
-            paintTexture(p, size, scale, style.texture, seed);
+            paintTexture(p, size, scale, style, base, seed);
             break;
         }
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace templategen
+QMargins captionPadding(const StyleSpec& style, const QSize& size)
+{
+    const double body = size.height() - 2.0;
+    double corner = 4.0;
+    int bottom = 4; // the drop shadow's row and a little air
+    switch (style.finish) {
+    case Finish::Gel:
+        corner = body * 0.32;
+        break;
+    case Finish::Glass:
+        corner = body * 0.3;
+        break;
+    case Finish::Pill:
+        corner = body / 2;
+        break;
+    case Finish::Metal:
+        corner = 5.0;
+        break;
+    case Finish::Flat:
+        bottom = 6; // the lip under the face
+        break;
+    case Finish::Bevel:
+    case Finish::Texture:
+        break;
+    }
+    // A line may come halfway into a rounded end before it looks cramped.
+    const int side = 8 + static_cast<int>(std::lround(corner * 0.5));
+    return {side, 4, side, bottom};
+}
+
+QImage paintStyle(const StyleSpec& style, int scale)
+{
+    return paintStyle(style, ownDrawing(style, scale));
+}
+
+} // namespace styles

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <algorithm>
 
-namespace templategen {
+namespace styles {
 
 // Linear mix of two colours, alpha included; t = 0 gives a, t = 1 gives b.
 inline QColor mix(const QColor& a, const QColor& b, double t)
@@ -29,4 +29,4 @@ inline QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
-} // namespace templategen
+} // namespace styles

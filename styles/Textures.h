@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "StyleTable.h"
+#include "styles/StyleTable.h"
 
 #include <QImage>
 #include <cstdint>
 
-namespace templategen {
+namespace styles {
 
 // A surface of width x height pixels at 1x, drawn at the given scale: the
 // image is scale times as large in each direction and shows the same surface
@@ -26,4 +26,9 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
 // Horizontal brushed-metal grain in grey levels around 1.0, for tinting.
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed);
 
-} // namespace templategen
+// The surface in another colour with its grain kept: each pixel keeps its
+// place between black, the own colour and white, now between black, the tint
+// and white, so the darkest stay darker and the lightest lighter.
+QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tint);
+
+} // namespace styles

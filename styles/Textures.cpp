@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "Textures.h"
+#include "styles/Textures.h"
 
-#include "Noise.h"
+#include "styles/Noise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
-namespace templategen {
+namespace styles {
 
 namespace {
 
@@ -238,4 +238,26 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
     });
 }
 
-} // namespace templategen
+QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tint)
+{
+    const auto lightness = [](const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; };
+    const Rgb target{double(tint.red()), double(tint.green()), double(tint.blue())};
+    const double from = std::clamp(lightness(rgb(own.rgb())), 0.01, 0.99);
+    const double to = lightness(target);
+    QImage result = surface.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const double level = lightness(rgb(line[x]));
+            const double mapped =
+                level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
+            const Rgb c = mapped >= to
+                              ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
+                              : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
+            line[x] = pack(c);
+        }
+    }
+    return result;
+}
+
+} // namespace styles

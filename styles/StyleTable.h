@@ -7,7 +7,7 @@
 #include <QString>
 #include <span>
 
-namespace templategen {
+namespace styles {
 
 // How a style is drawn; each finish implies its shape (see StylePainter.cpp).
 enum class Finish { Gel, Glass, Metal, Bevel, Flat, Pill, Texture };
@@ -15,7 +15,9 @@ enum class Finish { Gel, Glass, Metal, Bevel, Flat, Pill, Texture };
 // Procedural surfaces for the texture set.
 enum class Texture { None, Oak, Walnut, Marble, Granite, Slate, Denim, Linen };
 
-// One style of the library: where it goes, how it looks, how big it is.
+// One style of the library: where it goes, how it looks, how big it is. A
+// texture's colour is the one its surface reads as: a tint of that colour
+// leaves the surface as it is.
 struct StyleSpec
 {
     const char* set;
@@ -30,4 +32,11 @@ struct StyleSpec
 // Every style the library ships, set by set.
 std::span<const StyleSpec> styleTable();
 
-} // namespace templategen
+// The style of that set and name, or null when the table has none.
+const StyleSpec* findStyle(const QString& set, const QString& name);
+
+// The sizes a style can be drawn at, in pixels at 1x, each way.
+inline constexpr int smallestSide = 8;
+inline constexpr int largestSide = 2000;
+
+} // namespace styles

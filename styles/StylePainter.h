@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#pragma once
+
+#include "styles/StyleTable.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMargins>
+#include <QSize>
+
+namespace styles {
+
+// The looks of a style on a page. Each is drawn by the style's own painter:
+// under the pointer the body lighter, or darker beneath a light caption (and
+// the other way where a body has no room left), by a step that shows on any
+// body; held down the body darker, a bevel sunken and
+// a flat face pushed onto its lip, a gloss kept; unavailable without colour
+// and paler.
+enum class StyleState { Normal, Hover, Pressed, Disabled };
+
+// How one style is to be drawn: its size in pixels at 1x, the colour its body
+// takes, how many device pixels each of those pixels gets, and its state.
+struct StyleDrawing
+{
+    QSize size;
+    QColor tint;
+    int scale = 1;
+    StyleState state = StyleState::Normal;
+    bool underLightCaption = false; // for the hover state
+};
+
+// The style at its own size and in its own colour, as the library ships it.
+StyleDrawing ownDrawing(const StyleSpec& style, int scale = 1);
+
+// Draws one style, size times scale pixels, ARGB32; transparent outside
+// rounded shapes. At the style's own size and colour this is exactly the
+// library's picture. A tint keeps the style's light and grain: gradients,
+// gloss and edges are laid out from the tint as they are from the own colour.
+QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing);
+
+// At its own size and colour.
+QImage paintStyle(const StyleSpec& style, int scale = 1);
+
+// The room a caption leaves to the style's edges at the given size: its
+// rounded ends, rims and shadow.
+QMargins captionPadding(const StyleSpec& style, const QSize& size);
+
+} // namespace styles
