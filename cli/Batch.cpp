@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/Batch.h"
 
+#include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
 #include "cli/ContrastWarning.h"
 #include "cli/InFlightRows.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <thread>
 #include <vector>
@@ -69,17 +69,15 @@ BatchJob jobFor(std::variant<BatchRow, Refusal> read, const Invocation& run, Des
 int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
              const Interruption& interruption)
 {
-    QFile file(run.batch);
-    if (!file.open(QIODevice::ReadOnly)) {
-        diagnostics.say(Refusal{run.batch, file.errorString()}.line());
-        return 1;
-    }
-    const QByteArray csv = file.readAll();
     if (!QFileInfo(run.outDir).isDir()) {
         diagnostics.say(Refusal{run.outDir, QStringLiteral("target folder not found")}.line());
         return 1;
     }
-    BatchRows rows(csv, run.batch, run.choices, run.outputs, run.outDir, run.extension);
+    const std::optional<QByteArray> csv = readBatchInputOrSay(run.batch, interruption, diagnostics);
+    if (!csv) {
+        return 1;
+    }
+    BatchRows rows(*csv, run.batch, run.choices, run.outputs, run.outDir, run.extension);
     if (const auto& refused = rows.headerRefusal()) {
         diagnostics.say(refused->line());
         return 1;

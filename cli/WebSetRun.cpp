@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/WebSetRun.h"
 
+#include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
 #include "cli/ContrastWarning.h"
 #include "converter/AtomicReplace.h"
@@ -77,12 +78,11 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         designs.append({name, std::move(design)});
     };
     if (run.command == Invocation::Command::Batch) {
-        QFile file(run.batch);
-        if (!file.open(QIODevice::ReadOnly)) {
-            diagnostics.say(Refusal{run.batch, file.errorString()}.line());
+        const std::optional<QByteArray> csv = readBatchInputOrSay(run.batch, interruption, diagnostics);
+        if (!csv) {
             return 1;
         }
-        BatchRows rows(file.readAll(), run.batch, run.choices, run.outputs, run.webDir, run.extension);
+        BatchRows rows(*csv, run.batch, run.choices, run.outputs, run.webDir, run.extension);
         if (const auto& refused = rows.headerRefusal()) {
             diagnostics.say(refused->line());
             return 1;

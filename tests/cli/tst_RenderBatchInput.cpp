@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// What a batch does with inputs that are not plain small files: devices,
+// FIFOs, huge files, line ends of every kind, and signals while it waits.
+
+#include "RenderProgram.h"
+#include "tests/support/FileCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using clitest::runRender;
+
+namespace {
+
+// Whether the process has the file open (it waits on it rather than on
+// opening it).
+bool holdsOpen(qint64 process, const QString& path)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
+    for (const QFileInfo& link : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (link.symLinkTarget() == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_RenderBatchInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Refused with one line naming the file, before any button is written.
+    void refusedInputs_data()
+    {
+        QTest::addColumn<QString>("input"); // "@name": made in the run's folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless device") << "/dev/zero"
+                                        << "/dev/zero: larger than 64 MB, the most a batch file may hold";
+        QTest::newRow("file over 64 MB") << "@huge.csv"
+                                         << "huge.csv: larger than 64 MB, the most a batch file may hold";
+        QTest::newRow("folder") << "@folder"
+                                << "folder: a folder, not a batch file";
+        QTest::newRow("missing") << "@missing.csv"
+                                 << "missing.csv: No such file or directory";
+    }
+
+    void refusedInputs()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, reason);
+        const QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder"));
+        QFile huge(folder.filePath("huge.csv"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write("home,Home\n");
+        QVERIFY(huge.resize(64LL * 1024 * 1024 + 1)); // the rest a hole
+        huge.close();
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString batch = input.startsWith('@') ? input.mid(1) : input;
+        const auto run = runRender({"--batch", batch}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: " + reason});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Rows are named by the line they start on whatever ends the lines.
+    void lineNumbersForEveryLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("CR") << testsupport::contents(
+            QStringLiteral(QUORVELLE_CLI_DATA "/cr-line-ends-duplicate.csv"));
+        QTest::newRow("LF") << QByteArray("name,line1\na,A\nb,B\na,C\n");
+        QTest::newRow("CRLF") << QByteArray("name,line1\r\na,A\r\nb,B\r\na,C\r\n");
+    }
+
+    void lineNumbersForEveryLineEnd()
+    {
+        QFETCH(QByteArray, csv);
+        QVERIFY(!csv.isEmpty());
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), csv));
+        const auto run = runRender({"--batch", "b.csv"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines(),
+                 QStringList{"quorvelle-render: b.csv:4: './a.png' is already written by line 2"});
+    }
+
+    // A FIFO is read as its writer writes; the rows it gave are buttons.
+    void batchFromAFifo()
+    {
+        const QTemporaryDir folder;
+        const QString fifo = folder.filePath("rows");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.start(clitest::renderProgram(), {"--batch", "rows"});
+        QVERIFY(render.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(render.processId(), fifo), 30000);
+        QFile writer(fifo);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write("home,Home\nabout,About\n");
+        writer.close();
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(render.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(folder.filePath("home.png")));
+        QVERIFY(QFileInfo::exists(folder.filePath("about.png")));
+    }
+
+    // Waiting for a FIFO's writer, or for its next rows, each termination
+    // signal ends the run at once, by that signal, and says so.
+    void signalsEndTheWaitForInput_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("writerOpen"); // waiting for more rows, not for a writer
+        for (const auto& [name, number] :
+             {std::pair{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT}}) {
+            QTest::addRow("%s, no writer yet", name) << number << false;
+            QTest::addRow("%s, rows to come", name) << number << true;
+        }
+    }
+
+    void signalsEndTheWaitForInput()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, writerOpen);
+        const QTemporaryDir folder;
+        const QString fifo = folder.filePath("rows");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_CORE, &none); // SIGQUIT would leave a core file
+        });
+        render.start(clitest::renderProgram(), {"--batch", "rows"});
+        QVERIFY(render.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(render.processId(), fifo), 30000);
+        QFile writer(fifo);
+        if (writerOpen) {
+            QVERIFY(writer.open(QIODevice::WriteOnly));
+            writer.write("home,Home\n");
+            writer.flush();
+        }
+        ::kill(static_cast<pid_t>(render.processId()), signal);
+        QVERIFY2(render.waitForFinished(30000), "the signal was not honoured");
+        QCOMPARE(render.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(QString::fromLocal8Bit(render.readAllStandardError()),
+                 QStringLiteral("quorvelle-render: rows: stopped while reading it, before any button\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RenderBatchInput)
+#include "tst_RenderBatchInput.moc"
