@@ -7,6 +7,7 @@
 #include "cli/ButtonFiles.h"
 #include "cli/ContrastWarning.h"
 #include "cli/InFlightRows.h"
+#include "cli/InputFiles.h"
 
 #include <QFileInfo>
 #include <thread>
@@ -147,6 +148,12 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         return 1;
     }
     const QString base = run.output.left(run.output.size() - run.extension.size());
+    InputFiles inputs;
+    inputs.add(run.choices.background, QStringLiteral("the background picture"));
+    if (const auto why = inputs.overwrittenBy(outputPaths(base, run.extension, run.outputs))) {
+        diagnostics.say(*why);
+        return 1;
+    }
     const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
     if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
         diagnostics.say(refused->line());

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// What a batch does with inputs that are not plain small files: devices,
-// FIFOs, huge files, line ends of every kind, and signals while it waits.
+// What a run does with inputs that are not plain small files (devices,
+// FIFOs, huge files, line ends of every kind, signals while it waits) and
+// with outputs that are its own inputs.
 
 #include "RenderProgram.h"
 #include "tests/support/FileCheck.h"
@@ -10,12 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using clitest::runRender;
 
@@ -32,6 +36,15 @@ bool holdsOpen(qint64 process, const QString& path)
         }
     }
     return false;
+}
+
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        files.insert(name, testsupport::contents(folder + QLatin1Char('/') + name));
+    }
+    return files;
 }
 
 } // namespace
@@ -160,6 +173,62 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(render.readAllStandardError()),
                  QStringLiteral("quorvelle-render: rows: stopped while reading it, before any button\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // No button is written over a file the run reads, by whatever path it is
+    // named; the other rows are written.
+    void outputsThatAreInputsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("csv"); // written as rows.csv, or the file --batch names
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a row over the batch file")
+            << QStringList{"--batch", "home.png"} << QByteArray("home,Home\nabout,About\n")
+            << "home.png:1: './home.png' would replace the batch file" << QStringList{"about.png"};
+        QTest::newRow("a row over its own background")
+            << QStringList{"--batch", "rows.csv", "--format", "bmp"}
+            << QByteArray("name,line1,background\npic,Pic,pic.bmp\nabout,About,pic.bmp\n")
+            << "rows.csv:2: './pic.bmp' would replace a background picture" << QStringList{"about.bmp"};
+        QTest::newRow("a row over an earlier row's background")
+            << QStringList{"--batch", "rows.csv", "--format", "bmp"}
+            << QByteArray("name,line1,background\nabout,About,pic.bmp\npic,Pic,\n")
+            << "rows.csv:3: './pic.bmp' would replace a background picture" << QStringList{"about.bmp"};
+        QTest::newRow("a row over the options' background, by another link")
+            << QStringList{"--batch", "rows.csv", "--format", "bmp", "--background", "pic.bmp"}
+            << QByteArray("linked,Linked\nabout,About\n")
+            << "rows.csv:1: './linked.bmp' would replace a background picture" << QStringList{"about.bmp"};
+        QTest::newRow("one button over its background")
+            << QStringList{"--background", "./pic.bmp", "-o", "pic.bmp"} << QByteArray()
+            << "'pic.bmp' would replace the background picture" << QStringList();
+    }
+
+    void outputsThatAreInputsAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, said);
+        QFETCH(QStringList, written);
+        const QTemporaryDir folder;
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::white); // black captions read well on it: no warning
+        QVERIFY(picture.save(folder.filePath("pic.bmp"), "BMP"));
+        QCOMPARE(::link(QFile::encodeName(folder.filePath("pic.bmp")).constData(),
+                        QFile::encodeName(folder.filePath("linked.bmp")).constData()),
+                 0);
+        const qsizetype batch = arguments.indexOf("--batch");
+        if (batch >= 0) {
+            QVERIFY(testsupport::writeFile(folder.filePath(arguments.at(batch + 1)), csv));
+        }
+        const QMap<QString, QByteArray> before = folderContents(folder.path());
+        const auto run = runRender(arguments, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: " + said});
+        QMap<QString, QByteArray> after = folderContents(folder.path());
+        for (const QString& name : written) {
+            QVERIFY2(!QImage::fromData(after.take(name)).isNull(), qPrintable(name));
+        }
+        QCOMPARE(after, before); // every input as it was
     }
 };
 
