@@ -5,6 +5,7 @@
 // the manual page quorvelle-render(1).
 
 #include "Version.h"
+#include "cli/ArgumentText.h"
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 #include "cli/DesignSource.h"
@@ -56,10 +57,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
-    QStringList arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments.append(QString::fromLocal8Bit(argv[at]));
-    }
+    const auto arguments = cli::argumentsAsText(argc, argv);
     // Qt's own notes (a runtime folder it would like) are no concern of the
     // user: every failure that matters is said by the program itself.
     qInstallMessageHandler(quietQt);
@@ -67,7 +65,11 @@ int main(int argc, char* argv[])
     const QGuiApplication application(qtArgc, argv);
 
     cli::Diagnostics diagnostics;
-    const auto parsed = cli::parseCommandLine(arguments);
+    if (const auto* refused = std::get_if<QString>(&arguments)) {
+        diagnostics.say(*refused);
+        return exitUsage;
+    }
+    const auto parsed = cli::parseCommandLine(std::get<QStringList>(arguments));
     if (const auto* usage = std::get_if<cli::UsageError>(&parsed)) {
         diagnostics.say(usage->reason);
         return exitUsage;

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +39,17 @@ bool holdsOpen(qint64 process, const QString& path)
         }
     }
     return false;
+}
+
+// The entries of a folder, whatever bytes their names are.
+int entryCount(const QByteArray& folder)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.constData()), ::closedir);
+    int count = 0;
+    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
+        count += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 ? 1 : 0;
+    }
+    return count;
 }
 
 QMap<QString, QByteArray> folderContents(const QString& folder)
@@ -229,6 +243,48 @@ private slots:
             QVERIFY2(!QImage::fromData(after.take(name)).isNull(), qPrintable(name));
         }
         QCOMPARE(after, before); // every input as it was
+    }
+
+    // A name that is not UTF-8 cannot be kept as it is: refused with a usage
+    // error before anything is read or written, never another file written.
+    void namesThatAreNotUtf8AreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("arguments"); // for sh; $name is caf\351
+        QTest::newRow("output") << QByteArray("-o \"$name.png\"");
+        QTest::newRow("output folder") << QByteArray("--batch rows.csv --out-dir \"$name\"");
+        QTest::newRow("batch file") << QByteArray("--batch \"$name.csv\"");
+        QTest::newRow("background") << QByteArray("--background \"$name.bmp\" -o out.png");
+        QTest::newRow("caption") << QByteArray("--line \"$name\" -o out.png");
+    }
+
+    void namesThatAreNotUtf8AreRefused()
+    {
+        QFETCH(QByteArray, arguments);
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("rows.csv"), "home,Home\n"));
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        // The files and the folder so named exist: each could have been used.
+        const QByteArray script = "name=$(printf 'caf\\351'); mkdir \"$name\"; cp rows.csv \"$name.csv\"; "
+                                  ": > \"$name.png\"; exec \"$0\" " +
+                                  arguments;
+        render.start(QStringLiteral("/bin/sh"),
+                     {"-c", QString::fromLatin1(script), clitest::renderProgram()});
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(render.exitCode(), 2);
+        const QString said = QString::fromUtf8(render.readAllStandardError());
+        QVERIFY2(said.startsWith("quorvelle-render: caf\uFFFD") &&
+                     said.endsWith(": not UTF-8 text (file names and captions are read as UTF-8)\n"),
+                 qPrintable(said));
+        QCOMPARE(entryCount(QFile::encodeName(folder.path())), 4); // Qt lists no name that is not UTF-8
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(folder.path()) + "/caf\351.png", &status), 0);
+        QCOMPARE(status.st_size, 0);
+        QCOMPARE(QFileInfo(folder.filePath("rows.csv")).size(), 10);
+        QVERIFY(!QFileInfo::exists(folder.filePath("out.png")));
     }
 };
 
