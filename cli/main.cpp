@@ -15,12 +15,14 @@
 #include "cli/WebSetRun.h"
 #include "converter/Encoding.h"
 #include "platform/ApplicationFolder.h"
+#include "platform/PrivateRuntimeFolder.h"
 
 #include <Magick++.h>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -54,6 +56,8 @@ int main(int argc, char* argv[])
     // program runs the same in a terminal, a build or a CI job.
     // Before any thread starts, so that every thread holds the signals back.
     cli::Interruption interruption;
+    // Left before a signal received ends the process, as nothing else is.
+    std::optional<platform::PrivateRuntimeFolder> runtimeFolder(std::in_place);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
@@ -101,6 +105,7 @@ int main(int argc, char* argv[])
                                                : cli::runSingle(run, source, diagnostics);
     }();
     std::fflush(stdout);
+    runtimeFolder.reset();
     interruption.endIfRequested();
     return status;
 }

@@ -286,6 +286,45 @@ private slots:
         QCOMPARE(QFileInfo(folder.filePath("rows.csv")).size(), 10);
         QVERIFY(!QFileInfo::exists(folder.filePath("out.png")));
     }
+
+    // Without a runtime folder given, Qt would make one in the temporary
+    // folder and leave it; nothing is left there, whichever way the run ends.
+    void leavesNothingInTheTemporaryFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("interrupted"); // by SIGTERM while it waits for its rows
+        QTest::newRow("one button") << QStringList{"-o", "x.png"} << false;
+        QTest::newRow("a metafile with text, through the helper")
+            << QStringList{"--background",
+                           QStringLiteral(QUORVELLE_REGRESSIONS "/sequence-2-glyph-index.emf"), "-o", "x.png"}
+            << false;
+        QTest::newRow("a batch interrupted") << QStringList{"--batch", "rows"} << true;
+    }
+
+    void leavesNothingInTheTemporaryFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, interrupted);
+        const QTemporaryDir folder;
+        const QString temp = folder.filePath("tmp");
+        QVERIFY(QDir(folder.path()).mkdir("tmp"));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("rows")).constData(), 0600), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", temp);
+        QProcess render;
+        render.setWorkingDirectory(folder.path());
+        render.setProcessEnvironment(environment);
+        render.start(clitest::renderProgram(), arguments);
+        QVERIFY(render.waitForStarted());
+        if (interrupted) {
+            QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(render.processId(), folder.filePath("rows")), 30000);
+            ::kill(static_cast<pid_t>(render.processId()), SIGTERM);
+        }
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitStatus(), interrupted ? QProcess::CrashExit : QProcess::NormalExit);
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_RenderBatchInput)
