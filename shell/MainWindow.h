@@ -126,7 +126,7 @@ private:
     std::optional<QString> chooseSaveTarget(const QString& title);
     // The Save dialog proposing proposedName, then the checks and the
     // converter of the Save page, for one image.
-    void saveThroughConverter(const QImage& image, const QString& proposedName);
+    void saveThroughConverter(const QImage& image, const QString& proposedName, const QString& title);
     // image written to target by the converter; an empty string, or why not.
     QString convert(const QImage& image, const QString& target);
 

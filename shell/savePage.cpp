@@ -83,7 +83,7 @@ QImage doubleSize(const render::ButtonDesign& design)
 void MainWindow::saveButton()
 {
     // Proposes the name the shared dialog last returned.
-    saveThroughConverter(finishedButton(), m_dialog.fileName);
+    saveThroughConverter(finishedButton(), m_dialog.fileName, QStringLiteral("Save Button"));
 }
 
 std::optional<QString> MainWindow::chooseSaveTarget(const QString& title)
@@ -102,7 +102,7 @@ std::optional<QString> MainWindow::chooseSaveTarget(const QString& title)
     return m_dialog.fileName;
 }
 
-void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName)
+void MainWindow::saveThroughConverter(const QImage& image, const QString& proposedName, const QString& title)
 {
     using platform::MessageAnswer;
     using platform::MessageStyle;
@@ -111,7 +111,7 @@ void MainWindow::saveThroughConverter(const QImage& image, const QString& propos
     const auto refuse = [&](const QString& why) { showMessage(this, why, MessageStyle::Warning, notSaved); };
 
     m_dialog.fileName = proposedName;
-    const std::optional<QString> chosen = chooseSaveTarget(QStringLiteral("Save Button"));
+    const std::optional<QString> chosen = chooseSaveTarget(title);
     if (!chosen) {
         return;
     }
@@ -180,7 +180,8 @@ void MainWindow::saveDoubleSize()
     // home@2x.png beside it.
     const QString last = m_dialog.fileName;
     saveThroughConverter(doubleSize(m_design),
-                         output::doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
+                         output::doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last),
+                         QStringLiteral("Save Button at Double Size"));
 }
 
 void MainWindow::saveAllStates()
