@@ -5,12 +5,14 @@
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
 #include "cli/ButtonFiles.h"
-#include "cli/ContrastWarning.h"
+#include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/InputFiles.h"
+#include "cli/OutputFolder.h"
+#include "cli/StandardOutput.h"
 
-#include <QFileInfo>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace cli {
@@ -27,7 +29,7 @@ void writeRows(InFlightRows& rows, const Invocation& run, const Interruption& in
 {
     // One per thread: what it keeps is exact, so warnings do not depend on
     // which thread measured which row.
-    render::ContrastChecker contrast;
+    CaptionWarnings warnings;
     while (const auto taken = rows.next()) {
         if (interruption.requested()) {
             rows.close(true);
@@ -37,7 +39,7 @@ void writeRows(InFlightRows& rows, const Invocation& run, const Interruption& in
         if (job.design) {
             job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
             if (!job.refusal) {
-                job.warning = contrastWarning(*job.design, contrast);
+                job.warnings = warnings.of(*job.design);
             }
         }
         rows.finished(*taken);
@@ -55,7 +57,7 @@ BatchJob jobFor(std::variant<BatchRow, Refusal> read, const Invocation& run, Des
     }
     const BatchRow& row = std::get<BatchRow>(read);
     job.base = row.base;
-    job.where = QStringLiteral("%1:%2").arg(run.batch).arg(row.line);
+    job.where = QStringLiteral("%1:%2").arg(batchName(run.batch)).arg(row.line);
     auto design = source.design(row.choices);
     if (auto* refused = std::get_if<Refusal>(&design)) {
         job.refusal = Refusal{job.where, refused->line()};
@@ -70,15 +72,15 @@ BatchJob jobFor(std::variant<BatchRow, Refusal> read, const Invocation& run, Des
 int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
              const Interruption& interruption)
 {
-    if (!QFileInfo(run.outDir).isDir()) {
-        diagnostics.say(Refusal{run.outDir, QStringLiteral("target folder not found")}.line());
-        return 1;
-    }
     const std::optional<QByteArray> csv = readBatchInputOrSay(run.batch, interruption, diagnostics);
     if (!csv) {
         return 1;
     }
-    BatchRows rows(*csv, run.batch, run.choices, run.outputs, run.outDir, run.extension);
+    if (const auto refused = prepareOutputFolder(run.outDir)) {
+        diagnostics.say(refused->line());
+        return 1;
+    }
+    BatchRows rows(*csv, batchName(run.batch), run.choices, run.outputs, run.outDir, run.extension);
     if (const auto& refused = rows.headerRefusal()) {
         diagnostics.say(refused->line());
         return 1;
@@ -93,8 +95,10 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
             anyRefused = true;
             diagnostics.say(job.design ? Refusal{job.where, job.refusal->line()}.line()
                                        : job.refusal->line());
-        } else if (job.warning) {
-            diagnostics.say(job.where + QStringLiteral(": ") + *job.warning);
+        } else {
+            for (const QString& warning : job.warnings) {
+                diagnostics.say(job.where + QStringLiteral(": ") + warning);
+            }
         }
         if (handled) {
             diagnostics.progress(++done, rows.count());
@@ -134,34 +138,54 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         report(rest->job, rest->finished);
     }
     if (interruption.requested()) {
-        diagnostics.say(
-            QStringLiteral("%1: stopped after %2 of %3 buttons").arg(run.batch).arg(done).arg(rows.count()));
+        diagnostics.say(QStringLiteral("%1: stopped after %2 of %3 buttons")
+                            .arg(batchName(run.batch))
+                            .arg(done)
+                            .arg(rows.count()));
     }
     return anyRefused ? 1 : 0;
 }
 
 int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnostics)
 {
+    const bool toStandardOutput = isStandardStream(run.output);
+    if (toStandardOutput && ::isatty(STDOUT_FILENO) == 1) {
+        diagnostics.say(QStringLiteral("standard output is a terminal: send it to a file or a pipe, "
+                                       "or give -o FILE"));
+        return 1;
+    }
     auto design = source.design(run.choices);
     if (const auto* refused = std::get_if<Refusal>(&design)) {
         diagnostics.say(refused->line());
         return 1;
     }
-    const QString base = run.output.left(run.output.size() - run.extension.size());
-    InputFiles inputs;
-    inputs.add(run.choices.background, QStringLiteral("the background picture"));
-    if (const auto why = inputs.overwrittenBy(outputPaths(base, run.extension, run.outputs))) {
-        diagnostics.say(*why);
-        return 1;
-    }
     const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
-    if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
-        diagnostics.say(refused->line());
-        return 1;
+    if (toStandardOutput) {
+        const auto encoded = encodedButton(made, run.outputs.states.first(), run.outputs.scales.first(),
+                                           run.outputs.format, QStringLiteral("standard output"));
+        if (const auto* refused = std::get_if<Refusal>(&encoded)) {
+            diagnostics.say(refused->line());
+            return 1;
+        }
+        if (const auto failed = writeStandardOutput(std::get<std::string>(encoded))) {
+            diagnostics.say(*failed);
+            return 1;
+        }
+    } else {
+        const QString base = run.output.left(run.output.size() - run.extension.size());
+        InputFiles inputs;
+        inputs.add(run.choices.background, QStringLiteral("the background picture"));
+        if (const auto why = inputs.overwrittenBy(outputPaths(base, run.extension, run.outputs))) {
+            diagnostics.say(*why);
+            return 1;
+        }
+        if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
+            diagnostics.say(refused->line());
+            return 1;
+        }
     }
-    render::ContrastChecker contrast;
-    if (const auto warning = contrastWarning(made, contrast)) {
-        diagnostics.say(*warning);
+    for (const QString& warning : CaptionWarnings().of(made)) {
+        diagnostics.say(warning);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "cli/Diagnostics.h"
 #include "cli/Interruption.h"
+#include "cli/StandardOutput.h"
 #include "converter/UniqueFd.h"
 
 #include <QFile>
@@ -33,13 +34,30 @@ Refusal failed(const QString& path, int error)
     return Refusal{path, QString::fromLocal8Bit(std::strerror(error))};
 }
 
+// The batch file opened; standard input is borrowed, not closed. Not
+// blocking, so that opening a FIFO does not wait for its writer; standard
+// input keeps its flags, which it shares with other programs, and is read
+// only once it has something to give.
+conv32::UniqueFd openBatch(const QString& batch)
+{
+    if (isStandardStream(batch)) {
+        return conv32::UniqueFd(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+    }
+    return conv32::UniqueFd(::open(QFile::encodeName(batch).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
 } // namespace
 
-std::variant<QByteArray, Refusal, BatchInputInterrupted> readBatchInput(const QString& path,
+QString batchName(const QString& batch)
+{
+    return isStandardStream(batch) ? QStringLiteral("standard input") : batch;
+}
+
+std::variant<QByteArray, Refusal, BatchInputInterrupted> readBatchInput(const QString& batch,
                                                                         const Interruption& interruption)
 {
-    // Not blocking, so that opening a FIFO does not wait for its writer.
-    const conv32::UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const QString path = batchName(batch);
+    const conv32::UniqueFd fd = openBatch(batch);
     if (!fd.valid()) {
         return failed(path, errno);
     }
@@ -95,7 +113,8 @@ std::optional<QByteArray> readBatchInputOrSay(const QString& path, const Interru
     if (const auto* refused = std::get_if<Refusal>(&read)) {
         diagnostics.say(refused->line());
     } else {
-        diagnostics.say(QStringLiteral("%1: stopped while reading it, before any button").arg(path));
+        diagnostics.say(
+            QStringLiteral("%1: stopped while reading it, before any button").arg(batchName(path)));
     }
     return std::nullopt;
 }

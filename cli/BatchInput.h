@@ -14,6 +14,9 @@ namespace cli {
 class Diagnostics;
 class Interruption;
 
+// How a batch file is named in what is said of it: "standard input" for "-".
+QString batchName(const QString& batch);
+
 // The most a batch file may hold: far more than any list of buttons, and
 // little enough that reading it cannot exhaust the memory.
 inline constexpr qint64 maxBatchBytes = 64LL * 1024 * 1024;
@@ -23,8 +26,8 @@ struct BatchInputInterrupted
 {
 };
 
-// The whole text of a batch file, read as it comes from a file, a pipe, a
-// FIFO or a device, never more than maxBatchBytes; a file that says it is
+// The whole text of a batch file (standard input for "-"), read as it comes
+// from a file, a pipe, a FIFO or a device, never more than maxBatchBytes; a file that says it is
 // larger is refused before it is read. Waiting for a FIFO's writer or for
 // more input ends as soon as an interruption is requested.
 std::variant<QByteArray, Refusal, BatchInputInterrupted> readBatchInput(const QString& path,

@@ -28,6 +28,24 @@ QString nameProblem(const QString& name)
     return {};
 }
 
+// A record read as one cell that another separator would split: a file
+// written with ';' or tabs between its columns, which would otherwise become
+// buttons named after whole rows.
+QString otherSeparator(const CsvRecord& record)
+{
+    if (!record.error.isEmpty() || record.cells.size() != 1) {
+        return {};
+    }
+    const QString& cell = record.cells.first();
+    if (cell.contains(QLatin1Char('\t'))) {
+        return QStringLiteral("the row looks tab-separated; the columns are separated by commas");
+    }
+    if (cell.contains(QLatin1Char(';'))) {
+        return QStringLiteral("the row looks ';'-separated; the columns are separated by commas");
+    }
+    return {};
+}
+
 } // namespace
 
 BatchRows::BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults, const OutputSet& outputs,
@@ -39,6 +57,11 @@ BatchRows::BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defau
     m_inputs.add(m_defaults.background, QStringLiteral("a background picture"));
     CsvReader probe(csv);
     const std::optional<CsvRecord> first = probe.next();
+    if (first) {
+        if (const QString why = otherSeparator(*first); !why.isEmpty()) {
+            m_headerRefusal = refusal(first->line, why);
+        }
+    }
     m_header = first && first->error.isEmpty() && first->cells.first().trimmed().toLower() == nameColumn;
     if (m_header) {
         m_reader.next();
@@ -74,6 +97,9 @@ std::variant<BatchRow, QString> BatchRows::row(const CsvRecord& record)
 {
     if (!record.error.isEmpty()) {
         return record.error;
+    }
+    if (const QString why = otherSeparator(record); !why.isEmpty()) {
+        return why;
     }
     if (record.cells.size() > m_columns.size()) {
         return m_header ? QStringLiteral("%1 cells, but the first row names %2 columns")

@@ -38,7 +38,8 @@ public:
     BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults, const OutputSet& outputs,
               QString outDir, QString extension);
 
-    // A header naming a column that does not exist: nothing can be read.
+    // A header naming a column that does not exist, or a first row that
+    // looks separated by something else than commas: nothing can be read.
     const std::optional<Refusal>& headerRefusal() const { return m_headerRefusal; }
 
     // The number of rows, header left out.

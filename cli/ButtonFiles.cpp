@@ -25,6 +25,23 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
     return paths;
 }
 
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path)
+{
+    // The wizard's bitmap as the converter would read it from its file,
+    // handed over in memory: the same bytes come out, sooner.
+    const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+    if (bitmap.isNull()) {
+        return Refusal{path, QStringLiteral("the button could not be drawn")};
+    }
+    try {
+        return conv32::encodePixels(bitmap.pixels(), format);
+    } catch (const conv32::Failure& failure) {
+        return Refusal{path, QString::fromStdString(failure.what())};
+    }
+}
+
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs)
 {
@@ -37,17 +54,11 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     for (const render::ButtonState state : outputs.states) {
         for (const int scale : outputs.scales) {
             const QString path = render::stateFilePath(base, extension, state, scale);
-            // The wizard's bitmap as the converter would read it from its file,
-            // handed over in memory: the same bytes come out, sooner.
-            const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
-            if (bitmap.isNull()) {
-                return Refusal{path, QStringLiteral("the button could not be drawn")};
+            auto encoded = encodedButton(design, state, scale, outputs.format, path);
+            if (auto* refused = std::get_if<Refusal>(&encoded)) {
+                return *refused;
             }
-            try {
-                files.push_back({path, conv32::encodePixels(bitmap.pixels(), outputs.format)});
-            } catch (const conv32::Failure& failure) {
-                return Refusal{path, QString::fromStdString(failure.what())};
-            }
+            files.push_back({path, std::get<std::string>(std::move(encoded))});
         }
     }
     for (const Encoded& file : files) {

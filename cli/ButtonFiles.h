@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace cli {
 
@@ -24,6 +26,12 @@ struct OutputSet
 // The paths the files of a button at base + extension go to, in the order
 // they are written.
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs);
+
+// One state at one scale, encoded exactly as the converter encodes the
+// wizard's bitmap; path names it in a refusal.
+std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
+                                                 render::ButtonState state, int scale,
+                                                 const conv32::TargetFormat& format, const QString& path);
 
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded

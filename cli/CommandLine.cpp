@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/OptionTable.h"
+
 #include <QFile>
 #include <QHash>
 #include <QThread>
 #include <algorithm>
+#include <getopt.h>
+#include <vector>
 
 namespace cli {
 
@@ -36,15 +40,62 @@ const QHash<QString, QString>& choiceOptions()
 const QStringList switchNames{QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("underline"),
                               QStringLiteral("strikeout")};
 
-const QStringList otherValueOptions{QStringLiteral("--line"),    QStringLiteral("--output"),
-                                    QStringLiteral("-o"),        QStringLiteral("--states"),
-                                    QStringLiteral("--scale"),   QStringLiteral("--batch"),
-                                    QStringLiteral("--out-dir"), QStringLiteral("--format"),
-                                    QStringLiteral("--jobs"),    QStringLiteral("--web")};
+// getopt_long's number for each option of the table: its short letter, or a
+// number past every letter.
+constexpr int firstLongOnly = 256;
 
-bool takesValue(const QString& option)
+int optionNumber(std::size_t row)
 {
-    return choiceOptions().contains(option) || otherValueOptions.contains(option);
+    const OptionSpec& spec = optionTable()[row];
+    return spec.shortName != 0 ? spec.shortName : firstLongOnly + static_cast<int>(row);
+}
+
+std::optional<std::size_t> optionRow(int number)
+{
+    const auto table = optionTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (optionNumber(row) == number) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+// The long options whose names start with the word typed (without "--").
+QStringList optionsStartingWith(const QString& typed)
+{
+    QStringList names;
+    for (const OptionSpec& spec : optionTable()) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (name.startsWith(typed)) {
+            names.append(QStringLiteral("--") + name);
+        }
+    }
+    return names;
+}
+
+// Why getopt_long refused an argument, as our own line: `number` is its
+// optopt (0 for a long name it does not know), `typed` the argument it
+// stopped at, which is the word itself but inside a group of short options.
+QString refusedOption(int result, const QString& typed, int number)
+{
+    if (number == 0) {
+        const QString name = typed.section(QLatin1Char('='), 0, 0);
+        if (const QStringList matches = optionsStartingWith(name.mid(2)); matches.size() > 1) {
+            return QStringLiteral("ambiguous option '%1' (%2)").arg(name, matches.join(QStringLiteral(", ")));
+        }
+        return QStringLiteral("unknown option '%1' (see --help)").arg(name);
+    }
+    const auto row = optionRow(number);
+    if (!row) {
+        return QStringLiteral("unknown option '-%1' (see --help)").arg(QChar(number));
+    }
+    const OptionSpec& spec = optionTable()[*row];
+    const QString name = spec.shortName != 0 && !typed.startsWith(QLatin1String("--"))
+                             ? QStringLiteral("-") + QLatin1Char(spec.shortName)
+                             : QStringLiteral("--") + QString::fromLatin1(spec.name);
+    return result == ':' ? QStringLiteral("%1 needs a value").arg(name)
+                         : QStringLiteral("%1 takes no value").arg(name);
 }
 
 std::optional<QList<render::ButtonState>> statesFromText(const QString& text)
@@ -87,6 +138,7 @@ public:
 private:
     QString option(const QString& name, const QString& value);
     QString finish();
+    QString takeFormat();
 
     Invocation m_run;
     bool m_linesGiven = false;
@@ -112,7 +164,7 @@ QString Parser::option(const QString& name, const QString& value)
             return QStringLiteral("at most three caption lines (--line) can be given");
         }
         m_run.choices.lines.append(value);
-    } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
+    } else if (name == QLatin1String("--output")) {
         m_run.output = value;
     } else if (name == QLatin1String("--states")) {
         const auto states = statesFromText(value);
@@ -162,55 +214,69 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
         m_run.command = Command::Info;
         arguments.removeFirst();
     }
-    bool optionsEnded = false;
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& argument = arguments.at(at);
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            m_positional.append(argument);
-            continue;
+    // getopt_long reads the words as the C library gives them, and takes
+    // them in the order GNU tools do: options and other words mixed, "--"
+    // ends the options, a unique start of a long name stands for it.
+    std::vector<QByteArray> words{QByteArrayLiteral("quorvelle-render")};
+    for (const QString& argument : std::as_const(arguments)) {
+        words.push_back(argument.toLocal8Bit());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<::option> longOptions;
+    QByteArray shortOptions = ":"; // ':' for a missing value, '?' for the rest
+    const auto table = optionTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const OptionSpec& spec = table[row];
+        longOptions.push_back(
+            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, optionNumber(row)});
+        if (spec.shortName != 0) {
+            shortOptions += spec.shortName;
+            if (spec.takesValue) {
+                shortOptions += ':';
+            }
         }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
+    }
+    longOptions.push_back({});
+    const int argc = static_cast<int>(words.size());
+    ::opterr = 0;
+    ::optind = 0; // from the start, with its state reset
+    for (;;) {
+        const int result =
+            ::getopt_long(argc, argv.data(), shortOptions.constData(), longOptions.data(), nullptr);
+        if (result == -1) {
+            break;
         }
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        const auto row = optionRow(result);
+        if (result == ':' || result == '?' || !row) {
+            return UsageError{refusedOption(result, QString::fromLocal8Bit(argv.at(::optind - 1)), ::optopt)};
+        }
+        const QString name = QString::fromLatin1(table[*row].name);
+        if (name == QLatin1String("help")) {
             m_run.command = Command::Help;
             return m_run;
         }
-        if (argument == QLatin1String("--version")) {
+        if (name == QLatin1String("version")) {
             m_run.command = Command::Version;
             return m_run;
         }
-        QString name = argument;
-        std::optional<QString> value;
-        if (const qsizetype equals = argument.indexOf(QLatin1Char('='));
-            argument.startsWith(QLatin1String("--")) && equals > 0) {
-            name = argument.left(equals);
-            value = argument.mid(equals + 1);
-        }
-        const QString word = name.mid(2);
-        if (switchNames.contains(word) ||
-            (word.startsWith(QLatin1String("no-")) && switchNames.contains(word.mid(3)))) {
-            if (value) {
-                return UsageError{QStringLiteral("%1 takes no value").arg(name)};
-            }
-            const bool on = !word.startsWith(QLatin1String("no-"));
-            applyChoice(m_run.choices, on ? word : word.mid(3),
+        if (switchNames.contains(name) ||
+            (name.startsWith(QLatin1String("no-")) && switchNames.contains(name.mid(3)))) {
+            const bool on = !name.startsWith(QLatin1String("no-"));
+            applyChoice(m_run.choices, on ? name : name.mid(3),
                         on ? QStringLiteral("yes") : QStringLiteral("no"));
             continue;
         }
-        if (!takesValue(name)) {
-            return UsageError{QStringLiteral("unknown option '%1' (see --help)").arg(name)};
-        }
-        if (!value) {
-            if (at + 1 >= arguments.size()) {
-                return UsageError{QStringLiteral("%1 needs a value").arg(name)};
-            }
-            value = arguments.at(++at);
-        }
-        if (const QString why = option(name, *value); !why.isEmpty()) {
+        if (const QString why = option(QStringLiteral("--") + name, QString::fromLocal8Bit(::optarg));
+            !why.isEmpty()) {
             return UsageError{why};
         }
+    }
+    for (int at = ::optind; at < argc; ++at) {
+        m_positional.append(QString::fromLocal8Bit(argv.at(at)));
     }
     if (const QString why = finish(); !why.isEmpty()) {
         return UsageError{why};
@@ -255,15 +321,17 @@ QString Parser::finish()
             return QStringLiteral(
                 "--output names one button; a batch names its files by --out-dir and the rows");
         }
-        const QString extension =
-            QLatin1Char('.') + (m_format.startsWith(QLatin1Char('.')) ? m_format.mid(1) : m_format).toLower();
-        const auto format = conv32::formatForTarget(extension.toStdString());
-        if (!format || extension.size() != 4) {
-            return QStringLiteral("bad --format '%1' (png, bmp, tif, jpg, pcx or tga)").arg(m_format);
+        return takeFormat();
+    }
+    if (m_run.output == QLatin1String("-")) {
+        if (m_outDirGiven) {
+            return QStringLiteral("--out-dir belongs to --batch; -o - writes to standard output");
         }
-        m_run.outputs.format = *format;
-        m_run.extension = extension;
-        return {};
+        if (m_run.outputs.states.size() * m_run.outputs.scales.size() > 1) {
+            return QStringLiteral("-o - writes one picture to standard output: give one state (--states) and "
+                                  "one scale (--scale)");
+        }
+        return takeFormat();
     }
     if (m_outDirGiven || m_formatGiven) {
         return QStringLiteral(
@@ -282,6 +350,20 @@ QString Parser::finish()
     return {};
 }
 
+// The format --format names (png without it), for a batch or standard output.
+QString Parser::takeFormat()
+{
+    const QString extension =
+        QLatin1Char('.') + (m_format.startsWith(QLatin1Char('.')) ? m_format.mid(1) : m_format).toLower();
+    const auto format = conv32::formatForTarget(extension.toStdString());
+    if (!format || extension.size() != 4) {
+        return QStringLiteral("bad --format '%1' (png, bmp, tif, jpg, pcx or tga)").arg(m_format);
+    }
+    m_run.outputs.format = *format;
+    m_run.extension = extension;
+    return {};
+}
+
 } // namespace
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList& arguments)
@@ -293,6 +375,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: quorvelle-render [OPTION]... -o FILE\n"
+        "       quorvelle-render [OPTION]... [--format EXT] -o -\n"
         "       quorvelle-render [OPTION]... --batch CSV [--out-dir DIR] [--format EXT]\n"
         "       quorvelle-render [OPTION]... [--batch CSV] --web DIR\n"
         "       quorvelle-render list\n"
@@ -301,7 +384,8 @@ QString helpText()
         "Writes graphic buttons as the Quorvelle wizard saves them: a background from the\n"
         "template library or a picture file, with up to three caption lines. Every option\n"
         "starts as the wizard starts: the first set and style, Arial 8.25 pt bold, black,\n"
-        "one line \"Line 1\", centred.\n"
+        "one line \"Line 1\", centred. Long options may be shortened to any start that\n"
+        "fits one alone, and take their value as --opt VALUE or --opt=VALUE.\n"
         "\n"
         "Background:\n"
         "  --set NAME          button set of the template library (default: the first)\n"
@@ -317,10 +401,13 @@ QString helpText()
         "  --italic, --underline, --strikeout   font effects (and --no-italic, ...)\n"
         "  --color COLOR       '#rrggbb', '#rgb' or a colour name (default black), or\n"
         "                      auto: black or white, whichever reads better on the\n"
-        "                      background; a caption hard to read is warned of\n"
+        "                      background; a caption hard to read, with characters\n"
+        "                      no font can draw, or cut off by the button's edge\n"
+        "                      is warned of\n"
         "Output:\n"
         "  -o, --output FILE   the button's file; .png, .bmp, .tif, .jpg, .pcx or .tga\n"
-        "                      names the format\n"
+        "                      names the format; - writes it to standard output in\n"
+        "                      the format of --format\n"
         "  --states LIST       some of normal,hover,pressed,disabled (default normal);\n"
         "                      home.png, home-hover.png, home-pressed.png, ...\n"
         "  --scale LIST        1, 2 or 3, or a list such as 1,2 (default 1);\n"
@@ -331,14 +418,16 @@ QString helpText()
         "                      starting with 'name' names the columns, which may also be\n"
         "                      set, style, background, align, font, size, bold, italic,\n"
         "                      underline, strikeout and color (or auto), overriding\n"
-        "                      the options\n"
-        "  --out-dir DIR       where the batch's files go (default .)\n"
-        "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png)\n"
+        "                      the options; - reads standard input\n"
+        "  --out-dir DIR       where the batch's files go (default .), made if missing\n"
+        "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png), for a\n"
+        "                      batch or -o -\n"
         "  --jobs N            buttons drawn at once (default: one per core)\n"
         "Web page:\n"
         "  --web DIR           the button (named after its first line) or every row of\n"
         "                      the batch in all four states at 1x and 2x as PNG, with\n"
         "                      buttons.css and buttons.html that show them, into DIR\n"
+        "                      (made if missing)\n"
         "Information:\n"
         "  list                the button sets and styles, one SET/STYLE a line\n"
         "  info FILE           a picture's size and kind as the loader reads it\n"
@@ -347,7 +436,8 @@ QString helpText()
         "\n"
         "Exit status: 0 when every file was written, 1 when an input was refused or an\n"
         "output could not be written (other rows of a batch are still written), 2 when\n"
-        "the command line is wrong. A file is replaced only once its new content is\n"
+        "the command line is wrong; 1 also when standard output could not take all that\n"
+        "was written to it. A file is replaced only once its new content is\n"
         "complete.\n");
 }
 

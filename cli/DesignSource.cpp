@@ -7,6 +7,8 @@
 #include "library/TemplateLibrary.h"
 #include "render/CaptionContrast.h"
 
+#include <QFile>
+
 namespace cli {
 
 namespace {
@@ -104,6 +106,13 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         return *refusal;
     }
     const QString& path = std::get<QString>(file);
+    if (!choices.background.isEmpty() && !m_pictures.contains(path)) {
+        // A file that cannot be opened is no picture for a reason of its own,
+        // which is the one to say.
+        if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {
+            return Refusal{path, opened.errorString()};
+        }
+    }
     const picture::LoadedPicture& picture = loaded(path);
     if (picture.tooLarge) {
         // Beyond what the loader reads at all: the wizard says the same.

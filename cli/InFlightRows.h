@@ -6,6 +6,7 @@
 #include "render/ButtonDesign.h"
 
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -22,7 +23,7 @@ struct BatchJob
     QString base;
     QString where; // "buttons.csv:3"
     std::optional<Refusal> refusal;
-    std::optional<QString> warning;
+    QStringList warnings;
 };
 
 // The rows of a batch between being read and being reported. The reading

@@ -4,7 +4,8 @@
 
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
-#include "cli/ContrastWarning.h"
+#include "cli/CaptionWarnings.h"
+#include "cli/OutputFolder.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Failure.h"
 #include "converter/TargetFile.h"
@@ -61,19 +62,19 @@ std::optional<Refusal> writeSetFiles(const QList<web::SetFile>& files, const QSt
 int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
               const Interruption& interruption)
 {
-    if (!QFileInfo(run.webDir).isDir()) {
-        diagnostics.say(Refusal{run.webDir, QStringLiteral("target folder not found")}.line());
+    if (const auto refused = prepareOutputFolder(run.webDir)) {
+        diagnostics.say(refused->line());
         return 1;
     }
     QList<web::NamedDesign> designs;
     // What is said of the buttons, in their order, once the set is written
     // or not: the same lines as a batch of the same rows says.
     QList<RowNote> notes;
-    render::ContrastChecker contrast;
+    CaptionWarnings warnings;
     bool anyRefused = false;
     const auto take = [&](const QString& name, render::ButtonDesign design, const QString& where) {
-        if (const auto warning = contrastWarning(design, contrast)) {
-            notes.append({where.isEmpty() ? *warning : where + QStringLiteral(": ") + *warning, true});
+        for (const QString& warning : warnings.of(design)) {
+            notes.append({where.isEmpty() ? warning : where + QStringLiteral(": ") + warning, true});
         }
         designs.append({name, std::move(design)});
     };
@@ -82,7 +83,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         if (!csv) {
             return 1;
         }
-        BatchRows rows(*csv, run.batch, run.choices, run.outputs, run.webDir, run.extension);
+        BatchRows rows(*csv, batchName(run.batch), run.choices, run.outputs, run.webDir, run.extension);
         if (const auto& refused = rows.headerRefusal()) {
             diagnostics.say(refused->line());
             return 1;
@@ -98,7 +99,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
                 continue;
             }
             const BatchRow& row = std::get<BatchRow>(*next);
-            const QString where = QStringLiteral("%1:%2").arg(run.batch).arg(row.line);
+            const QString where = QStringLiteral("%1:%2").arg(batchName(run.batch)).arg(row.line);
             auto design = source.design(row.choices);
             if (const auto* refused = std::get_if<Refusal>(&design)) {
                 notes.append({Refusal{where, refused->line()}.line(), false});
@@ -134,13 +135,14 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             return stoppedBeforeWriting();
         }
         sayNotes(false);
-        diagnostics.say(Refusal{run.batch, QStringLiteral("no button to write")}.line());
+        diagnostics.say(Refusal{batchName(run.batch), QStringLiteral("no button to write")}.line());
         return 1;
     }
     // DesignSource gives each design a font of its own. A stop asked for once
     // every button is drawn no longer stops the set: it is written to its end.
-    const auto drawn =
-        web::drawWebSet(designs, run.webDir, run.threads(), [&] { return interruption.requested(); });
+    const auto drawn = web::drawWebSet(
+        designs, run.webDir, run.threads(), [&] { return interruption.requested(); },
+        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); });
     const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
     if (notDrawn && notDrawn->stopped) {
         return stoppedBeforeWriting();

@@ -12,6 +12,7 @@
 #include "cli/Diagnostics.h"
 #include "cli/Information.h"
 #include "cli/Interruption.h"
+#include "cli/StandardOutput.h"
 #include "cli/WebSetRun.h"
 #include "converter/Encoding.h"
 #include "platform/ApplicationFolder.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     cli::Interruption interruption;
     // Left before a signal received ends the process, as nothing else is.
     std::optional<platform::PrivateRuntimeFolder> runtimeFolder(std::in_place);
+    cli::ignoreClosedPipes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
@@ -80,32 +82,37 @@ int main(int argc, char* argv[])
     }
     const cli::Invocation& run = std::get<cli::Invocation>(parsed);
     using Command = cli::Invocation::Command;
-    switch (run.command) {
-    case Command::Help:
-        std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    case Command::Version:
-        std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
-                    quorvelle::versionPatch);
-        return 0;
-    case Command::List:
-        return cli::listLibrary(platform::applicationFolder(), diagnostics);
-    case Command::Info:
-        return cli::describePicture(run.infoFile, diagnostics);
-    case Command::Render:
-    case Command::Batch:
-        break;
-    }
-    startEncoder(argv[0]);
     const int status = [&] {
+        switch (run.command) {
+        case Command::Help:
+            std::fputs(cli::helpText().toLocal8Bit().constData(), stdout);
+            return 0;
+        case Command::Version:
+            std::printf("quorvelle-render %d.%d.%d\n", quorvelle::versionMajor, quorvelle::versionMinor,
+                        quorvelle::versionPatch);
+            return 0;
+        case Command::List:
+            return cli::listLibrary(platform::applicationFolder(), diagnostics);
+        case Command::Info:
+            return cli::describePicture(run.infoFile, diagnostics);
+        case Command::Render:
+        case Command::Batch:
+            break;
+        }
+        startEncoder(argv[0]);
         // Gone, with its metafile helper, before a signal received ends the process.
         cli::DesignSource source(platform::applicationFolder());
         return !run.webDir.isEmpty()           ? cli::runWebSet(run, source, diagnostics, interruption)
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);
     }();
-    std::fflush(stdout);
     runtimeFolder.reset();
+    // What was asked for and not all delivered is a failure, whatever came before.
+    if (const auto failed = cli::standardOutputFailure()) {
+        diagnostics.say(*failed);
+        interruption.endIfRequested();
+        return 1;
+    }
     interruption.endIfRequested();
     return status;
 }

@@ -1,14 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Quorvelle developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 
-# bash completion for quorvelle-render
+# bash completion for quorvelle-render. Its options are those of the
+# program's option table (cli/OptionTable.cpp); tst_Completion holds the two
+# to each other.
 
 _quorvelle_render_library()
 {
     quorvelle-render list 2>/dev/null
 }
 
-# Names of the library may hold spaces: offered with the spaces escaped.
+# Offers the words of the list (one a line) that start with the word typed;
+# names of the library may hold spaces: offered with the spaces escaped.
 _quorvelle_render_offer()
 {
     local IFS=$'\n' name
@@ -20,11 +23,26 @@ _quorvelle_render_offer()
 
 _quorvelle_render()
 {
-    local cur prev words cword
+    local cur prev words cword split
     _init_completion -s || return
 
-    local IFS=$'\n'
-    case $prev in
+    local value_options=(--set --style --background --line --align --font --size --color --output -o
+        --states --scale --batch --out-dir --format --jobs --web)
+    local switches=(--bold --no-bold --italic --no-italic --underline --no-underline --strikeout
+        --no-strikeout --help -h --version)
+
+    # An option may be given by a unique start of its name, as the program
+    # takes it.
+    local option=$prev candidate matches=()
+    if [[ $option == --?* ]]; then
+        for candidate in "${value_options[@]}" "${switches[@]}"; do
+            [[ $candidate == "$option" ]] && matches=("$candidate") && break
+            [[ $candidate == "$option"* ]] && matches+=("$candidate")
+        done
+        ((${#matches[@]} == 1)) && option=${matches[0]}
+    fi
+
+    case $option in
         --set)
             _quorvelle_render_offer "$(_quorvelle_render_library | cut -d/ -f1 | uniq)" "${cur//\\/}"
             return
@@ -50,25 +68,26 @@ _quorvelle_render()
             return
             ;;
         --align)
-            COMPREPLY=($(compgen -W $'left\ncenter\nright' -- "$cur"))
+            COMPREPLY=($(compgen -W 'left center right' -- "$cur"))
             return
             ;;
         --states)
             local done_part=${cur%,*} last=${cur##*,} prefix=""
             [[ $cur == *,* ]] && prefix="$done_part,"
-            COMPREPLY=($(compgen -P "$prefix" -W $'normal\nhover\npressed\ndisabled' -- "$last"))
+            COMPREPLY=($(compgen -P "$prefix" -W 'normal hover pressed disabled' -- "$last"))
             compopt -o nospace
             return
             ;;
         --scale)
-            COMPREPLY=($(compgen -W $'1\n2\n3\n1,2\n1,2,3' -- "$cur"))
+            COMPREPLY=($(compgen -W '1 2 3 1,2 1,2,3' -- "$cur"))
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W $'png\nbmp\ntif\njpg\npcx\ntga' -- "$cur"))
+            COMPREPLY=($(compgen -W 'png bmp tif jpg pcx tga' -- "$cur"))
             return
             ;;
         --font)
+            local IFS=$'\n'
             COMPREPLY=($(compgen -W "$(fc-list : family 2>/dev/null | cut -d, -f1 | sort -u)" -- "$cur"))
             return
             ;;
@@ -88,9 +107,11 @@ _quorvelle_render()
             return
             ;;
     esac
+    # --opt=value of a switch, or of no option at all: nothing to offer.
+    $split && return
 
     if [[ $cword -eq 1 && $cur != -* ]]; then
-        COMPREPLY=($(compgen -W $'list\ninfo' -- "$cur"))
+        COMPREPLY=($(compgen -W 'list info' -- "$cur"))
         return
     fi
     if [[ ${words[1]} == info ]]; then
@@ -98,7 +119,11 @@ _quorvelle_render()
         return
     fi
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--set\n--style\n--background\n--line\n--align\n--font\n--size\n--bold\n--no-bold\n--italic\n--no-italic\n--underline\n--no-underline\n--strikeout\n--no-strikeout\n--color\n--output\n--states\n--scale\n--batch\n--out-dir\n--format\n--jobs\n--web\n--help\n--version' -- "$cur"))
+        local long=() candidate
+        for candidate in "${value_options[@]}" "${switches[@]}"; do
+            [[ $candidate == --* ]] && long+=("$candidate")
+        done
+        COMPREPLY=($(compgen -W "${long[*]}" -- "$cur"))
     fi
 } &&
     complete -F _quorvelle_render quorvelle-render

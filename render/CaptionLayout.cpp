@@ -182,6 +182,7 @@ const CaptionLayout::ShapedLine& CaptionLayout::shapedLine(int line, const QStri
         const qreal margin = std::max(1.0, pixelSize / 12);
         shaped.inkTop = ink->first - margin;
         shaped.inkBottom = ink->second + margin;
+        shaped.inkMargin = margin;
     }
     kept = std::move(shaped);
     return *kept;

@@ -55,6 +55,7 @@ public:
         // in pixels at scale 1, with a margin for antialiasing and hinting.
         qreal inkTop = 0;
         qreal inkBottom = 0;
+        qreal inkMargin = 0; // of the two above: the outlines reach that much less
     };
 
     // Image rows [top, bottom) in device pixels.

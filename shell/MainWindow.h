@@ -116,7 +116,8 @@ private:
     // Renders the design into the preview and centers the preview.
     void redraw();
     // The warning sign in the preview frame's title row, shown while a
-    // caption line is hard to read.
+    // caption line is hard to read, holds a character no font can draw, or
+    // is cut off by the button's edge; its tip says which.
     void showContrast();
     void showPreviewMenu(const QPoint& at);
     void createPreviewMenu();

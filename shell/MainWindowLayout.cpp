@@ -329,7 +329,7 @@ void MainWindow::createLayout()
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
     m_contrastWarning->setAlignment(Qt::AlignCenter);
     m_contrastWarning->setAutoFillBackground(true);
-    m_contrastWarning->setAccessibleName(QStringLiteral("Contrast warning"));
+    m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
     m_contrastWarning->hide();
 
     // Keyboard: on each page the working controls from top to bottom, then

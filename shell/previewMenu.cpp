@@ -6,6 +6,7 @@
 // warning sign for a caption that is hard to read.
 
 #include "render/CaptionContrast.h"
+#include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
 
@@ -70,15 +71,19 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 void MainWindow::showContrast()
 {
     // Judged on the lines the redraw has just shaped and placed.
-    const std::optional<double> worst =
-        render::hardestToRead(m_contrast.captionContrast(m_design, m_renderer.captionLayout()));
-    if (!worst) {
+    QStringList warnings;
+    if (const std::optional<double> worst =
+            render::hardestToRead(m_contrast.captionContrast(m_design, m_renderer.captionLayout()))) {
+        warnings.append(render::hardToReadWarning(*worst));
+    }
+    warnings += render::captionFitWarnings(m_design, m_renderer.captionLayout());
+    if (warnings.isEmpty()) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());
         m_contrastWarning->setAccessibleDescription(QString());
         return;
     }
-    const QString warning = render::hardToReadWarning(*worst);
+    const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
     const QIcon sign = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_contrastWarning);

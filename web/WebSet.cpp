@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -115,7 +116,8 @@ QStringList setFileNames(const QList<WebButton>& buttons)
 
 std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
                                                        const QString& folder, int threads,
-                                                       const std::function<bool()>& stopRequested)
+                                                       const std::function<bool()>& stopRequested,
+                                                       const std::function<void(qsizetype)>& drawnOne)
 {
     const auto made = webButtons(designs);
     if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
@@ -128,6 +130,8 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
     std::vector<QList<SetFile>> drawn(static_cast<std::size_t>(designs.size()));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> stopped{false};
+    std::mutex tellingLock;
+    qsizetype drawnCount = 0;
     const auto work = [&] {
         for (qsizetype at = next++; at < designs.size(); at = next++) {
             if (stopped || (stopRequested && stopRequested())) {
@@ -135,6 +139,10 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
                 return;
             }
             drawn[static_cast<std::size_t>(at)] = pictures(buttons.at(at), designs.at(at).design);
+            if (drawnOne) {
+                const std::lock_guard telling(tellingLock);
+                drawnOne(++drawnCount);
+            }
         }
     };
     {

@@ -59,10 +59,13 @@ struct SetFile
 // once, so no two designs may share a QFont (copies share their engine's
 // cache); the files are the same for any number. stopRequested, if given, is
 // asked on the drawing threads before each button: once it says yes, no
-// other button is started and what comes back is a refusal.
+// other button is started and what comes back is a refusal. drawn, if
+// given, is told how many buttons are drawn after each, on the drawing
+// threads but never two at once.
 std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
                                                        const QString& folder, int threads = 1,
-                                                       const std::function<bool()>& stopRequested = {});
+                                                       const std::function<bool()>& stopRequested = {},
+                                                       const std::function<void(qsizetype)>& drawn = {});
 
 // Draws the whole set, then writes it into folder, which must exist: no file
 // is touched before every one is drawn, and each is replaced atomically, so

@@ -50,7 +50,7 @@ private slots:
         auto third = rows.next();
         QVERIFY(first && second && third);
         QCOMPARE(third->job.where, QStringLiteral("b.csv:3"));
-        third->job.warning = QStringLiteral("hard to read");
+        third->job.warnings = QStringList{QStringLiteral("hard to read")};
         rows.finished(*third);
         rows.finished(*second);
         QVERIFY(!rows.takeFinished());
@@ -60,7 +60,7 @@ private slots:
             back.push_back(std::move(*finished));
         }
         QCOMPARE(wheres(back), (QStringList{"b.csv:1", "b.csv:2", "b.csv:3"}));
-        QCOMPARE(back.back().warning, QStringLiteral("hard to read"));
+        QCOMPARE(back.back().warnings, QStringList{QStringLiteral("hard to read")});
         QVERIFY(!rows.full());
     }
 

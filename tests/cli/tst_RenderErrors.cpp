@@ -259,19 +259,11 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"b.csv"});
     }
 
-    void batchIntoAMissingFolder()
-    {
-        const QTemporaryDir folder;
-        QVERIFY(testsupport::writeFile(folder.filePath("b.csv"), "home,Home\n"));
-        const auto run = runRender({"--batch", "b.csv", "--out-dir", "nowhere"}, folder.path());
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: nowhere: target folder not found"});
-    }
-
     // One metafile helper draws every picture of a batch; one that dies
     // costs its own row only (the file is tried once more by a fresh helper,
-    // which dies of it too), and the next row's picture is drawn by a third. The program runs from a folder of its own, beside a stand-in
-    // helper that notes each of its starts.
+    // which dies of it too), and the next row's picture is drawn by a third.
+    // The program runs from a folder of its own, beside a stand-in helper
+    // that notes each of its starts.
     void batchKeepsOneMetafileHelper_data()
     {
         QTest::addColumn<QByteArray>("helper"); // the stand-in, after it has noted its start
@@ -333,8 +325,10 @@ private slots:
         QCOMPARE(render.exitStatus(), QProcess::NormalExit);
         QStringList said;
         for (const QString& line : QString::fromLocal8Bit(render.readAllStandardError()).split('\n')) {
-            // A caption hard to read on the stand-in's black is no concern here.
-            if (!line.isEmpty() && !line.contains("Caption hard to read")) {
+            // A caption hard to read on the stand-in's small black picture,
+            // or cut off by its edge, is no concern here.
+            if (!line.isEmpty() && !line.contains("Caption hard to read") &&
+                !line.contains("Caption cut off")) {
                 said.append(line.mid(QStringLiteral("quorvelle-render: ").size()));
             }
         }

@@ -206,12 +206,15 @@ private slots:
             if (first.isEmpty()) {
                 first = files;
                 firstErrors = errors;
-                // The refused rows; the others may warn of their contrast.
+                // The refused rows; the others may warn of their contrast,
+                // or of three lines cut off by a small style's edge.
                 const QStringList lines = run.errorLines();
-                QCOMPARE(
-                    std::count_if(lines.begin(), lines.end(),
-                                  [](const QString& line) { return !line.contains("Caption hard to read"); }),
-                    4);
+                QCOMPARE(std::count_if(lines.begin(), lines.end(),
+                                       [](const QString& line) {
+                                           return !line.contains("Caption hard to read") &&
+                                                  !line.contains("Caption cut off");
+                                       }),
+                         4);
             } else {
                 QCOMPARE(files, first);
                 QCOMPARE(errors, firstErrors);

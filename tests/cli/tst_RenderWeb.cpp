@@ -85,14 +85,6 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
-    void missingFolderIsNamed()
-    {
-        QTemporaryDir folder;
-        const auto run = runRender({"--web", "nowhere"}, folder.path());
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: nowhere: target folder not found"});
-    }
-
     // The one button of the options is named after its first line, and its
     // pictures are, pixel for pixel, the files -o writes for its states and
     // scales.

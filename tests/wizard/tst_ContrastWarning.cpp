@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -55,6 +56,9 @@ double namedRatio(const QString& warning)
     const QRegularExpressionMatch match = wording.match(warning);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
+
+const QString undrawable = QStringLiteral("Caption has characters no installed font can draw");
+const QString cutOff = QStringLiteral("Caption cut off by the button's edge");
 
 } // namespace
 
@@ -104,6 +108,39 @@ private slots:
         QVERIFY(on.sign()->accessibleDescription().isEmpty());
         QCOMPARE(on.frame()->title(), QStringLiteral("Preview"));
         QVERIFY(on.dialogs.unexpected().isEmpty());
+    }
+
+    // A caption the button cannot show as typed is warned of by the same
+    // sign, in words of its own, and the sign goes once the line is mended.
+    void warnsOfWhatTheButtonCannotShow_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("warnings");
+        // U+0378 is no character: no font has it. The snowman is not in the
+        // caption's font, but another installed font stands in for it.
+        QTest::newRow("no font has it") << QStringLiteral("Home \u0378") << QStringList{undrawable};
+        QTest::newRow("a font stands in") << QStringLiteral("Home \u2603") << QStringList();
+        QTest::newRow("too long") << QStringLiteral("A caption far too long for any button of the set")
+                                  << QStringList{cutOff};
+        QTest::newRow("both") << QStringLiteral("\u0378 A caption far too long for any button of the set")
+                              << QStringList{undrawable, cutOff};
+    }
+
+    void warnsOfWhatTheButtonCannotShow()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, warnings);
+        OnStyle on(QStringLiteral("Aqua Gel/Aqua"));
+        QVERIFY(QTest::qWaitForWindowExposed(on.window.get()));
+        QLineEdit* line = testsupport::captionEdit(*on.window, 0);
+        line->setText(caption);
+        QCOMPARE(on.sign()->isVisible(), !warnings.isEmpty());
+        QCOMPARE(on.sign()->toolTip(), warnings.join('\n'));
+        QCOMPARE(on.sign()->accessibleDescription(), warnings.join('\n'));
+
+        line->setText(QStringLiteral("Home"));
+        QVERIFY(!on.sign()->isVisible());
+        QVERIFY(on.sign()->toolTip().isEmpty());
     }
 
     // The caption at start, black, on the library's first style reads: no
