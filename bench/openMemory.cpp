@@ -6,8 +6,8 @@
 // answered from a timer (or, with --seam, through the scripted stand-in,
 // which leaves the dialog out), and its resident memory is read after 25
 // opens and after the last. Goal: after 300 within 10 % of after 25.
-// The pictures should fit as a background: the message box of one too large
-// is dismissed, but such a run was seen to stall.
+// The pictures must fit as a background: the message box that one too large
+// brings is not answered, and the run stalls.
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [OPENS] PICTURE...
 //   e.g. build/bench/openMemory 300 tests/data/pictures/bmp/pal8.bmp tests/data/pictures/wmf/ant.wmf
 
@@ -39,17 +39,12 @@ double residentMegabytes()
     return -1;
 }
 
-// Answers the file dialog that comes up next with the path; a message box
-// before it (a picture too large) is dismissed.
+// Answers the file dialog that comes up next with the path.
 void answerWith(const QString& path)
 {
     QTimer::singleShot(0, [path] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            if (auto* other = qobject_cast<QDialog*>(modal)) {
-                other->accept();
-            }
             answerWith(path);
             return;
         }
@@ -77,6 +72,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int total = isCount ? opens : 300;
+    if (total < 25) {
+        std::fprintf(stderr, "openMemory: at least 25 opens, to compare with the 25th\n");
+        return 2;
+    }
     const platform::NoSettingsGuard guard;
     std::optional<testsupport::ScriptedDialogs> scripted;
     std::optional<platform::ScopedDialogSeam> installed;
