@@ -15,7 +15,7 @@
 // Targets: median metafile at most 25 ms, slowest at most 300 ms, first
 // raster picture at most 5 ms.
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -46,7 +46,10 @@ public:
         return platform::FileAnswer{m_target, request.filterIndex};
     }
     std::optional<QString> folderDialog(const platform::FolderRequest&) override { return std::nullopt; }
-    bool fontDialog(platform::FontChoice&) override { return false; }
+    std::optional<platform::FontChoice> fontDialog(const platform::FontChoice&) override
+    {
+        return std::nullopt;
+    }
     bool openExternal(const QUrl&) override { return false; }
     QString webBrowser() override { return {}; }
 

@@ -3,13 +3,13 @@
 
 #include "cli/BitmapHandoff.h"
 
-#include "platform/BitmapWriter.h"
+#include "output/BitmapWriter.h"
 
 namespace cli {
 
 BitmapHandoff::BitmapHandoff(const QImage& button)
 {
-    const platform::BitmapLayout bitmap = platform::bitmapLayout(button);
+    const output::BitmapLayout bitmap = output::bitmapLayout(button);
     if (bitmap.pixels.isNull()) {
         return;
     }

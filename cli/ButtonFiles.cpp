@@ -17,10 +17,9 @@ namespace cli {
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
 {
     QStringList paths;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            paths.append(render::stateFilePath(base, extension, state, scale));
-        }
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        paths.append(file.path);
     }
     return paths;
 }
@@ -51,15 +50,13 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
         std::string bytes;
     };
     std::vector<Encoded> files;
-    for (const render::ButtonState state : outputs.states) {
-        for (const int scale : outputs.scales) {
-            const QString path = render::stateFilePath(base, extension, state, scale);
-            auto encoded = encodedButton(design, state, scale, outputs.format, path);
-            if (auto* refused = std::get_if<Refusal>(&encoded)) {
-                return *refused;
-            }
-            files.push_back({path, std::get<std::string>(std::move(encoded))});
+    for (const render::StateFile& file :
+         render::stateFiles(base, extension, outputs.states, outputs.scales)) {
+        auto encoded = encodedButton(design, file.state, file.scale, outputs.format, file.path);
+        if (auto* refused = std::get_if<Refusal>(&encoded)) {
+            return *refused;
         }
+        files.push_back({file.path, std::get<std::string>(std::move(encoded))});
     }
     for (const Encoded& file : files) {
         try {

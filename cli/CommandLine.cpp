@@ -46,8 +46,8 @@ constexpr int firstLongOnly = 256;
 
 int optionNumber(std::size_t row)
 {
-    const OptionSpec& spec = optionTable()[row];
-    return spec.shortName != 0 ? spec.shortName : firstLongOnly + static_cast<int>(row);
+    const OptionSpec& option = optionTable()[row];
+    return option.shortName != 0 ? option.shortName : firstLongOnly + static_cast<int>(row);
 }
 
 std::optional<std::size_t> optionRow(int number)
@@ -65,8 +65,8 @@ std::optional<std::size_t> optionRow(int number)
 QStringList optionsStartingWith(const QString& typed)
 {
     QStringList names;
-    for (const OptionSpec& spec : optionTable()) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionSpec& option : optionTable()) {
+        const QString name = QString::fromLatin1(option.name);
         if (name.startsWith(typed)) {
             names.append(QStringLiteral("--") + name);
         }
@@ -90,10 +90,10 @@ QString refusedOption(int result, const QString& typed, int number)
     if (!row) {
         return QStringLiteral("unknown option '-%1' (see --help)").arg(QChar(number));
     }
-    const OptionSpec& spec = optionTable()[*row];
-    const QString name = spec.shortName != 0 && !typed.startsWith(QLatin1String("--"))
-                             ? QStringLiteral("-") + QLatin1Char(spec.shortName)
-                             : QStringLiteral("--") + QString::fromLatin1(spec.name);
+    const OptionSpec& option = optionTable()[*row];
+    const QString name = option.shortName != 0 && !typed.startsWith(QLatin1String("--"))
+                             ? QStringLiteral("-") + QLatin1Char(option.shortName)
+                             : QStringLiteral("--") + QString::fromLatin1(option.name);
     return result == ':' ? QStringLiteral("%1 needs a value").arg(name)
                          : QStringLiteral("%1 takes no value").arg(name);
 }
@@ -230,12 +230,12 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
     QByteArray shortOptions = ":"; // ':' for a missing value, '?' for the rest
     const auto table = optionTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
-        const OptionSpec& spec = table[row];
+        const OptionSpec& option = table[row];
         longOptions.push_back(
-            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, optionNumber(row)});
-        if (spec.shortName != 0) {
-            shortOptions += spec.shortName;
-            if (spec.takesValue) {
+            {option.name, option.takesValue ? required_argument : no_argument, nullptr, optionNumber(row)});
+        if (option.shortName != 0) {
+            shortOptions += option.shortName;
+            if (option.takesValue) {
                 shortOptions += ':';
             }
         }

@@ -4,8 +4,8 @@
 
 #include "cli/ButtonChoices.h"
 #include "cli/Refusal.h"
-#include "library/picture/LoadedPicture.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/LoadedPicture.h"
+#include "picture/PictureLoader.h"
 #include "render/ButtonDesign.h"
 
 #include <QHash>

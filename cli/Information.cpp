@@ -4,9 +4,9 @@
 
 #include "library/BackgroundLimit.h"
 #include "library/TemplateLibrary.h"
-#include "library/picture/PictureFormat.h"
-#include "library/picture/PictureLoader.h"
-#include "platform/BitmapWriter.h"
+#include "output/BitmapWriter.h"
+#include "picture/PictureFormat.h"
+#include "picture/PictureLoader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -79,7 +79,7 @@ int describePicture(const QString& path, Diagnostics& diagnostics)
                        .arg(size.width())
                        .arg(size.height())
                        .arg(kindOf(bytes));
-    if (platform::hasTransparency(loaded.image)) {
+    if (output::hasTransparency(loaded.image)) {
         line += QStringLiteral(", with transparency");
     }
     if (!library::fitsAsBackground(size)) {

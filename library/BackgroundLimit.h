@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "platform/Twips.h"
+#include "render/Twips.h"
 
 #include <QSize>
 
@@ -15,14 +15,13 @@ inline constexpr float maxBackgroundWidthTwips = 4380;
 inline constexpr float maxBackgroundHeightTwips = 930;
 
 // The same in pixels (292 x 62), for messages.
-inline constexpr QSize
-    largestBackground(static_cast<int>(platform::pixelsFromTwips(maxBackgroundWidthTwips)),
-                      static_cast<int>(platform::pixelsFromTwips(maxBackgroundHeightTwips)));
+inline constexpr QSize largestBackground(static_cast<int>(render::pixelsFromTwips(maxBackgroundWidthTwips)),
+                                         static_cast<int>(render::pixelsFromTwips(maxBackgroundHeightTwips)));
 
 inline bool fitsAsBackground(QSize pixels)
 {
-    return platform::twipsFromPixels(static_cast<float>(pixels.width())) <= maxBackgroundWidthTwips &&
-           platform::twipsFromPixels(static_cast<float>(pixels.height())) <= maxBackgroundHeightTwips;
+    return render::twipsFromPixels(static_cast<float>(pixels.width())) <= maxBackgroundWidthTwips &&
+           render::twipsFromPixels(static_cast<float>(pixels.height())) <= maxBackgroundHeightTwips;
 }
 
 } // namespace library

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "library/DoubleSizeDrawing.h"
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
 #include <QFileInfo>
 

@@ -32,9 +32,10 @@ QString doubleSizeFileName(const QString& path)
     return withNameSuffix(path, doubleSize);
 }
 
-QString stateFileName(const QString& path, render::ButtonState state)
+QList<render::StateFile> stateFilesBeside(const QString& path, const QList<render::ButtonState>& states)
 {
-    return withNameSuffix(path, render::stateFileSuffix(state, 1));
+    const qsizetype extension = extensionStart(path);
+    return render::stateFiles(path.left(extension), path.mid(extension), states, {1});
 }
 
 } // namespace output

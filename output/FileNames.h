@@ -19,9 +19,10 @@ QString withNameSuffix(const QString& path, const QString& suffix);
 // already carries it.
 QString doubleSizeFileName(const QString& path);
 
-// The file for the button in state beside the normal one at path:
-// "home.png" gives "home-hover.png", as the command line and the web set
-// name it; path itself for the normal state.
-QString stateFileName(const QString& path, render::ButtonState state);
+// The files of the button in each state beside the normal one at path, at
+// scale 1: "home.png" gives home.png, home-hover.png, home-pressed.png and
+// home-disabled.png for every state, named as the command line and the web
+// set name theirs (render::stateFiles).
+QList<render::StateFile> stateFilesBeside(const QString& path, const QList<render::ButtonState>& states);
 
 } // namespace output

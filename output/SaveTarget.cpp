@@ -52,11 +52,12 @@ QString readOnlyReason(const QString& path)
     return QStringLiteral("The button was NOT saved: %1\n%2").arg(why, path);
 }
 
-QString saveFilter()
+QStringList saveFilters()
 {
-    return QStringLiteral(
-        "All Files (*.*)|*.*|PNG Files (*.png)|*.png|BMP Files (*.bmp)|*.bmp|TIF Files "
-        "(*.tif)|*.tif|JPG Files (*.jpg)|*.jpg|PCX Files (*.pcx)|*.pcx|TGA Files (*.tga)|*.tga");
+    return {QStringLiteral("All Files (*.*)"),   pngFilter,
+            QStringLiteral("BMP Files (*.bmp)"), QStringLiteral("TIF Files (*.tif)"),
+            QStringLiteral("JPG Files (*.jpg)"), QStringLiteral("PCX Files (*.pcx)"),
+            QStringLiteral("TGA Files (*.tga)")};
 }
 
 } // namespace output

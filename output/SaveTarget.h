@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace output {
 
@@ -23,7 +24,9 @@ QString existingFileName(const QString& path);
 // file system.
 QString readOnlyReason(const QString& path);
 
-// The save dialog's filter, entries as description|pattern pairs.
-QString saveFilter();
+// The save dialog's filters, as Qt's file dialog lists them, and the one it
+// starts on.
+QStringList saveFilters();
+inline const QString pngFilter = QStringLiteral("PNG Files (*.png)");
 
 } // namespace output

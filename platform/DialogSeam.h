@@ -69,8 +69,8 @@ public:
     virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
     // The full path of an existing folder; nullopt when canceled.
     virtual std::optional<QString> folderDialog(const FolderRequest& request) = 0;
-    // Edits choice in place; false (choice unchanged) when canceled.
-    virtual bool fontDialog(FontChoice& choice) = 0;
+    // The choice made starting from initial; nullopt when canceled.
+    virtual std::optional<FontChoice> fontDialog(const FontChoice& initial) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's
     // handler without waiting for it; false when it could not be started.
     virtual bool openExternal(const QUrl& address) = 0;

@@ -78,13 +78,30 @@ void FileListBox::setSelected(int index, bool selected)
     }
 }
 
+void FileListBox::showSelected(int index)
+{
+    m_showing = true;
+    if (QListWidgetItem* entry = item(index)) {
+        setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
+    } else {
+        clearSelection();
+    }
+    m_showing = false;
+    m_selectedIndex = selectedRow();
+}
+
+int FileListBox::selectedRow() const
+{
+    const QList<QListWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.first());
+}
+
 void FileListBox::noteSelection()
 {
-    if (m_reloading) {
+    if (m_reloading || m_showing) {
         return;
     }
-    const QList<QListWidgetItem*> items = selectedItems();
-    const int now = items.isEmpty() ? -1 : row(items.first());
+    const int now = selectedRow();
     if (now == m_selectedIndex) {
         return;
     }

@@ -11,9 +11,9 @@ namespace platform {
 
 // A list of the files of one folder, as the caller has listed them (the
 // template library's rules decide which files count). At most one entry is
-// selected. selectedIndexChanged() is raised whenever the selected entry changes,
-// whether the user or the program changes it, and never when the selected
-// entry is selected again. Its height is a whole number of rows.
+// selected. selectedIndexChanged() is emitted whenever the selected entry
+// changes, whether the user or the program changes it (showSelected() aside),
+// and never when the selected entry is selected again. Its height is a whole number of rows.
 class FileListBox : public QListWidget
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     explicit FileListBox(QWidget* parent = nullptr);
 
     // Shows names, in their order, as the entries of folder; afterwards no
-    // entry is selected. Raises nothing.
+    // entry is selected. Emits nothing.
     void setFolder(const QString& folder, const QStringList& names);
     const QString& folder() const { return m_folder; }
 
@@ -31,6 +31,9 @@ public:
     QString fileName(int index) const;
     bool isSelected(int index) const;
     void setSelected(int index, bool selected);
+    // Selects the entry at index, or none for an index with no entry, as a
+    // view shows a choice made elsewhere: emits nothing.
+    void showSelected(int index);
 
 signals:
     void selectedIndexChanged();
@@ -41,6 +44,7 @@ protected:
 
 private:
     void noteSelection();
+    int selectedRow() const;
     // Shortens the box to show whole rows only, never half a row at the
     // bottom (it never grows past the height it was given).
     void keepWholeRows();
@@ -48,6 +52,7 @@ private:
     QString m_folder;
     int m_selectedIndex = -1;
     bool m_reloading = false;
+    bool m_showing = false;
 };
 
 } // namespace platform

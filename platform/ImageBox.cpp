@@ -4,7 +4,7 @@
 #include "platform/ImageBox.h"
 
 #include "platform/LinkKeys.h"
-#include "platform/Twips.h"
+#include "render/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,12 +31,12 @@ void ImageBox::setImage(const QImage& image)
 
 float ImageBox::widthTwips() const
 {
-    return twipsFromPixels(static_cast<float>(m_image.width()));
+    return render::twipsFromPixels(static_cast<float>(m_image.width()));
 }
 
 float ImageBox::heightTwips() const
 {
-    return twipsFromPixels(static_cast<float>(m_image.height()));
+    return render::twipsFromPixels(static_cast<float>(m_image.height()));
 }
 
 void ImageBox::setLeftTwips(float left)
@@ -53,8 +53,8 @@ void ImageBox::setTopTwips(float top)
 
 void ImageBox::moveToTwips()
 {
-    const QPoint position(static_cast<int>(std::lround(pixelsFromTwips(m_left))),
-                          static_cast<int>(std::lround(pixelsFromTwips(m_top))));
+    const QPoint position(static_cast<int>(std::lround(render::pixelsFromTwips(m_left))),
+                          static_cast<int>(std::lround(render::pixelsFromTwips(m_top))));
     if (pos() != position) {
         move(position);
     }

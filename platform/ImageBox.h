@@ -37,7 +37,7 @@ signals:
     // A left click, or Space or Return while the box has the focus (boxes
     // that act as links are given a focus policy).
     void clicked();
-    // Raised by every setImage, the same image again included: each
+    // Emitted by every setImage, the same image again included: each
     // redraw of the preview gives one.
     void imageChanged();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -34,13 +35,24 @@ PageControl::PageControl(const QStringList& titles, QWidget* parent)
     m_headers->setExpanding(false);
     m_headers->setFocusPolicy(Qt::TabFocus);
     for (const QString& title : titles) {
-        m_headers->addTab(title);
-        auto* pageWidget = new QWidget(this);
-        pageWidget->setVisible(m_pages.empty());
-        m_pages.push_back(pageWidget);
+        addPage(title, new QWidget(this));
     }
-    m_headers->raise();
     connect(m_headers, &QTabBar::currentChanged, this, [this](int index) { setCurrentPage(index); });
+}
+
+void PageControl::addPage(const QString& title, QWidget* page)
+{
+    {
+        const QSignalBlocker quiet(m_headers);
+        m_headers->addTab(title);
+    }
+    if (page->parentWidget() != this) {
+        page->setParent(this);
+    }
+    page->setGeometry(rect());
+    page->setVisible(m_pages.empty());
+    m_pages.push_back(page);
+    m_headers->raise();
 }
 
 int PageControl::headerHeight() const

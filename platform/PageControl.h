@@ -14,13 +14,18 @@ namespace platform {
 // A tabbed page control whose pages all share the control's own coordinate
 // space, tab headers included: a control placed at (x, y) on a page stands at
 // (x, y) from the control's top-left corner. Changing the page on top, by a
-// header click, the keyboard or setCurrentPage(), raises currentPageChanged()
+// header click, the keyboard or setCurrentPage(), emits currentPageChanged()
 // with the page that was on top before.
 class PageControl : public QWidget
 {
     Q_OBJECT
 public:
-    PageControl(const QStringList& titles, QWidget* parent = nullptr);
+    // A blank page for each title; addPage() adds pages of one's own.
+    explicit PageControl(const QStringList& titles, QWidget* parent = nullptr);
+
+    // page, under a header titled title, after the pages there are. It takes
+    // the control's whole area; the first page added is the one on top.
+    void addPage(const QString& title, QWidget* page);
 
     int currentPage() const { return m_current; }
     void setCurrentPage(int index);

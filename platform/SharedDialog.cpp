@@ -11,38 +11,29 @@
 
 namespace platform {
 
-QStringList SharedDialog::nameFilters(const QString& filter)
+std::optional<FileChoice> SharedDialog::getOpenFileName(QWidget* parent, const QString& title,
+                                                        const QStringList& filters)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList entries;
-    for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
-        const QString& description = parts.at(at);
-        const QString& pattern = parts.at(at + 1);
-        // Qt reads the patterns from the parentheses of the description.
-        entries.append(description.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
-                           ? description
-                           : description + QStringLiteral(" (") + QString(pattern).replace(';', ' ') +
-                                 QLatin1Char(')'));
-    }
-    return entries;
+    const int index = filters.isEmpty() ? 1 : std::clamp(m_filterIndex, 1, static_cast<int>(filters.size()));
+    return chooseFile(parent, FileRequest{FileRequest::Kind::Open, title, filters, index, m_fileName});
 }
 
-bool SharedDialog::chooseFileToOpen(QWidget* parent)
+std::optional<FileChoice> SharedDialog::getSaveFileName(QWidget* parent, const QString& title,
+                                                        const QStringList& filters,
+                                                        const QString& selectedFilter,
+                                                        const QString& proposedName)
 {
-    return chooseFile(parent, FileRequest::Kind::Open);
+    const int index = std::max(1, static_cast<int>(filters.indexOf(selectedFilter)) + 1);
+    // The proposal and the entry it opens on are what the dialog holds from
+    // now on, canceled or not.
+    m_fileName = proposedName;
+    m_filterIndex = index;
+    return chooseFile(parent, FileRequest{FileRequest::Kind::Save, title, filters, index, proposedName});
 }
 
-bool SharedDialog::chooseFileToSave(QWidget* parent)
+std::optional<FileChoice> SharedDialog::chooseFile(QWidget* parent, FileRequest request)
 {
-    return chooseFile(parent, FileRequest::Kind::Save);
-}
-
-bool SharedDialog::chooseFile(QWidget* parent, FileRequest::Kind kind)
-{
-    const QStringList filters = nameFilters(filter);
-    const int index = filters.isEmpty() ? 1 : std::clamp(filterIndex, 1, static_cast<int>(filters.size()));
-    const FileRequest request{kind, windowTitle, filters, index, fileName};
-
+    const QStringList& filters = request.filters;
     std::optional<FileAnswer> answer;
     if (DialogSeam* seam = DialogSeam::installed()) {
         answer = seam->fileDialog(request);
@@ -52,40 +43,60 @@ bool SharedDialog::chooseFile(QWidget* parent, FileRequest::Kind kind)
         // Qt's own dialog, never the desktop's: the desktop's dialogs keep a
         // history of recent files under the user's home.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite); // the handler asks itself
-        dialog.setAcceptMode(kind == FileRequest::Kind::Save ? QFileDialog::AcceptSave
-                                                             : QFileDialog::AcceptOpen);
-        dialog.setFileMode(kind == FileRequest::Kind::Save ? QFileDialog::AnyFile
-                                                           : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite); // the export manager asks itself
+        const bool save = request.kind == FileRequest::Kind::Save;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilters(filters);
         if (!filters.isEmpty()) {
-            dialog.selectNameFilter(filters.at(index - 1));
+            dialog.selectNameFilter(filters.at(request.filterIndex - 1));
         }
         prepareFileDialog(dialog, request.fileName, icons);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
             answer = FileAnswer{dialog.selectedFiles().constFirst(),
-                                chosen < 0 ? index : static_cast<int>(chosen) + 1};
+                                chosen < 0 ? request.filterIndex : static_cast<int>(chosen) + 1};
         }
     }
-
     if (!answer) {
-        return false;
+        return std::nullopt; // what was kept stays
     }
-    fileName = answer->fileName;
-    filterIndex = answer->filterIndex;
-    return true;
+    m_fileName = answer->fileName;
+    m_filterIndex = answer->filterIndex;
+    const int entry = answer->filterIndex - 1;
+    return FileChoice{answer->fileName, entry >= 0 && entry < filters.size() ? filters.at(entry) : QString()};
 }
 
-bool SharedDialog::chooseFont(QWidget* parent)
+std::optional<FontAndColor> SharedDialog::getFont(QWidget* parent, const QFont& initial)
 {
-    FontChoice choice = font;
-    const bool accepted = DialogSeam::installed() ? DialogSeam::installed()->fontDialog(choice)
-                                                  : FontColorDialog::choose(parent, choice);
-    if (accepted) {
-        font = choice;
+    const FontChoice initialChoice{initial.family(),
+                                   static_cast<float>(initial.pointSizeF()),
+                                   initial.bold(),
+                                   initial.italic(),
+                                   initial.underline(),
+                                   initial.strikeOut(),
+                                   m_color};
+    std::optional<FontChoice> answer;
+    if (DialogSeam* seam = DialogSeam::installed()) {
+        answer = seam->fontDialog(initialChoice);
+    } else if (FontChoice choice = initialChoice; FontColorDialog::choose(parent, choice)) {
+        answer = choice;
     }
-    return accepted;
+    if (!answer) {
+        return std::nullopt;
+    }
+    const FontChoice& choice = *answer;
+    m_color = choice.color;
+    QFont font = initial;
+    font.setFamily(choice.family);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    if (choice.pointSize > 0) {
+        font.setPointSizeF(choice.pointSize);
+    }
+    font.setStrikeOut(choice.strikeOut);
+    font.setUnderline(choice.underline);
+    return FontAndColor{font, m_color};
 }
 
 } // namespace platform

@@ -5,42 +5,66 @@
 
 #include "platform/DialogSeam.h"
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
 namespace platform {
 
-// The window's one shared file and font dialog. Its settings persist from
-// one use to the next; each use sets only what it needs, so what one use
-// leaves (a file name, a filter index, a font) is what the next use starts
-// from.
+// The file a file dialog gave, and the filter entry in force when it closed.
+struct FileChoice
+{
+    QString fileName;
+    QString filter;
+};
+
+// The font and text colour a font dialog gave.
+struct FontAndColor
+{
+    QFont font;
+    QColor color;
+};
+
+// The window's one Open, Save and Font dialog, called as Qt's static dialog
+// functions are: each call takes what it needs and returns the answer, or
+// nothing when the user canceled. Between calls it keeps what one dialog
+// shared by Open and Save keeps: the last file name chosen, the place in the
+// filter list last in force, and the text colour.
 class SharedDialog
 {
 public:
-    // File dialogs. filter is "Description|pattern|Description|pattern...".
-    QString windowTitle;
-    QString filter;
-    int filterIndex = 0; // 1-based; 0 before any use stands for the first entry
-    QString fileName;
+    // Filters are Qt's "Description (*.ext)" entries. Open starts on the last
+    // file name chosen and on the entry at the place last in force (the first
+    // at first use), whatever list that place was in.
+    std::optional<FileChoice> getOpenFileName(QWidget* parent, const QString& title,
+                                              const QStringList& filters);
+    // Save proposes proposedName on the entry selectedFilter; both are kept
+    // as the last ones even when the user cancels.
+    std::optional<FileChoice> getSaveFileName(QWidget* parent, const QString& title,
+                                              const QStringList& filters, const QString& selectedFilter,
+                                              const QString& proposedName);
+    // Starts from initial's face, size and style and the colour kept from the
+    // last choice (black at first).
+    std::optional<FontAndColor> getFont(QWidget* parent, const QFont& initial);
 
-    // Font dialog: the face, size, style and color.
-    FontChoice font;
-
-    // Each returns false when the user canceled; the settings then stay as
-    // they were. On success the file name and filter index, or the font,
-    // hold the user's choice.
-    bool chooseFileToOpen(QWidget* parent);
-    bool chooseFileToSave(QWidget* parent);
-    bool chooseFont(QWidget* parent);
-
-    // "A (*.a)|*.a|B (*.b)|*.b" -> {"A (*.a)", "B (*.b)"}, as a file dialog
-    // lists them.
-    static QStringList nameFilters(const QString& filter);
+    // The file name last chosen, which the next file dialog starts from.
+    const QString& lastFileName() const { return m_fileName; }
+    void setLastFileName(const QString& fileName) { m_fileName = fileName; }
+    // The place in its list of the filter last in force, from 1; 0 before any use.
+    int lastFilterIndex() const { return m_filterIndex; }
+    // The colour the font dialog keeps.
+    const QColor& fontColor() const { return m_color; }
 
 private:
-    bool chooseFile(QWidget* parent, FileRequest::Kind kind);
+    std::optional<FileChoice> chooseFile(QWidget* parent, FileRequest request);
+
+    QString m_fileName;
+    int m_filterIndex = 0;
+    QColor m_color = Qt::black;
 };
 
 } // namespace platform

@@ -9,8 +9,8 @@ namespace platform {
 
 // A drop-down list with an editable text field whose entries stay in
 // alphabetical order, ignoring case, whatever order they are added in.
-// chosen() is raised when the user picks an entry by mouse or keyboard;
-// typing into the field raises nothing and changes nothing else.
+// chosen() is emitted when the user picks an entry by mouse or keyboard;
+// typing into the field emits nothing and changes nothing else.
 class SortedComboBox : public QComboBox
 {
     Q_OBJECT

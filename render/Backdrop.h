@@ -13,7 +13,8 @@ namespace render {
 enum class Backdrop { WindowColor, Checkerboard, White, Black };
 
 // Fills area with the backdrop. The window color paints nothing: the frame
-// behind shows through, as it always has. The checkerboard's squares are 8
+// behind shows through, so the preview stands on the window as the button
+// will stand on one. The checkerboard's squares are 8
 // units of the painter's coordinates, so they keep their size on the screen
 // at any device pixel ratio.
 void paintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/ButtonPainting.h"
 
-#include "platform/TextDevice.h"
-#include "platform/Twips.h"
+#include "render/TextDevice.h"
+#include "render/Twips.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ QImage scaledBackground(const ButtonDesign& design, qreal scale, const QRect& pa
 
 void prepareCanvas(QImage& canvas, qreal scale)
 {
-    platform::setTextDeviceDpi(canvas);
+    setTextDeviceDpi(canvas);
     canvas.setDevicePixelRatio(scale);
 }
 
@@ -65,20 +65,32 @@ void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design, const QR
     painter.setFont(design.font);
 }
 
-QPointF captionBaseline(const ButtonDesign& design, const QFontMetricsF& metrics, int line, qreal textWidth)
-{
-    return captionBaseline(design, metrics.ascent(), metrics.height(), line, textWidth);
-}
-
 QPointF captionBaseline(const ButtonDesign& design, qreal ascent, qreal lineHeight, int line, qreal textWidth)
 {
-    const float width = platform::twipsFromPixels(static_cast<float>(design.background.width()));
-    const float height = platform::twipsFromPixels(static_cast<float>(design.background.height()));
-    const float lineTwips = platform::twipsFromPixels(static_cast<float>(lineHeight));
+    const float width = twipsFromPixels(static_cast<float>(design.background.width()));
+    const float height = twipsFromPixels(static_cast<float>(design.background.height()));
+    const float lineTwips = twipsFromPixels(static_cast<float>(lineHeight));
     const std::array<float, 3> heights{lineTwips, lineTwips, lineTwips};
-    const float x = lineX(design.alignment, width, platform::twipsFromPixels(static_cast<float>(textWidth)));
+    const float x = lineX(design.alignment, width, twipsFromPixels(static_cast<float>(textWidth)));
     const float y = lineY(drawnLineCount(design), line, height, heights);
-    return {platform::pixelsFromTwips(x), platform::pixelsFromTwips(y) + ascent};
+    return {pixelsFromTwips(x), pixelsFromTwips(y) + ascent};
+}
+
+QImage paintButton(const ButtonDesign& design, qreal scale, const QRect& part, CaptionLayout& layout)
+{
+    QImage button = scaledBackground(design, scale, part);
+    if (button.isNull()) {
+        return button;
+    }
+    prepareCanvas(button, scale);
+    const CaptionLayout::PlacedLines placed = layout.place(design, scale);
+    QPainter painter(&button);
+    setUpCaptionPainter(painter, design, part);
+    for (int line = 0; line < drawnLineCount(design); ++line) {
+        CaptionLayout::drawLine(painter, placed.at(line));
+    }
+    painter.end();
+    return button;
 }
 
 } // namespace render

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "render/CaptionLayout.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 
-// What renderButton and ButtonRenderer share, so that their pixels cannot
-// drift apart: the canvas a button is drawn on, the painter's set-up and where
-// each caption line starts.
+// The steps of drawing a button: the canvas it is drawn on, the painter's
+// set-up, where each caption line starts, and the whole drawing that
+// renderButton makes and ButtonRenderer makes when it has nothing to reuse.
 namespace render {
 
 // The part of a button that region (in the button's pixels at scale 1) asks
@@ -36,12 +36,14 @@ int drawnLineCount(const ButtonDesign& design);
 void setUpCaptionPainter(QPainter& painter, const ButtonDesign& design, const QRect& part = {});
 
 // The start of a line on its baseline, as QPainter::drawText takes it, for a
-// line whose text is textWidth pixels wide in the design's font.
-QPointF captionBaseline(const ButtonDesign& design, const QFontMetricsF& metrics, int line, qreal textWidth);
-
-// The same from the font's ascent and line height, for a caller that keeps
-// them (asking the metrics looks the font up each time).
+// line whose text is textWidth pixels wide in a font of that ascent and line
+// height.
 QPointF captionBaseline(const ButtonDesign& design, qreal ascent, qreal lineHeight, int line,
                         qreal textWidth);
+
+// The button, or the part of it that part names (see buttonPart), drawn
+// afresh: the background at the scale with the caption as layout places it.
+// Null where scaledBackground is.
+QImage paintButton(const ButtonDesign& design, qreal scale, const QRect& part, CaptionLayout& layout);
 
 } // namespace render

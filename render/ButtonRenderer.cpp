@@ -46,17 +46,7 @@ QImage ButtonRenderer::renderPart(const ButtonDesign& design, qreal scale, const
     // button is kept, which for a large picture is the point of a part.
     m_background = {};
     m_last.reset();
-    QImage button = render::scaledBackground(design, scale, part);
-    if (button.isNull()) {
-        return button;
-    }
-    prepareCanvas(button, scale);
-    const PlacedLines placed = m_layout.place(design, scale);
-    QPainter painter(&button);
-    setUpCaptionPainter(painter, design, part);
-    drawLines(painter, design, placed, std::nullopt);
-    painter.end();
-    return button;
+    return paintButton(design, scale, part, m_layout);
 }
 
 void ButtonRenderer::drawLines(QPainter& painter, const ButtonDesign& design, const PlacedLines& placed,

@@ -145,6 +145,18 @@ QString stateFilePath(const QString& base, const QString& extension, ButtonState
     return base + stateFileSuffix(state, scale) + extension;
 }
 
+QList<StateFile> stateFiles(const QString& base, const QString& extension, const QList<ButtonState>& states,
+                            const QList<int>& scales)
+{
+    QList<StateFile> files;
+    for (const ButtonState state : states) {
+        for (const int scale : scales) {
+            files.append({stateFilePath(base, extension, state, scale), state, scale});
+        }
+    }
+    return files;
+}
+
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
     switch (state) {

@@ -5,6 +5,7 @@
 #include "render/ButtonDesign.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <span>
@@ -30,6 +31,20 @@ QString stateFileSuffix(ButtonState state, int scale);
 // Where one file of a button goes: the base path, its state file suffix,
 // then the extension as given ("home-hover@2x.png").
 QString stateFilePath(const QString& base, const QString& extension, ButtonState state, int scale);
+
+// One file of a button: where it goes and the state and scale it shows.
+struct StateFile
+{
+    QString path;
+    ButtonState state = ButtonState::Normal;
+    int scale = 1;
+};
+
+// Every file of a button at base + extension, each state at each scale, in
+// the order they are written: state by state as given, each at the scales in
+// their order.
+QList<StateFile> stateFiles(const QString& base, const QString& extension, const QList<ButtonState>& states,
+                            const QList<int>& scales);
 
 // The button in one state. Normal is exactly renderButton's image. The others
 // change only the background's shade and the caption's place or strength, so

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/CaptionFit.h"
 
-#include "platform/TextDevice.h"
 #include "render/ButtonPainting.h"
+#include "render/TextDevice.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -53,7 +53,7 @@ bool hasInk(char32_t codePoint)
 
 bool hasUndrawableCharacters(const ButtonDesign& design)
 {
-    const QFont font(design.font, platform::textDevice());
+    const QFont font(design.font, textDevice());
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const QString& text = design.lines.at(line);
         // The whole line first, once: most lines have every glyph.

@@ -3,8 +3,8 @@
 
 #include "render/CaptionLayout.h"
 
-#include "platform/TextDevice.h"
 #include "render/ButtonPainting.h"
+#include "render/TextDevice.h"
 
 #include <QGuiApplication>
 #include <QRawFont>
@@ -113,7 +113,7 @@ void CaptionLayout::drawLine(QPainter& painter, const PlacedLine& place)
 const CaptionLayout::Font& CaptionLayout::resolvedFont(const QFont& font)
 {
     if (!m_font || m_font->font != font) {
-        const QFont onTextDevice(font, platform::textDevice());
+        const QFont onTextDevice(font, textDevice());
         const QFontMetricsF metrics(onTextDevice);
         m_font.emplace(Font{font, onTextDevice, metrics, metrics.ascent(), metrics.height()});
     }

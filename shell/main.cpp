@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
+#include "Version.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/CloseOnTerminationSignals.h"
 #include "platform/DisplayCheck.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[])
     display.closeProbe();
     const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvelle.Quorvelle"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvelle::applicationId));
     const platform::NoSettingsGuard noSettings;
 
     MainWindow window(platform::applicationFolder());

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The preview's own controls: its menu (the button at double size and in
-// every state, the set for a web page, the backdrop it is shown on) and the
-// warning sign for a caption that is hard to read.
+// every state, the set for a web page, the backdrop it is shown on), the
+// warning sign for a caption that is hard to read, and what a screen reader
+// says of it.
 
 #include "render/CaptionContrast.h"
 #include "render/CaptionFit.h"
@@ -13,6 +14,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QStringList>
 #include <QStyle>
 
 namespace {
@@ -71,12 +73,13 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 void MainWindow::showContrast()
 {
     // Judged on the lines the redraw has just shaped and placed.
+    const render::ButtonDesign& design = m_session.design();
     QStringList warnings;
     if (const std::optional<double> worst =
-            render::hardestToRead(m_contrast.captionContrast(m_design, m_renderer.captionLayout()))) {
+            render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
         warnings.append(render::hardToReadWarning(*worst));
     }
-    warnings += render::captionFitWarnings(m_design, m_renderer.captionLayout());
+    warnings += render::captionFitWarnings(design, m_renderer.captionLayout());
     if (warnings.isEmpty()) {
         m_contrastWarning->hide();
         m_contrastWarning->setToolTip(QString());
@@ -90,4 +93,18 @@ void MainWindow::showContrast()
     m_contrastWarning->setPixmap(
         sign.pixmap(m_contrastWarning->size(), m_contrastWarning->devicePixelRatioF()));
     m_contrastWarning->show();
+}
+
+void MainWindow::describePreview()
+{
+    const render::ButtonDesign& design = m_session.design();
+    QStringList lines;
+    for (int line = 0; line < design.lineCount; ++line) {
+        lines.append(design.lines.at(static_cast<std::size_t>(line)));
+    }
+    m_preview->setAccessibleDescription(
+        QStringLiteral("The button as it will be saved, %1 by %2 pixels, with the caption: %3")
+            .arg(design.background.width())
+            .arg(design.background.height())
+            .arg(lines.join(QStringLiteral(" / "))));
 }

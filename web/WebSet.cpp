@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "web/WebSet.h"
 
+#include "web/SetPage.h"
 #include "web/WebNames.h"
-#include "web/WebPage.h"
 #include "web/WebStyleSheet.h"
 
 #include <QBuffer>

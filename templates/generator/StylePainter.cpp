@@ -63,9 +63,9 @@ void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
     p.fillPath(body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2));
 }
 
-void outline(QPainter& p, const QPainterPath& path, const QColor& colour)
+void outline(QPainter& p, const QPainterPath& path, const QColor& color)
 {
-    p.strokePath(path, QPen(colour, 1.0));
+    p.strokePath(path, QPen(color, 1.0));
 }
 
 void paintGel(QPainter& p, const QSize& size, const QColor& base)
@@ -265,7 +265,7 @@ QImage paintStyle(const StyleSpec& style, int scale)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = QColor::fromRgb(style.colour);
+        const QColor base = QColor::fromRgb(style.color);
         const std::uint32_t seed = seedFor(style.name);
         switch (style.finish) {
         case Finish::Gel:

@@ -21,7 +21,7 @@ struct StyleSpec
     const char* set;
     const char* name;
     Finish finish;
-    QRgb colour;
+    QRgb color;
     int width;
     int height;
     Texture texture = Texture::None;

@@ -226,7 +226,7 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
-    const Rgb colour{double(base.red()), double(base.green()), double(base.blue())};
+    const Rgb color{double(base.red()), double(base.green()), double(base.blue())};
     return fill(size, [&](const Sample& at) {
         const double x = at.x;
         const double y = at.y;
@@ -234,7 +234,7 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
         const double streak = noise.fractal(x / 80.0, y * 1.7, 3) - 0.5;
         const double hair = noise.smooth(x / 6.0, y * 2.3 + 300) - 0.5;
         const double sparkle = noise.lattice(at.grainX, at.grainY) - 0.5;
-        return scaled(colour, 1.0 + 0.16 * streak + 0.08 * hair + 0.03 * sparkle);
+        return scaled(color, 1.0 + 0.16 * streak + 0.08 * hair + 0.03 * sparkle);
     });
 }
 

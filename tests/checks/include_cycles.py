@@ -7,9 +7,10 @@ Reads the `#include "folder/..."` lines of every C++ source below each
 top-level folder of ROOT (tests/, bench/, build trees and hidden folders are
 not product code), takes each as an edge from the including folder to the
 included one, and prints every group of folders that reach each other, with
-one include line for each edge inside the group.
+one include line for each edge inside the group. With --graph it prints
+first which folders each folder includes.
 
-    include_cycles.py ROOT
+    include_cycles.py [--graph] ROOT
 """
 import re
 import sys
@@ -79,12 +80,18 @@ def strongly_connected(folders, edges):
 
 
 def main(arguments):
+    graph = "--graph" in arguments
+    arguments = [argument for argument in arguments if argument != "--graph"]
     if len(arguments) != 1:
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     root = Path(arguments[0])
     folders = product_folders(root)
     edges = include_edges(root, folders)
+    if graph:
+        for folder in folders:
+            included = sorted(to for (source, to) in edges if source == folder)
+            print(f"{folder} -> {', '.join(included) if included else '(none)'}")
     cycles = sorted(strongly_connected(folders, edges))
     for group in cycles:
         print(f"include cycle between top-level folders: {', '.join(group)}")

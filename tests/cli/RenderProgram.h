@@ -3,7 +3,7 @@
 #pragma once
 
 #include "library/DoubleSizeDrawing.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
 #include <QByteArray>
 #include <QImage>

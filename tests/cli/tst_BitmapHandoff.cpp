@@ -7,7 +7,7 @@
 #include "cli/BitmapHandoff.h"
 #include "converter/Encoding.h"
 #include "converter/TargetFormat.h"
-#include "platform/BitmapWriter.h"
+#include "output/BitmapWriter.h"
 
 #include <QPainter>
 #include <QTest>
@@ -74,7 +74,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(int, dotsPerMeter);
         const QImage button = picture(kind, dotsPerMeter);
-        const QByteArray file = platform::bitmapBytes(button);
+        const QByteArray file = output::bitmapBytes(button);
         QVERIFY(!file.isEmpty());
         const cli::BitmapHandoff handoff(button);
         QVERIFY(!handoff.isNull());

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "RenderProgram.h"
-#include "library/picture/PictureLoader.h"
-#include "platform/BitmapWriter.h"
+#include "output/BitmapWriter.h"
+#include "picture/PictureLoader.h"
 #include "render/renderButton.h"
 #include "tests/support/FileCheck.h"
 
@@ -30,7 +30,7 @@ QByteArray convertedByConv32(const ButtonDesign& design, const QString& folder, 
     const QString target = folder + "/conv32." + format;
     QImage button = render::renderButton(design, scale);
     button.setDevicePixelRatio(1.0);
-    if (!platform::writeBitmap(button, bitmap).isEmpty()) {
+    if (!output::writeBitmap(button, bitmap).isEmpty()) {
         return {};
     }
     QProcess converter;

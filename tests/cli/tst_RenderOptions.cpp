@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "RenderProgram.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "render/ButtonState.h"
 #include "render/renderButton.h"
 #include "tests/converter/Converter.h"
@@ -103,11 +103,11 @@ private slots:
                            "11.5",   "--no-bold", "--italic", "--underline",      "--strikeout"}
             << font << 0 << 1;
 
-        ButtonDesign colour = start;
-        colour.color = QColor(0x12, 0x80, 0xfe);
-        QTest::newRow("#rrggbb") << QStringList{"--color", "#1280fe"} << colour << 0 << 1;
-        colour.color = Qt::white;
-        QTest::newRow("a colour name") << QStringList{"--color", "white"} << colour << 0 << 1;
+        ButtonDesign colored = start;
+        colored.color = QColor(0x12, 0x80, 0xfe);
+        QTest::newRow("#rrggbb") << QStringList{"--color", "#1280fe"} << colored << 0 << 1;
+        colored.color = Qt::white;
+        QTest::newRow("a colour name") << QStringList{"--color", "white"} << colored << 0 << 1;
 
         ButtonDesign picture = start;
         picture.background = picture::loadPicture(testPicture("ico/python.ico")).image;

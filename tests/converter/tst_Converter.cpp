@@ -49,7 +49,7 @@ struct Difference
 
 // Colour difference of two pictures of equal size, over the pixels that are
 // not fully transparent in `expected`.
-Difference colourDifference(const QImage& expected, const QImage& actual)
+Difference colorDifference(const QImage& expected, const QImage& actual)
 {
     const QImage want = expected.convertToFormat(QImage::Format_ARGB32);
     const QImage got = actual.convertToFormat(QImage::Format_ARGB32);
@@ -379,7 +379,7 @@ void TestConverter::formats()
     if (mode == QStringLiteral("RGBA")) {
         QVERIFY2(sameAlpha(expected, decoded.pixels), "the alpha channel changed");
     }
-    const Difference difference = colourDifference(expected, decoded.pixels);
+    const Difference difference = colorDifference(expected, decoded.pixels);
     QVERIFY2(
         difference.largest <= largest && difference.mean <= mean,
         qPrintable(

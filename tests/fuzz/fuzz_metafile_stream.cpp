@@ -6,9 +6,9 @@
 // left in a memory file), and the same bytes read as the helper's answers
 // are read by the loader.
 
-#include "library/picture/MetafileServer.h"
-#include "library/picture/MetafileStream.h"
-#include "library/picture/PictureLimits.h"
+#include "picture/MetafileServer.h"
+#include "picture/MetafileStream.h"
+#include "picture/PictureLimits.h"
 
 #include <QGuiApplication>
 #include <cstddef>

@@ -5,9 +5,9 @@
 // crash or hang in any of them shows here rather than in the helper's exit
 // status. The format comes from the content, as in the wizard.
 
-#include "library/picture/MetafileDecoder.h"
-#include "library/picture/PictureFormat.h"
-#include "library/picture/RasterDecoder.h"
+#include "picture/MetafileDecoder.h"
+#include "picture/PictureFormat.h"
+#include "picture/RasterDecoder.h"
 
 #include <QGuiApplication>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // not one.
 
 #include "library/DoubleSizeDrawing.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/support/AppFolder.h"
 
 #include <QDir>

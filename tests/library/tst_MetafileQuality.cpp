@@ -9,7 +9,7 @@
 // over the part of each picture that holds ink. Unfilled or misplaced shapes lower the overlap sharply. Run
 // with QUORVELLE_KEEP_RENDERINGS=<folder> to keep both pictures.
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 
@@ -80,7 +80,7 @@ bool ink(QRgb pixel)
 
 struct Similarity
 {
-    double colour = 0;  // 1 - mean absolute channel difference
+    double color = 0;   // 1 - mean absolute channel difference
     double overlap = 0; // intersection over union of inked blocks
 };
 
@@ -146,7 +146,7 @@ Similarity compare(const QImage& oursIn, const QImage& referenceIn, bool cropToI
         }
     }
     Similarity result;
-    result.colour = 1.0 - difference / (3.0 * 255.0 * ours.width() * ours.height());
+    result.color = 1.0 - difference / (3.0 * 255.0 * ours.width() * ours.height());
 
     constexpr int block = 4;
     qint64 both = 0;
@@ -195,7 +195,7 @@ void tst_MetafileQuality::againstReference_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<double>("leastOverlap");
-    QTest::addColumn<double>("leastColour");
+    QTest::addColumn<double>("leastColor");
     for (const testsupport::ManifestEntry& entry : testsupport::readManifest()) {
         if (entry.expected == QLatin1String("good") &&
             (entry.format() == QLatin1String("wmf") || entry.format() == QLatin1String("emf"))) {
@@ -214,7 +214,7 @@ void tst_MetafileQuality::againstReference()
 {
     QFETCH(QString, path);
     QFETCH(double, leastOverlap);
-    QFETCH(double, leastColour);
+    QFETCH(double, leastColor);
     const QString file = testsupport::testPictures() + QLatin1Char('/') + path;
     const bool wmf = path.startsWith(QLatin1String("wmf/"));
     if (!wmf && m_inkscape.isEmpty()) {
@@ -233,7 +233,7 @@ void tst_MetafileQuality::againstReference()
 
     const Similarity similarity = compare(ours.image, reference, !wmf);
     qInfo("%s: ours %dx%d, reference %dx%d, colour similarity %.3f, ink overlap %.3f", qPrintable(path),
-          ours.image.width(), ours.image.height(), reference.width(), reference.height(), similarity.colour,
+          ours.image.width(), ours.image.height(), reference.width(), reference.height(), similarity.color,
           similarity.overlap);
     if (qEnvironmentVariableIsSet("QUORVELLE_KEEP_RENDERINGS")) {
         const QString keep = qEnvironmentVariable("QUORVELLE_KEEP_RENDERINGS");
@@ -243,7 +243,7 @@ void tst_MetafileQuality::againstReference()
         reference.save(base + QStringLiteral("-reference.png"));
     }
     QVERIFY2(similarity.overlap >= leastOverlap, "what is drawn is not where the reference draws it");
-    QVERIFY2(similarity.colour >= leastColour, "the colours are far from the reference");
+    QVERIFY2(similarity.color >= leastColor, "the colours are far from the reference");
 }
 
 QTEST_MAIN(tst_MetafileQuality)

@@ -9,7 +9,7 @@
 // made here; the test looks at the pixels where the drawing should be and
 // where it should not.
 
-#include "library/picture/MetafileDecoder.h"
+#include "picture/MetafileDecoder.h"
 #include "tests/support/AppFolder.h"
 
 #include <QDataStream>

@@ -5,12 +5,13 @@
 // list afterwards, cancel and unreadable files, and what the shared dialog is
 // given and keeps.
 
+#include "output/SaveTarget.h"
 #include "platform/FileListBox.h"
 #include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
-#include "platform/Twips.h"
+#include "render/Twips.h"
 #include "render/renderButton.h"
 #include "shell/MainWindow.h"
 #include "tests/support/AppFolder.h"
@@ -227,8 +228,8 @@ void tst_OpenStyle::largePictureIsPreviewedInPart()
     QVERIFY(frame->rect().contains(shown));
     const render::ButtonDesign design = window.design();
     const QImage whole = render::renderButton(design);
-    const QPoint wholeCorner(qRound(platform::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
-                             qRound(platform::pixelsFromTwips(655.0f) - whole.height() / 2.0));
+    const QPoint wholeCorner(qRound(render::pixelsFromTwips(2310.0f) - whole.width() / 2.0),
+                             qRound(render::pixelsFromTwips(655.0f) - whole.height() / 2.0));
     QCOMPARE(preview(window)->image(), whole.copy(shown.translated(-wholeCorner)));
 
     window.copyButton();
@@ -274,7 +275,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
     Started started;
     auto& [app, dialogs, window] = started;
     const QImage before = preview(window)->image();
-    window.sharedDialog().fileName = QStringLiteral("kept.png");
+    window.sharedDialog().setLastFileName(QStringLiteral("kept.png"));
 
     dialogs.cancelFileDialog();
     window.openPicture();
@@ -283,7 +284,7 @@ void tst_OpenStyle::cancelOnlyRedraws()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(preview(window)->image(), before);
     QCOMPARE(styleList(window)->selectedIndex(), 0); // the selection is not cleared
-    QCOMPARE(window.sharedDialog().fileName, QStringLiteral("kept.png"));
+    QCOMPARE(window.sharedDialog().lastFileName(), QStringLiteral("kept.png"));
 }
 
 void tst_OpenStyle::unreadableFileKeepsTheBackground_data()
@@ -332,13 +333,15 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
     QVERIFY(pages(window)->hasFocus());
 
     // What the next Save proposes: the opened file, and the entry left in force.
-    QCOMPARE(window.sharedDialog().fileName, first);
-    QCOMPARE(window.sharedDialog().filterIndex, 5);
+    QCOMPARE(window.sharedDialog().lastFileName(), first);
+    QCOMPARE(window.sharedDialog().lastFilterIndex(), 5);
 
-    // As a Save leaves the shared dialog: filter index 2. Open does not set
-    // it, so it preselects its own second entry.
-    window.sharedDialog().filterIndex = 2;
-    window.sharedDialog().windowTitle = QStringLiteral("Save Button");
+    // As a Save leaves the shared dialog: its second entry in force. Open
+    // does not choose its own, so it preselects its own second entry.
+    dialogs.chooseFile(first);
+    QVERIFY(window.sharedDialog().getSaveFileName(&window, QStringLiteral("Save Button"),
+                                                  output::saveFilters(), output::pngFilter, first));
+    QCOMPARE(window.sharedDialog().lastFilterIndex(), 2);
     dialogs.chooseFile(second);
     window.openPicture();
     const platform::FileRequest again = dialogs.fileRequests().constLast();
@@ -346,7 +349,7 @@ void tst_OpenStyle::dialogTitleFilterAndInheritedSettings()
     QCOMPARE(again.filterIndex, 2);
     QCOMPARE(again.filters.at(again.filterIndex - 1), QStringLiteral("ICO Files (*.ico)"));
     QCOMPARE(again.fileName, first);
-    QCOMPARE(window.sharedDialog().fileName, second);
+    QCOMPARE(window.sharedDialog().lastFileName(), second);
     QCOMPARE(background(window), QColor(Qt::cyan));
 }
 

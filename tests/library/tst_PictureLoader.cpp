@@ -5,11 +5,11 @@
 // damaged and oversized files of our own making, and a metafile helper that
 // crashes, hangs or answers nonsense.
 
-#include "library/picture/MetafileDecoder.h"
-#include "library/picture/MetafileHelper.h"
-#include "library/picture/MetafileStream.h"
-#include "library/picture/PictureFormat.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/MetafileDecoder.h"
+#include "picture/MetafileHelper.h"
+#include "picture/MetafileStream.h"
+#include "picture/PictureFormat.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 
@@ -76,11 +76,11 @@ QByteArray bmp(qint32 width, qint32 height, quint16 bits, quint32 compression, c
     return bytes;
 }
 
-QByteArray greyPalette(int colours)
+QByteArray greyPalette(int colors)
 {
     QByteArray palette;
-    for (int i = 0; i < colours; ++i) {
-        const char v = char(i * 255 / std::max(1, colours - 1));
+    for (int i = 0; i < colors; ++i) {
+        const char v = char(i * 255 / std::max(1, colors - 1));
         palette.append(v).append(v).append(v).append('\0');
     }
     return palette;

@@ -8,7 +8,7 @@
 // decoder of the same file: ImageMagick, or Pillow where ImageMagick misreads
 // the variant (icons with long headers, short OS/2 palettes).
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/library/ManifestTable.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ImageCheck.h"
@@ -40,7 +40,7 @@ struct BmpSpec
     quint32 compression = 3;
     std::array<quint32, 4> masks{}; // written after a 40-byte header, inside a longer one
     int paletteEntries = 0;         // written, three bytes each in a 12-byte header
-    quint32 coloursUsed = 0;
+    quint32 colorsUsed = 0;
     QList<quint32> values; // the pixels, row by row from the bottom, in place of the pattern below
 };
 
@@ -61,7 +61,7 @@ QByteArray bmpFile(const BmpSpec& s)
         out << quint32(12) << quint16(s.width) << qint16(s.height) << quint16(1) << s.bits;
     } else {
         out << s.headerSize << s.width << s.height << quint16(1) << s.bits << s.compression << quint32(0)
-            << qint32(2835) << qint32(2835) << s.coloursUsed << quint32(0);
+            << qint32(2835) << qint32(2835) << s.colorsUsed << quint32(0);
         const int maskWords = s.headerSize >= 56 ? 4 : s.headerSize >= 52 ? 3 : s.compression == 3 ? 3 : 0;
         for (int i = 0; i < maskWords; ++i) {
             out << s.masks[size_t(i)];
@@ -260,7 +260,7 @@ struct IconEntry
 {
     int side;
     int bits;
-    QRgb colour;
+    QRgb color;
 };
 
 QByteArray iconFile(const QList<IconEntry>& entries)
@@ -274,7 +274,7 @@ QByteArray iconFile(const QList<IconEntry>& entries)
         out << quint32(40) << qint32(e.side) << qint32(e.side * 2) << quint16(1) << quint16(e.bits)
             << quint32(0) << quint32(0) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
         for (int i = 0; i < paletteEntries; ++i) {
-            const QRgb c = i == 1 ? e.colour : qRgb(0, 0, 0);
+            const QRgb c = i == 1 ? e.color : qRgb(0, 0, 0);
             out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
         }
         const int rowBytes = ((e.side * e.bits + 31) / 32) * 4;
@@ -282,9 +282,9 @@ QByteArray iconFile(const QList<IconEntry>& entries)
             QByteArray row(rowBytes, '\0');
             for (int x = 0; x < e.side; ++x) {
                 if (e.bits == 32) {
-                    row[x * 4] = char(qBlue(e.colour));
-                    row[x * 4 + 1] = char(qGreen(e.colour));
-                    row[x * 4 + 2] = char(qRed(e.colour));
+                    row[x * 4] = char(qBlue(e.color));
+                    row[x * 4 + 1] = char(qGreen(e.color));
+                    row[x * 4 + 2] = char(qRed(e.color));
                     row[x * 4 + 3] = char(0xFF);
                 } else if (e.bits == 8) {
                     row[x] = 1;
@@ -378,7 +378,7 @@ void tst_RasterVariants::bitmapsOfOurOwn_data()
         s.bits = 8;
         s.compression = 0;
         s.paletteEntries = 7;
-        s.coloursUsed = 7;
+        s.colorsUsed = 7;
         return bmpFile(s);
     }() << magick;
     QTest::newRow("OS/2 1.x, palette of 5 for 8 bits") << [] {
@@ -479,7 +479,7 @@ void tst_RasterVariants::iconEntryChoice_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QRgb>("color");
     const QRgb red = qRgb(200, 0, 0);
     const QRgb blue = qRgb(0, 0, 200);
     QTest::newRow("8-bit entry before a 32-bit one of the same size")
@@ -494,11 +494,11 @@ void tst_RasterVariants::iconEntryChoice()
 {
     QFETCH(QByteArray, file);
     QFETCH(QSize, size);
-    QFETCH(QRgb, colour);
+    QFETCH(QRgb, color);
     const picture::LoadedPicture loaded = picture::loadPictureData(file);
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QCOMPARE(loaded.image.size(), size);
-    QCOMPARE(loaded.image.pixel(size.width() / 2, size.height() / 2) | 0xFF000000u, colour);
+    QCOMPARE(loaded.image.pixel(size.width() / 2, size.height() / 2) | 0xFF000000u, color);
 }
 
 QTEST_MAIN(tst_RasterVariants)

@@ -5,7 +5,7 @@
 // GraphicsMagick and PIL read it; opaque pictures stay 24-bit; failures are
 // reported and replace nothing.
 
-#include "platform/BitmapWriter.h"
+#include "output/BitmapWriter.h"
 #include "tests/support/ImageCheck.h"
 
 #include <QFile>
@@ -77,7 +77,7 @@ void tst_BitmapWriter::transparencyIsFoundByPixels()
 {
     QFETCH(QImage, image);
     QFETCH(bool, transparent);
-    QCOMPARE(platform::hasTransparency(image), transparent);
+    QCOMPARE(output::hasTransparency(image), transparent);
 }
 
 void tst_BitmapWriter::writesDepthByTransparency_data()
@@ -99,7 +99,7 @@ void tst_BitmapWriter::writesDepthByTransparency()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("temp.bmp"));
 
-    QCOMPARE(platform::writeBitmap(image, path), QString());
+    QCOMPARE(output::writeBitmap(image, path), QString());
     QCOMPARE(bitsPerPixel(path), bits);
 
     const QImage back(path, "BMP");
@@ -115,7 +115,7 @@ void tst_BitmapWriter::alphaSurvivesGraphicsMagick()
     QTemporaryDir dir;
     const QString bitmap = dir.filePath(QStringLiteral("temp.bmp"));
     const QString png = dir.filePath(QStringLiteral("out.png"));
-    QCOMPARE(platform::writeBitmap(roundedButton(), bitmap), QString());
+    QCOMPARE(output::writeBitmap(roundedButton(), bitmap), QString());
 
     QProcess identify;
     identify.start(QStringLiteral("gm"), {QStringLiteral("identify"), QStringLiteral("-verbose"), bitmap});
@@ -133,7 +133,7 @@ void tst_BitmapWriter::alphaSurvivesGraphicsMagick()
 void tst_BitmapWriter::failureReplacesNothing()
 {
     QTemporaryDir dir;
-    QVERIFY(!platform::writeBitmap(roundedButton(), dir.filePath(QStringLiteral("no/such/folder/temp.bmp")))
+    QVERIFY(!output::writeBitmap(roundedButton(), dir.filePath(QStringLiteral("no/such/folder/temp.bmp")))
                  .isEmpty());
 
     const QString existing = dir.filePath(QStringLiteral("temp.bmp"));
@@ -141,7 +141,7 @@ void tst_BitmapWriter::failureReplacesNothing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("keep me");
     file.close();
-    QVERIFY(!platform::writeBitmap(QImage(), existing).isEmpty());
+    QVERIFY(!output::writeBitmap(QImage(), existing).isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.bmp"});

@@ -4,8 +4,8 @@
 // Running the converter: its result as data, the bounded wait, and that a
 // converter ended mid-run leaves the old target exactly as it was.
 
+#include "output/BitmapWriter.h"
 #include "output/ConverterRun.h"
-#include "platform/BitmapWriter.h"
 #include "tests/support/FileCheck.h"
 
 #include <QDir>
@@ -63,7 +63,7 @@ void tst_ConverterRun::init()
     m_source = m_dir->filePath(QStringLiteral("temp.bmp"));
     QImage button(40, 12, QImage::Format_RGB32);
     button.fill(Qt::darkCyan);
-    QCOMPARE(platform::writeBitmap(button, m_source), QString());
+    QCOMPARE(output::writeBitmap(button, m_source), QString());
 }
 
 void tst_ConverterRun::outcomes_data()
@@ -128,7 +128,7 @@ void tst_ConverterRun::endsAConverterThatTakesTooLong()
 
 void tst_ConverterRun::endedMidRunLeavesTheTargetAlone()
 {
-    QCOMPARE(platform::writeBitmap(noise(3000), m_source), QString());
+    QCOMPARE(output::writeBitmap(noise(3000), m_source), QString());
     const QString target = m_dir->filePath(QStringLiteral("keep.png"));
     const QByteArray old("the user's own picture");
     QVERIFY(writeFile(target, old));

@@ -68,6 +68,39 @@ private slots:
         QFETCH(QString, named);
         QCOMPARE(output::doubleSizeFileName(path), named);
     }
+
+    // The states beside a chosen file: the state before the extension of
+    // the name, never in a folder's name.
+    void statesBeside_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("plain") << "/web/home.png"
+                               << QStringList{"/web/home.png", "/web/home-hover.png", "/web/home-pressed.png",
+                                              "/web/home-disabled.png"};
+        QTest::newRow("dot in a folder") << "/web.v2/home"
+                                         << QStringList{"/web.v2/home", "/web.v2/home-hover",
+                                                        "/web.v2/home-pressed", "/web.v2/home-disabled"};
+        QTest::newRow("two dots") << "home.old.tga"
+                                  << QStringList{"home.old.tga", "home.old-hover.tga", "home.old-pressed.tga",
+                                                 "home.old-disabled.tga"};
+    }
+
+    void statesBeside()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, named);
+        const QList<render::ButtonState> states(render::buttonStates().begin(), render::buttonStates().end());
+        QStringList paths;
+        QList<render::ButtonState> shown;
+        for (const render::StateFile& file : output::stateFilesBeside(path, states)) {
+            paths.append(file.path);
+            shown.append(file.state);
+            QCOMPARE(file.scale, 1);
+        }
+        QCOMPARE(paths, named);
+        QCOMPARE(shown, states);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_FileNames)

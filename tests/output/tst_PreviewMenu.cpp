@@ -201,7 +201,7 @@ private slots:
         QFETCH(bool, keepsAlpha);
         Workshop shop;
         QVERIFY2(shop.hasConverter, "the converter is not built");
-        shop.window->sharedDialog().fileName = shop.targets.filePath(name);
+        shop.window->sharedDialog().setLastFileName(shop.targets.filePath(name));
         const QString target = shop.targets.filePath(QString(name).insert(4, QStringLiteral("@2x")));
         shop.dialogs.chooseFile(target);
         shop.dialogs.answerMessage(platform::MessageAnswer::Ok);

@@ -170,16 +170,17 @@ void tst_Save::dialogSettingsAndProposedName()
     const QString opened = shop().target(QStringLiteral("opened.bmp"));
     QVERIFY(shownButton().save(opened, "BMP"));
     const QByteArray original = contents(opened);
-    shop().window->sharedDialog().fileName = opened;
-    shop().window->sharedDialog().filterIndex = 1;
+    shop().dialogs.chooseFile(opened, 1);
+    QVERIFY(shop().window->sharedDialog().getOpenFileName(
+        shop().window.get(), QStringLiteral("Open Button Style"), {QStringLiteral("BMP Files (*.bmp)")}));
 
     // Accepting the proposal leads to the overwrite question for that picture.
     shop().dialogs.answerMessage(platform::MessageAnswer::No);
     shop().dialogs.answerMessage(platform::MessageAnswer::Ok);
     saveAs(opened);
 
-    QCOMPARE(shop().dialogs.fileRequests().size(), 1);
-    const platform::FileRequest request = shop().dialogs.fileRequests().constFirst();
+    QCOMPARE(shop().dialogs.fileRequests().size(), 2); // the Open, then the Save
+    const platform::FileRequest request = shop().dialogs.fileRequests().constLast();
     QCOMPARE(request.kind, platform::FileRequest::Kind::Save);
     QCOMPARE(request.title, QStringLiteral("Save Button"));
     QCOMPARE(request.filters,

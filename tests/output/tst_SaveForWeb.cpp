@@ -93,7 +93,7 @@ private slots:
     void writesTheSetNamedAfterTheFirstLine()
     {
         Workshop shop;
-        shop.window->sharedDialog().fileName = shop.site.filePath(QStringLiteral("earlier.png"));
+        shop.window->sharedDialog().setLastFileName(shop.site.filePath(QStringLiteral("earlier.png")));
         shop.dialogs.chooseFolder(shop.site.path());
         shop.dialogs.answerMessage(MessageAnswer::Ok);
         shop.chooseSaveForWeb();

@@ -22,7 +22,8 @@ private slots:
     void showsWholeRowsOnly_data();
     void showsWholeRowsOnly();
     void selectionEvents();
-    void userClickRaisesOnce();
+    void userClickEmitsOnce();
+    void shownSelectionIsSilent();
     void comboKeepsOrder_data();
     void comboKeepsOrder();
     void comboFieldAndChoices();
@@ -33,9 +34,9 @@ void tst_Lists::emptyListSelectsNothing()
     platform::FileListBox list;
     list.setFolder(QStringLiteral("/an/empty/set"), {});
     QCOMPARE(list.count(), 0);
-    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
+    QSignalSpy emitted(&list, &platform::FileListBox::selectedIndexChanged);
     list.setSelected(0, true);
-    QCOMPARE(raised.count(), 0);
+    QCOMPARE(emitted.count(), 0);
 }
 
 void tst_Lists::showsWholeRowsOnly_data()
@@ -85,52 +86,78 @@ void tst_Lists::selectionEvents()
     list.setFolder(folder, names);
     QCOMPARE(entries(list), names);
     QCOMPARE(list.folder(), folder);
-    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
+    QSignalSpy emitted(&list, &platform::FileListBox::selectedIndexChanged);
 
     list.setSelected(0, true);
-    QCOMPARE(raised.count(), 1);
+    QCOMPARE(emitted.count(), 1);
     QCOMPARE(list.selectedIndex(), 0);
 
     list.setSelected(0, true); // the selected entry again: nothing
-    QCOMPARE(raised.count(), 1);
+    QCOMPARE(emitted.count(), 1);
 
     list.setSelected(2, true);
-    QCOMPARE(raised.count(), 2);
+    QCOMPARE(emitted.count(), 2);
     QVERIFY(!list.isSelected(0));
     QVERIFY(list.isSelected(2));
 
     list.setSelected(0, false); // clearing an entry that is not selected: nothing
-    QCOMPARE(raised.count(), 2);
-    list.setSelected(2, false); // clearing the selected one raises
-    QCOMPARE(raised.count(), 3);
+    QCOMPARE(emitted.count(), 2);
+    list.setSelected(2, false); // clearing the selected one emits
+    QCOMPARE(emitted.count(), 3);
     QCOMPARE(list.selectedIndex(), -1);
 
     list.setSelected(1, true);
-    QCOMPARE(raised.count(), 4);
+    QCOMPARE(emitted.count(), 4);
     list.setFolder(folder, names); // showing the folder again leaves nothing selected, silently
-    QCOMPARE(raised.count(), 4);
+    QCOMPARE(emitted.count(), 4);
     QCOMPARE(list.selectedIndex(), -1);
-    list.setSelected(1, true); // and the same entry raises again afterwards
-    QCOMPARE(raised.count(), 5);
+    list.setSelected(1, true); // and the same entry emits again afterwards
+    QCOMPARE(emitted.count(), 5);
 }
 
-void tst_Lists::userClickRaisesOnce()
+// A view showing a choice made elsewhere: the selection and the index follow,
+// nothing is emitted, and the user's next pick of another entry is told.
+void tst_Lists::shownSelectionIsSilent()
+{
+    platform::FileListBox list;
+    list.setFolder(QStringLiteral("/a/set"), {"A", "B", "C"});
+    QSignalSpy emitted(&list, &platform::FileListBox::selectedIndexChanged);
+
+    list.showSelected(1);
+    QCOMPARE(list.selectedIndex(), 1);
+    QVERIFY(list.isSelected(1));
+    list.showSelected(-1);
+    QCOMPARE(list.selectedIndex(), -1);
+    QVERIFY(!list.isSelected(1));
+    list.showSelected(7); // no such entry: none
+    QCOMPARE(list.selectedIndex(), -1);
+    list.showSelected(2);
+    QCOMPARE(emitted.count(), 0);
+
+    list.setSelected(2, true); // the entry shown: nothing new
+    QCOMPARE(emitted.count(), 0);
+    list.setSelected(0, true);
+    QCOMPARE(emitted.count(), 1);
+    QCOMPARE(list.selectedIndex(), 0);
+}
+
+void tst_Lists::userClickEmitsOnce()
 {
     platform::FileListBox list;
     list.resize(200, 100);
     list.setFolder(QStringLiteral("/a/set"), {"A", "B"});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QSignalSpy raised(&list, &platform::FileListBox::selectedIndexChanged);
+    QSignalSpy emitted(&list, &platform::FileListBox::selectedIndexChanged);
 
     const QRect second = list.visualItemRect(list.item(1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(raised.count(), 1);
+    QCOMPARE(emitted.count(), 1);
     QCOMPARE(list.selectedIndex(), 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(raised.count(), 1);
+    QCOMPARE(emitted.count(), 1);
     QTest::keyClick(list.viewport(), Qt::Key_Up);
-    QCOMPARE(raised.count(), 2);
+    QCOMPARE(emitted.count(), 2);
     QCOMPARE(list.selectedIndex(), 0);
 }
 

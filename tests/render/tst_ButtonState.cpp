@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "render/ButtonState.h"
 #include "render/renderButton.h"
 
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(pressed, normal.translated(step, step));
     }
 
-    void disabledHasNoColourAndAFadedCaption()
+    void disabledHasNoColorAndAFadedCaption()
     {
         const ButtonDesign design = designOn(flat(QColor(30, 160, 60)), QColor(200, 0, 0));
         const QImage disabled =

@@ -5,7 +5,7 @@
 // itself, which pixels count, the warning's wording, black or white chosen
 // for a background, and the whole library with a black and a white caption.
 
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "render/ButtonRenderer.h"
 #include "render/CaptionContrast.h"
 #include "render/renderButton.h"

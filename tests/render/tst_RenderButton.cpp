@@ -4,8 +4,8 @@
 // renderButton without any widget: the recorded buttons pixel for pixel, and
 // the caption laid out at twice the size for scale 2.
 
-#include "library/picture/PictureLoader.h"
-#include "platform/TextDevice.h"
+#include "picture/PictureLoader.h"
+#include "render/TextDevice.h"
 #include "render/renderButton.h"
 #include "tests/render/FixtureDesigns.h"
 #include "tests/support/ImageCheck.h"
@@ -63,7 +63,7 @@ void tst_RenderButton::captionFontMeasuresOnTheFixedTextDevice()
 {
     // Arial resolves to a metric-compatible face: 8.25 pt bold at 96 DPI is
     // 11 px, 12.281 px high, "Line 1" 31.75 px wide, whatever the screen says.
-    const QFontMetricsF metrics = platform::textMetrics(render::ButtonDesign::defaultCaptionFont());
+    const QFontMetricsF metrics = render::textMetrics(render::ButtonDesign::defaultCaptionFont());
     QVERIFY(qAbs(metrics.height() - 12.281) < 0.01);
     QVERIFY(qAbs(metrics.horizontalAdvance(QStringLiteral("Line 1")) - 31.75) < 0.01);
 }

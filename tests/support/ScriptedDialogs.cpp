@@ -73,19 +73,20 @@ std::optional<platform::FileAnswer> ScriptedDialogs::fileDialog(const platform::
     return answer;
 }
 
-bool ScriptedDialogs::fontDialog(platform::FontChoice& choice)
+std::optional<platform::FontChoice> ScriptedDialogs::fontDialog(const platform::FontChoice& initial)
 {
-    m_fontRequests.append(choice);
+    m_fontRequests.append(initial);
     if (m_fontAnswers.isEmpty()) {
         m_unexpected.append(QStringLiteral("font dialog"));
-        return false;
+        return std::nullopt;
     }
     const std::function<void(platform::FontChoice&)> edit = m_fontAnswers.dequeue();
     if (!edit) {
-        return false;
+        return std::nullopt;
     }
+    platform::FontChoice choice = initial;
     edit(choice);
-    return true;
+    return choice;
 }
 
 bool ScriptedDialogs::openExternal(const QUrl& address)

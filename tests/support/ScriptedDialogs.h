@@ -58,7 +58,7 @@ public:
     platform::MessageAnswer messageBox(const platform::MessageRequest& request) override;
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
     std::optional<QString> folderDialog(const platform::FolderRequest& request) override;
-    bool fontDialog(platform::FontChoice& choice) override;
+    std::optional<platform::FontChoice> fontDialog(const platform::FontChoice& initial) override;
     bool openExternal(const QUrl& address) override;
     QString webBrowser() override { return m_webBrowser; }
 

@@ -8,7 +8,7 @@
 
 #include "StyleTable.h"
 #include "library/DoubleSizeDrawing.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "tests/support/ImageCheck.h"
 #include "tests/support/ListEntries.h"
 #include "tests/support/WindowParts.h"

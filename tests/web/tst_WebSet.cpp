@@ -37,7 +37,7 @@ QString text(const QString& path)
 
 } // namespace
 
-class WebSetTest : public QObject
+class tst_WebSet : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private slots:
     void stopStartsNoOtherButton();
 };
 
-void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
+void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
 {
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{
@@ -73,7 +73,7 @@ void WebSetTest::picturesAreTheRenderedStatesAtBothScales()
     }
 }
 
-void WebSetTest::styleSheetSizesEachButtonInCssPixels()
+void tst_WebSet::styleSheetSizesEachButtonInCssPixels()
 {
     QTemporaryDir folder;
     QVERIFY(!web::writeWebSet({{QStringLiteral("Wide"), designOn(Qt::darkRed, {140, 36}, "Wide")},
@@ -92,7 +92,7 @@ void WebSetTest::styleSheetSizesEachButtonInCssPixels()
     QVERIFY(rule(".Small").contains("background-size: 60px 20px;"));
 }
 
-void WebSetTest::refusedSetsWriteNothing_data()
+void tst_WebSet::refusedSetsWriteNothing_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("reason");
@@ -103,7 +103,7 @@ void WebSetTest::refusedSetsWriteNothing_data()
     QTest::newRow("no file name left") << QStringList{"Home", "..."} << "leaves no file name";
 }
 
-void WebSetTest::refusedSetsWriteNothing()
+void tst_WebSet::refusedSetsWriteNothing()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, reason);
@@ -119,7 +119,7 @@ void WebSetTest::refusedSetsWriteNothing()
     QCOMPARE(entries(folder.path()), QStringList());
 }
 
-void WebSetTest::existingSetIsReplaced()
+void tst_WebSet::existingSetIsReplaced()
 {
     QTemporaryDir folder;
     QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
@@ -135,7 +135,7 @@ void WebSetTest::existingSetIsReplaced()
     QCOMPARE(missing->file, folder.filePath("not-there"));
 }
 
-void WebSetTest::fileNamesListEverythingWritten()
+void tst_WebSet::fileNamesListEverythingWritten()
 {
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
@@ -147,7 +147,7 @@ void WebSetTest::fileNamesListEverythingWritten()
     QCOMPARE(listed, entries(folder.path()));
 }
 
-void WebSetTest::singleButtonIsNamedByItsFirstLine_data()
+void tst_WebSet::singleButtonIsNamedByItsFirstLine_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("name");
@@ -157,7 +157,7 @@ void WebSetTest::singleButtonIsNamedByItsFirstLine_data()
     QTest::newRow("only spaces") << QStringList{"   "} << "button";
 }
 
-void WebSetTest::singleButtonIsNamedByItsFirstLine()
+void tst_WebSet::singleButtonIsNamedByItsFirstLine()
 {
     QFETCH(QStringList, lines);
     QFETCH(QString, name);
@@ -171,7 +171,7 @@ void WebSetTest::singleButtonIsNamedByItsFirstLine()
 
 // Asked before each button; after its first yes no other is drawn, and no
 // set comes back to be written.
-void WebSetTest::stopStartsNoOtherButton()
+void tst_WebSet::stopStartsNoOtherButton()
 {
     const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
                                           {"Two", designOn(Qt::black, {50, 20}, "Two")},
@@ -190,5 +190,5 @@ void WebSetTest::stopStartsNoOtherButton()
     QCOMPARE(asked, designs.size());
 }
 
-QTEST_MAIN(WebSetTest)
+QTEST_MAIN(tst_WebSet)
 #include "tst_WebSet.moc"

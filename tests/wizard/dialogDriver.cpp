@@ -119,16 +119,16 @@ int main(int argc, char* argv[])
             static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Open or Save button
         },
         seen);
-    window.sharedDialog().windowTitle = QStringLiteral("Open Button Style");
-    window.sharedDialog().filter = QStringLiteral("BMP Files (*.bmp)|*.bmp|JPG Files (*.jpg)|*.jpg");
-    window.sharedDialog().chooseFileToOpen(&window);
+    window.sharedDialog().getOpenFileName(
+        &window, QStringLiteral("Open Button Style"),
+        {QStringLiteral("BMP Files (*.bmp)"), QStringLiteral("JPG Files (*.jpg)")});
 
     // Save through the real handler, into the application folder; the
     // message box that ends it (saved, or no converter) is answered too. The
     // dialog would propose the picture just opened, and select it again when
     // its folder has been read, which may come after the name below was
     // typed: it proposes the name to be typed instead.
-    window.sharedDialog().fileName = arguments.at(1) + QStringLiteral("/saved.png");
+    window.sharedDialog().setLastFileName(arguments.at(1) + QStringLiteral("/saved.png"));
     answerNext<QFileDialog>(
         [&](QFileDialog& dialog) {
             answerNext<QMessageBox>([](QMessageBox& box) { box.accept(); }, seen);
@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     window.changeFont();
 
     const bool allAnswered =
-        seen == 5 && preview(window) != nullptr && window.sharedDialog().font.color == QColor(12, 34, 56);
+        seen == 5 && preview(window) != nullptr && window.sharedDialog().fontColor() == QColor(12, 34, 56);
     window.close();
     return allAnswered ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 // "Change Font": what the dialog is given, what it gives back, and what the
 // preview draws with it.
 
-#include "platform/TextDevice.h"
+#include "render/TextDevice.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/wizard/Wizard.h"
 
@@ -123,14 +123,15 @@ void tst_CaptionFont::cancelAfterFileDialogsChangesNothing()
 
     // The shared dialog used as the Open and Save handlers use it: their
     // settings stay in it.
-    window.sharedDialog().filter = QStringLiteral("Pictures|*.bmp;*.jpg");
+    const QStringList pictures{QStringLiteral("Pictures (*.bmp *.jpg)")};
     if (fileCanceled) {
         dialogs.cancelFileDialog();
     } else {
         dialogs.chooseFile(wizard.folder().path() + QStringLiteral("/button.png"));
     }
-    afterOpen ? window.sharedDialog().chooseFileToOpen(&window)
-              : window.sharedDialog().chooseFileToSave(&window);
+    afterOpen ? window.sharedDialog().getOpenFileName(&window, QStringLiteral("Open"), pictures)
+              : window.sharedDialog().getSaveFileName(&window, QStringLiteral("Save"), pictures,
+                                                      pictures.first(), QString());
 
     dialogs.cancelFont();
     RedrawCounter redraws(window);
@@ -169,13 +170,13 @@ void tst_CaptionFont::largeSizeIsApplied()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
-    const qreal smallHeight = platform::textMetrics(window.design().font).height();
+    const qreal smallHeight = render::textMetrics(window.design().font).height();
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerFont([](FontChoice& choice) { choice.pointSize = 36; });
     window.changeFont();
 
     QCOMPARE(window.design().font.pointSizeF(), 36.0);
-    const qreal height = platform::textMetrics(window.design().font).height();
+    const qreal height = render::textMetrics(window.design().font).height();
     QVERIFY(height > 3.5 * smallHeight);
     // Placed by the renderer with that size: centered, so it overflows the
     // 30-pixel picture at both edges and is cut there.

@@ -4,9 +4,9 @@
 // Where the caption's ink lands: the dark pixels drawn on a white picture
 // against the geometry's x and y and the measured text, within a pixel.
 
-#include "platform/TextDevice.h"
-#include "platform/Twips.h"
 #include "render/CaptionGeometry.h"
+#include "render/TextDevice.h"
+#include "render/Twips.h"
 #include "tests/wizard/Wizard.h"
 
 #include <QLineEdit>
@@ -51,15 +51,15 @@ void tst_CaptionPixels::inkWhereTheGeometrySays()
     }
 
     // Measured on the fixed text device, in the design's font.
-    const QFontMetricsF metrics = platform::textMetrics(window.design().font);
-    const float width = platform::twipsFromPixels(static_cast<float>(preview(window)->width()));
-    const float height = platform::twipsFromPixels(static_cast<float>(preview(window)->height()));
-    const float textHeight = platform::twipsFromPixels(static_cast<float>(metrics.height()));
+    const QFontMetricsF metrics = render::textMetrics(window.design().font);
+    const float width = render::twipsFromPixels(static_cast<float>(preview(window)->width()));
+    const float height = render::twipsFromPixels(static_cast<float>(preview(window)->height()));
+    const float textHeight = render::twipsFromPixels(static_cast<float>(metrics.height()));
     const float textWidth =
-        platform::twipsFromPixels(static_cast<float>(metrics.horizontalAdvance(QStringLiteral("Line 1"))));
+        render::twipsFromPixels(static_cast<float>(metrics.horizontalAdvance(QStringLiteral("Line 1"))));
     const std::array<float, 3> heights{textHeight, textHeight, textHeight};
-    const float x = platform::pixelsFromTwips(render::lineX(render::Alignment(alignment), width, textWidth));
-    const float y = platform::pixelsFromTwips(render::lineY(lines, line, height, heights));
+    const float x = render::pixelsFromTwips(render::lineX(render::Alignment(alignment), width, textWidth));
+    const float y = render::pixelsFromTwips(render::lineY(lines, line, height, heights));
 
     // The ink of "Line 1" from its own glyph outlines, placed at (x, y).
     const QRectF glyphs = metrics.tightBoundingRect(QStringLiteral("Line 1"));

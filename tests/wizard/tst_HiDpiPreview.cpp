@@ -8,7 +8,7 @@
 // preview's menu there.
 
 #include "library/DoubleSizeDrawing.h"
-#include "library/picture/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "render/renderButton.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/ImageCheck.h"

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#pragma once
+
+#include "picture/LoadedPicture.h"
+#include "picture/MetafileHelper.h"
+
+#include <QString>
+
+namespace picture {
+
+// Reads a picture file, its format found from the content (style files carry
+// no extension): BMP in all its variants, RLE-compressed BMP, ICO (its largest
+// image), JPEG (EXIF orientation applied), PNG (the library's styles), WMF
+// and EMF; any other format is refused. Never throws; damaged files come back
+// as an error, sound ones beyond the limits as too large. Metafiles are
+// decoded by the helper program beside the running executable (see
+// MetafileHelper.h), here one started for the one picture and stopped again.
+LoadedPicture loadPicture(const QString& path);
+
+// The same for bytes already read.
+LoadedPicture loadPictureData(const QByteArray& bytes);
+
+// The same for many pictures, such as a window's whole run or a batch:
+// metafiles go to one helper kept ready, so that each pays neither for
+// starting it nor for moving the picture through a pipe. Bound to the thread
+// that uses it; its helper is stopped with it.
+class PictureLoader
+{
+public:
+    LoadedPicture load(const QString& path);
+    LoadedPicture loadData(const QByteArray& bytes);
+
+    // For after the window's first paint, so that the first picture opened
+    // pays for none of it: starts the metafile helper in the background and
+    // loads Qt's image plugins.
+    void warmUp();
+
+private:
+    MetafileHelper m_helper;
+};
+
+// Loads the image plugins of the formats read here (JPEG and ICO; BMP is
+// built in), which Qt otherwise loads on the first picture of each.
+void preloadImagePlugins();
+
+} // namespace picture

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "shell/DesignSession.h"
+
+#include "art/Artwork.h"
+#include "library/DoubleSizeDrawing.h"
+#include "library/TemplateLibrary.h"
+
+#include <algorithm>
+#include <utility>
+
+DesignSession::DesignSession(const QString& applicationFolder, QObject* parent)
+    : QObject(parent), m_applicationFolder(applicationFolder)
+{
+    m_design.background = art::defaultPreviewPicture();
+}
+
+DesignSession::~DesignSession() = default;
+
+QString DesignSession::libraryRoot() const
+{
+    return library::libraryRoot(m_applicationFolder);
+}
+
+void DesignSession::change(const render::ButtonDesign& design)
+{
+    // Every edit is told, even one that leaves the design as it was: a
+    // control used is answered by one redraw, never by none or two.
+    m_design = design;
+    emit changed();
+}
+
+void DesignSession::setDesign(const render::ButtonDesign& design)
+{
+    render::ButtonDesign kept = design;
+    kept.lineCount = std::clamp(kept.lineCount, 1, render::ButtonDesign::maxLines);
+    change(kept);
+}
+
+void DesignSession::setLineCount(int lineCount)
+{
+    render::ButtonDesign design = m_design;
+    design.lineCount = lineCount;
+    setDesign(design);
+}
+
+void DesignSession::setAlignment(render::Alignment alignment)
+{
+    render::ButtonDesign design = m_design;
+    design.alignment = alignment;
+    change(design);
+}
+
+void DesignSession::setCaptionLine(int line, const QString& text)
+{
+    render::ButtonDesign design = m_design;
+    design.lines.at(static_cast<std::size_t>(line)) = text;
+    change(design);
+}
+
+void DesignSession::setCaptionFont(const QFont& font, const QColor& color)
+{
+    render::ButtonDesign design = m_design;
+    design.font = font;
+    design.color = color;
+    change(design);
+}
+
+void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize)
+{
+    render::ButtonDesign design = m_design;
+    design.background = picture;
+    design.background2x = doubleSize;
+    change(design);
+}
+
+void DesignSession::chooseSet(const QString& set)
+{
+    listStyles(libraryRoot() + QLatin1Char('/') + set);
+    if (!m_styles.isEmpty()) {
+        chooseStyle(0);
+    }
+}
+
+void DesignSession::listStyles(const QString& folder)
+{
+    m_styleFolder = folder;
+    m_styles = library::styles(folder);
+    m_chosenStyle = -1;
+    emit choiceChanged();
+}
+
+void DesignSession::chooseStyle(int index)
+{
+    const int chosen = index >= 0 && index < m_styles.size() ? index : -1;
+    if (chosen == m_chosenStyle) {
+        return;
+    }
+    m_chosenStyle = chosen;
+    emit choiceChanged();
+    if (chosen < 0) {
+        return;
+    }
+    // Waited for without an event loop: a style is a small picture, and
+    // nothing else may change the design in the middle of choosing it.
+    const QString path = m_styleFolder + QLatin1Char('/') + m_styles.at(chosen);
+    auto [loaded, twice] = m_pictures.call([&path](picture::PictureLoader& loader) {
+        picture::LoadedPicture style = loader.load(path);
+        // Its drawing at twice the size, for HiDPI screens and the
+        // double-size button; without one the renderer enlarges.
+        QImage doubleSize =
+            style.ok() ? library::loadDoubleSizeDrawing(path, style.image.size(), loader) : QImage();
+        return std::pair(std::move(style), std::move(doubleSize));
+    });
+    if (loaded.ok()) {
+        setBackground(loaded.image, twice);
+    }
+}

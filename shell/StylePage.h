@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "shell/WizardPage.h"
+
+class DesignSession;
+class QPushButton;
+
+namespace platform {
+class FileListBox;
+class SharedDialog;
+class SortedComboBox;
+} // namespace platform
+
+// The Style page: the button sets, the styles of one set, and "Open" for any
+// picture from disk as the background. Its lists show the session's choice:
+// the user's picks go to the session, and what the session chooses they show
+// without handing it back.
+class StylePage : public WizardPage
+{
+    Q_OBJECT
+public:
+    StylePage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent = nullptr);
+
+    // Fills the set list from the library and chooses the first set's first
+    // style; the field then names that set.
+    void listSets();
+
+public slots:
+    // The set named in the set list's field.
+    void chooseSet();
+    void openPicture();
+
+private:
+    // "That picture is too large!", then the first style of the texture set;
+    // false when the fallback cannot be done (no such set, or too few styles).
+    bool fallBackFromTooLarge();
+    // The style list as the session has it.
+    void showChoice();
+
+    DesignSession& m_session;
+    platform::SharedDialog& m_dialog;
+    platform::SortedComboBox* m_setList;
+    platform::FileListBox* m_styleList;
+    QPushButton* m_openButton;
+};
