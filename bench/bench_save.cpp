@@ -50,7 +50,7 @@ public:
     {
         return std::nullopt;
     }
-    bool openExternal(const QUrl&) override { return false; }
+    bool openExternal(const QUrl&, const std::function<void()>&) override { return false; }
     QString webBrowser() override { return {}; }
 
     int confirmations = 0;

@@ -146,6 +146,7 @@ private:
     bool m_outDirGiven = false;
     bool m_formatGiven = false;
     bool m_outputsGiven = false;
+    bool m_classPrefixGiven = false;
     QString m_format = QStringLiteral("png");
     QStringList m_positional;
 };
@@ -195,6 +196,12 @@ QString Parser::option(const QString& name, const QString& value)
             return QStringLiteral("--web needs a folder");
         }
         m_run.webDir = value;
+    } else if (name == QLatin1String("--class-prefix")) {
+        if (const auto problem = web::classPrefixProblem(value)) {
+            return QStringLiteral("bad --class-prefix '%1' (%2)").arg(value, *problem);
+        }
+        m_run.classPrefix = value;
+        m_classPrefixGiven = true;
     } else if (name == QLatin1String("--jobs")) {
         bool ok = false;
         m_run.jobs = value.toInt(&ok);
@@ -302,6 +309,9 @@ QString Parser::finish()
     if (!m_run.choices.background.isEmpty() &&
         (!m_run.choices.set.isEmpty() || !m_run.choices.style.isEmpty())) {
         return QStringLiteral("--background takes the place of --set and --style; give one or the other");
+    }
+    if (m_classPrefixGiven && m_run.webDir.isEmpty()) {
+        return QStringLiteral("--class-prefix names the classes of a --web set; give --web too");
     }
     if (!m_run.webDir.isEmpty()) {
         // A web set has its own states, scales, format and names.
@@ -428,6 +438,8 @@ QString helpText()
         "                      the batch in all four states at 1x and 2x as PNG, with\n"
         "                      buttons.css and buttons.html that show them, into DIR\n"
         "                      (made if missing)\n"
+        "  --class-prefix TEXT what each button's class starts with (default qv-), so\n"
+        "                      that a button named Home is .qv-Home; may be empty\n"
         "Information:\n"
         "  list                the button sets and styles, one SET/STYLE a line\n"
         "  info FILE           a picture's size and kind as the loader reads it\n"

@@ -4,6 +4,7 @@
 
 #include "cli/ButtonChoices.h"
 #include "cli/ButtonFiles.h"
+#include "web/WebSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +24,9 @@ struct Invocation
     QString extension; // its last four characters, as given
     QString batch;     // the CSV file of a batch
     QString outDir = QStringLiteral(".");
-    QString webDir; // a set for a web page goes there instead
-    int jobs = 0;   // 0: one per core
+    QString webDir;                                // a set for a web page goes there instead
+    QString classPrefix = web::defaultClassPrefix; // what each class of that set starts with
+    int jobs = 0;                                  // 0: one per core
     QString infoFile;
 
     // The threads to draw with: jobs, or one per core.

@@ -8,6 +8,9 @@
 #include "render/CaptionContrast.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 namespace cli {
 
@@ -31,7 +34,9 @@ QFont separateFont(const QFont& chosen)
 
 } // namespace
 
-DesignSource::DesignSource(QString applicationFolder) : m_libraryRoot(library::libraryRoot(applicationFolder))
+DesignSource::DesignSource(QString applicationFolder)
+    : m_applicationFolder(std::move(applicationFolder)),
+      m_libraryRoot(library::libraryRoot(m_applicationFolder))
 {
 }
 
@@ -40,15 +45,18 @@ std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices&
     if (!choices.background.isEmpty()) {
         return choices.background;
     }
-    const QStringList& sets = this->sets();
+    const QList<library::ButtonSet>& sets = this->sets();
     if (sets.isEmpty()) {
         return Refusal{m_libraryRoot, QStringLiteral("the template library holds no button set")};
     }
-    const QString set = choices.set.isEmpty() ? sets.first() : choices.set;
-    const QString setFolder = m_libraryRoot + QLatin1Char('/') + set;
-    if (!sets.contains(set)) {
-        return Refusal{setFolder, QStringLiteral("no such button set (see 'quorvelle-render list')")};
+    const QString set = choices.set.isEmpty() ? sets.first().name : choices.set;
+    const auto found = std::find_if(sets.begin(), sets.end(),
+                                    [&set](const library::ButtonSet& each) { return each.name == set; });
+    if (found == sets.end()) {
+        return Refusal{m_libraryRoot + QLatin1Char('/') + set,
+                       QStringLiteral("no such button set (see 'quorvelle-render list')")};
     }
+    const QString& setFolder = found->folder;
     const QStringList& styles = this->styles(setFolder);
     if (styles.isEmpty()) {
         return Refusal{setFolder, QStringLiteral("the button set holds no style")};
@@ -63,10 +71,10 @@ std::variant<QString, Refusal> DesignSource::backgroundFile(const ButtonChoices&
     return styleFile;
 }
 
-const QStringList& DesignSource::sets() const
+const QList<library::ButtonSet>& DesignSource::sets() const
 {
     if (!m_sets) {
-        m_sets = library::buttonSets(m_libraryRoot);
+        m_sets = library::allButtonSets(m_applicationFolder);
     }
     return *m_sets;
 }
@@ -138,6 +146,10 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     if (choices.background.isEmpty()) {
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);
+        const QFileInfo style(path);
+        design.backgroundSource = library::styleSource(QFileInfo(style.path()).fileName(), style.fileName());
+    } else {
+        design.backgroundSource = library::pictureSource(path);
     }
     for (int line = 0; line < render::ButtonDesign::maxLines; ++line) {
         design.lines.at(line) = line < choices.lines.size() ? choices.lines.at(line) : QString();

@@ -49,9 +49,9 @@ int listLibrary(const QString& applicationFolder, Diagnostics& diagnostics)
         diagnostics.say(root + QStringLiteral(": no template library"));
         return 1;
     }
-    for (const QString& set : library::buttonSets(root)) {
-        for (const QString& style : library::styles(root + QLatin1Char('/') + set)) {
-            printLine(set + QLatin1Char('/') + style);
+    for (const library::ButtonSet& set : library::allButtonSets(applicationFolder)) {
+        for (const QString& style : library::styles(set.folder)) {
+            printLine(set.name + QLatin1Char('/') + style);
         }
     }
     return 0;

@@ -35,6 +35,7 @@ const auto table = std::to_array<OptionSpec>({
     {"format", 0, value, "png bmp tif jpg pcx tga"},
     {"jobs", 0, value},
     {"web", 0, value},
+    {"class-prefix", 0, value},
     {"help", 'h'},
     {"version"},
 });

@@ -142,7 +142,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     // every button is drawn no longer stops the set: it is written to its end.
     const auto drawn = web::drawWebSet(
         designs, run.webDir, run.threads(), [&] { return interruption.requested(); },
-        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); });
+        [&](qsizetype drawnSoFar) { diagnostics.progress(drawnSoFar, designs.size()); }, run.classPrefix);
     const auto* notDrawn = std::get_if<web::WebSetRefusal>(&drawn);
     if (notDrawn && notDrawn->stopped) {
         return stoppedBeforeWriting();

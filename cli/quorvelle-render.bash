@@ -27,7 +27,7 @@ _quorvelle_render()
     _init_completion -s || return
 
     local value_options=(--set --style --background --line --align --font --size --color --output -o
-        --states --scale --batch --out-dir --format --jobs --web)
+        --states --scale --batch --out-dir --format --jobs --web --class-prefix)
     local switches=(--bold --no-bold --italic --no-italic --underline --no-underline --strikeout
         --no-strikeout --help -h --version)
 
@@ -103,7 +103,7 @@ _quorvelle_render()
             COMPREPLY=($(compgen -W 'auto black white' -- "$cur"))
             return
             ;;
-        --line | --size | --jobs)
+        --line | --size | --jobs | --class-prefix)
             return
             ;;
     esac

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace library {
@@ -34,6 +35,45 @@ QStringList buttonSets(const QString& libraryRoot)
     return sets;
 }
 
+QString userLibraryRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/quorvelle/Template");
+}
+
+QList<ButtonSet> allButtonSets(const QString& applicationFolder)
+{
+    QList<ButtonSet> sets;
+    QStringList names;
+    const QString shipped = libraryRoot(applicationFolder);
+    for (const QString& name : buttonSets(shipped)) {
+        sets.append({name, shipped + QLatin1Char('/') + name, false});
+        names.append(name);
+    }
+    const QString own = userLibraryRoot();
+    // A user library that is the shipped one (XDG_DATA_HOME pointed at the
+    // application folder's parent) lists nothing twice.
+    if (QFileInfo(own).canonicalFilePath() == QFileInfo(shipped).canonicalFilePath()) {
+        return sets;
+    }
+    for (const QString& name : buttonSets(own)) {
+        if (!names.contains(name)) {
+            sets.append({name, own + QLatin1Char('/') + name, true});
+        }
+    }
+    return sets;
+}
+
+QString setFolder(const QString& applicationFolder, const QString& name)
+{
+    for (const ButtonSet& set : allButtonSets(applicationFolder)) {
+        if (set.name == name) {
+            return set.folder;
+        }
+    }
+    return libraryRoot(applicationFolder) + QLatin1Char('/') + name;
+}
+
 QStringList styles(const QString& setFolder)
 {
     QStringList names;
@@ -45,6 +85,16 @@ QStringList styles(const QString& setFolder)
     }
     std::sort(names.begin(), names.end(), listsBefore);
     return names;
+}
+
+QString styleSource(const QString& set, const QString& style)
+{
+    return QStringLiteral("the style \"%1\" of the button set \"%2\"").arg(style, set);
+}
+
+QString pictureSource(const QString& path)
+{
+    return QStringLiteral("the picture \"%1\"").arg(QFileInfo(path).fileName());
 }
 
 } // namespace library

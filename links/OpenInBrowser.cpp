@@ -3,6 +3,7 @@
 
 #include "links/OpenInBrowser.h"
 
+#include "links/DesktopOpen.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
@@ -12,17 +13,16 @@ namespace links {
 
 void openWebPage(QWidget* parent, const QString& address)
 {
-    using platform::MessageStyle;
+    const NothingToOpenWith noBrowser{QStringLiteral("Could not find associated Browser"),
+                                      QStringLiteral("Browser Not Found")};
     // The desktop knows its browser: no probe document is written to ask it.
     if (platform::webBrowser().isEmpty()) {
-        platform::showMessage(parent, QStringLiteral("Could not find associated Browser"),
-                              MessageStyle::Warning, QStringLiteral("Browser Not Found"));
+        platform::showMessage(parent, noBrowser.text, platform::MessageStyle::Warning, noBrowser.title);
         return;
     }
-    if (!platform::openExternal(QUrl(address, QUrl::StrictMode))) {
-        platform::showMessage(parent, QStringLiteral("Web Page not Opened"), MessageStyle::Warning,
-                              QStringLiteral("URL Failed"));
-    }
+    // A browser named by the desktop may still be gone when it is asked for.
+    openOrSay(parent, QUrl(address, QUrl::StrictMode), noBrowser,
+              {QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed")});
 }
 
 } // namespace links

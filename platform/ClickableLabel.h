@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/AccessibleLink.h"
 #include "platform/LinkKeys.h"
 
 #include <QKeyEvent>
@@ -13,7 +14,8 @@ namespace platform {
 
 // A label that acts as a link: a left click, or Space or Return while it has
 // the keyboard focus, reports clicked(). It takes the focus by Tab and by
-// click, and shows it with the style's focus frame.
+// click, and shows it with the style's focus frame; screen readers know it
+// as a link.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent)
     {
         setFocusPolicy(Qt::StrongFocus);
+        markAsLink(this);
     }
 
 signals:

@@ -18,6 +18,9 @@ namespace {
 // stuck, and the answer is "no browser" rather than a frozen window.
 constexpr int lookupTimeoutMs = 3000;
 
+// xdg-open's status when no program on the desktop opens the address.
+constexpr int noMethodAvailable = 3;
+
 struct Lookup
 {
     QString answer;
@@ -68,16 +71,40 @@ QString fallbackBrowser()
 
 } // namespace
 
-bool openExternal(const QUrl& address)
+bool openExternal(const QUrl& address, QObject* owner, std::function<void()> noProgram)
 {
     if (DialogSeam* seam = DialogSeam::installed()) {
-        return seam->openExternal(address);
+        return seam->openExternal(address, noProgram);
     }
     if (!address.isValid() || address.isEmpty()) {
         return false;
     }
-    // Starts xdg-open (or the desktop's portal) detached and returns.
-    return QDesktopServices::openUrl(address);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (owner == nullptr || xdgOpen.isEmpty()) {
+        // Starts xdg-open (or the desktop's portal) detached and returns.
+        return QDesktopServices::openUrl(address);
+    }
+    // A child of the owner, so that its end can be heard: xdg-open says
+    // "no method available" by its status alone.
+    auto* opener = new QProcess(owner);
+    opener->setProgram(xdgOpen);
+    opener->setArguments({QString::fromUtf8(address.toEncoded())});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, owner,
+                     [opener, noProgram = std::move(noProgram)](int status, QProcess::ExitStatus how) {
+                         opener->deleteLater();
+                         if (how == QProcess::NormalExit && status == noMethodAvailable && noProgram) {
+                             noProgram();
+                         }
+                     });
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    return true;
 }
 
 QString webBrowser()

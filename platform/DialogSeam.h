@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -72,8 +73,9 @@ public:
     // The choice made starting from initial; nullopt when canceled.
     virtual std::optional<FontChoice> fontDialog(const FontChoice& initial) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's
-    // handler without waiting for it; false when it could not be started.
-    virtual bool openExternal(const QUrl& address) = 0;
+    // handler without waiting for it; false when it could not be started,
+    // noProgram (if given) called when it finds no program for the address.
+    virtual bool openExternal(const QUrl& address, const std::function<void()>& noProgram) = 0;
     // The desktop's handler for web pages, empty when there is none.
     virtual QString webBrowser() = 0;
 

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+namespace {
+
+constexpr int groupRole = Qt::UserRole + 1;
+
+} // namespace
+
 SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
@@ -24,12 +30,16 @@ SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent)
     });
 }
 
-void SortedComboBox::addEntry(const QString& entry)
+void SortedComboBox::addEntry(const QString& entry, int group)
 {
     int at = 0;
     while (at < count()) {
+        const int groupThere = itemData(at, groupRole).toInt();
+        if (groupThere > group) {
+            break;
+        }
         const int folded = itemText(at).compare(entry, Qt::CaseInsensitive);
-        if (folded > 0 || (folded == 0 && itemText(at) > entry)) {
+        if (groupThere == group && (folded > 0 || (folded == 0 && itemText(at) > entry))) {
             break;
         }
         ++at;
@@ -37,6 +47,7 @@ void SortedComboBox::addEntry(const QString& entry)
     const QString shown = currentText();
     const QSignalBlocker quiet(this);
     insertItem(at, entry);
+    setItemData(at, group, groupRole);
     setEditText(shown);
 }
 

@@ -8,7 +8,8 @@
 namespace platform {
 
 // A drop-down list with an editable text field whose entries stay in
-// alphabetical order, ignoring case, whatever order they are added in.
+// alphabetical order, ignoring case, whatever order they are added in; an
+// entry of a higher group comes after every entry of a lower one.
 // chosen() is emitted when the user picks an entry by mouse or keyboard;
 // typing into the field emits nothing and changes nothing else.
 class SortedComboBox : public QComboBox
@@ -17,7 +18,7 @@ class SortedComboBox : public QComboBox
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
 
-    void addEntry(const QString& entry);
+    void addEntry(const QString& entry, int group = 0);
 
 signals:
     void chosen();

@@ -22,7 +22,7 @@ bool ButtonDesign::operator==(const ButtonDesign& other) const
     };
     return lineCount == other.lineCount && alignment == other.alignment && lines == other.lines &&
            font == other.font && color == other.color && samePicture(background, other.background) &&
-           samePicture(background2x, other.background2x);
+           samePicture(background2x, other.background2x) && backgroundSource == other.backgroundSource;
 }
 
 } // namespace render

@@ -25,6 +25,9 @@ struct ButtonDesign
     // one the background is enlarged smoothly.
     QImage background;
     QImage background2x;
+    // Where the background came from, in words a page can show its reader:
+    // a library style or a picture's file name (never a folder of the user's).
+    QString backgroundSource;
 
     std::array<QString, maxLines> lines{QStringLiteral("Line 1"), QStringLiteral("Line 2"),
                                         QStringLiteral("Line 3")};

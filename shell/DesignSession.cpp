@@ -7,6 +7,7 @@
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -67,17 +68,18 @@ void DesignSession::setCaptionFont(const QFont& font, const QColor& color)
     change(design);
 }
 
-void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize)
+void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source)
 {
     render::ButtonDesign design = m_design;
     design.background = picture;
     design.background2x = doubleSize;
+    design.backgroundSource = source;
     change(design);
 }
 
 void DesignSession::chooseSet(const QString& set)
 {
-    listStyles(libraryRoot() + QLatin1Char('/') + set);
+    listStyles(library::setFolder(m_applicationFolder, set));
     if (!m_styles.isEmpty()) {
         chooseStyle(0);
     }
@@ -114,6 +116,7 @@ void DesignSession::chooseStyle(int index)
         return std::pair(std::move(style), std::move(doubleSize));
     });
     if (loaded.ok()) {
-        setBackground(loaded.image, twice);
+        setBackground(loaded.image, twice,
+                      library::styleSource(QFileInfo(m_styleFolder).fileName(), m_styles.at(chosen)));
     }
 }

@@ -35,8 +35,9 @@ public:
     void setCaptionLine(int line, const QString& text);
     void setCaptionFont(const QFont& font, const QColor& color);
     // A picture as the background, with its drawing at twice the size where
-    // it has one (else the renderer enlarges it when needed).
-    void setBackground(const QImage& picture, const QImage& doubleSize = {});
+    // it has one (else the renderer enlarges it when needed), and where it
+    // came from, as render::ButtonDesign names it.
+    void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {});
 
     // The folder whose styles are listed, its styles, and the index of the
     // chosen one (-1 for none).

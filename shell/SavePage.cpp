@@ -6,6 +6,7 @@
 #include "art/Artwork.h"
 #include "links/Addresses.h"
 #include "links/OpenInBrowser.h"
+#include "platform/AccessibleLink.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ImageBox.h"
 #include "shell/PageLayout.h"
@@ -55,6 +56,7 @@ SavePage::SavePage(QWidget* parent) : WizardPage(parent)
     auto* logo =
         named(place(new platform::ImageBox(this), 3780, 4380, 720, 510), QStringLiteral("converterLogo"));
     logo->setImage(art::converterLogo());
+    platform::markAsLink(logo);
     m_converterCredit = {creditLabel, makerName, logo};
     const QCursor hand(QPixmap::fromImage(art::handCursor()), art::handHotSpot.x(), art::handHotSpot.y());
     const QString toMaker =

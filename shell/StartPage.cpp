@@ -6,7 +6,7 @@
 #include "Version.h"
 #include "art/Artwork.h"
 #include "links/Addresses.h"
-#include "platform/Desktop.h"
+#include "links/DesktopOpen.h"
 #include "platform/ImageBox.h"
 #include "shell/PageLayout.h"
 
@@ -69,15 +69,22 @@ void StartPage::openUsersGuide()
     // Beside the program, wherever it was started from: from a menu the
     // working folder is the home folder. The desktop's handler for .rtf
     // documents is its word processor.
-    platform::openExternal(QUrl::fromLocalFile(m_applicationFolder + QStringLiteral("/Button.rtf")));
+    const QString guide = m_applicationFolder + QStringLiteral("/Button.rtf");
+    links::openOrSay(this, QUrl::fromLocalFile(guide),
+                     {QStringLiteral("No program was found that opens the user's guide, %1.").arg(guide),
+                      QStringLiteral("Guide Not Opened")});
 }
 
 void StartPage::openWebSite()
 {
-    platform::openExternal(QUrl(links::productWebSite, QUrl::StrictMode));
+    links::openOrSay(
+        this, QUrl(links::productWebSite, QUrl::StrictMode),
+        {QStringLiteral("Could not find associated Browser"), QStringLiteral("Browser Not Found")});
 }
 
 void StartPage::sendEmail()
 {
-    platform::openExternal(QUrl(QStringLiteral("mailto:") + links::supportEmail, QUrl::StrictMode));
+    links::openOrSay(this, QUrl(QStringLiteral("mailto:") + links::supportEmail, QUrl::StrictMode),
+                     {QStringLiteral("No e-mail program was found to write to %1.").arg(links::supportEmail),
+                      QStringLiteral("E-mail Not Sent")});
 }

@@ -68,10 +68,11 @@ StylePage::StylePage(DesignSession& session, platform::SharedDialog& dialog, QWi
 void StylePage::listSets()
 {
     // Every folder of the library root is a button set; plain files, "." and
-    // ".." and hidden entries are not.
+    // ".." and hidden entries are not. The user's own sets come after the
+    // shipped ones.
     m_setList->clear();
-    for (const QString& set : library::buttonSets(m_session.libraryRoot())) {
-        m_setList->addEntry(set);
+    for (const library::ButtonSet& set : library::allButtonSets(m_session.applicationFolder())) {
+        m_setList->addEntry(set.name, set.own ? 1 : 0);
     }
     // The alphabetically first set and its first style. Without any set the
     // style list stays empty and the default picture stands.
@@ -143,7 +144,7 @@ void StylePage::openPicture()
         return; // an unreadable file changes nothing and says nothing
     } else {
         // A picture from disk is enlarged when needed.
-        m_session.setBackground(loaded.image);
+        m_session.setBackground(loaded.image, {}, library::pictureSource(chosen->fileName));
         // Too large: shown first, then replaced by the fallback set's first
         // style once the message is dismissed.
         if (!library::fitsAsBackground(loaded.image.size()) && !fallBackFromTooLarge()) {

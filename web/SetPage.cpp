@@ -6,6 +6,20 @@
 
 namespace web {
 
+namespace {
+
+// Where the pictures' background came from, for whoever ships them.
+QString sourceParagraph(const WebButton& button)
+{
+    if (button.source.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("<p class=\"source\">Pictures drawn on %1.</p>\n")
+        .arg(button.source.toHtmlEscaped());
+}
+
+} // namespace
+
 QString buttonElement(const WebButton& button, bool disabled)
 {
     return QStringLiteral("<button type=\"button\" class=\"%1\"%2><span>%3</span></button>")
@@ -22,9 +36,11 @@ QString page(const QList<WebButton>& buttons)
             "<head>\n"
             "<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+            "<meta name=\"color-scheme\" content=\"light dark\">\n"
             "<title>Buttons</title>\n"
             "<link rel=\"stylesheet\" href=\"%1\">\n"
             "<style>\n"
+            ":root { color-scheme: light dark; }\n"
             "body { margin: 16px; font-family: sans-serif; }\n"
             ".example { display: flex; gap: 16px; align-items: center; }\n"
             "</style>\n"
@@ -42,10 +58,11 @@ QString page(const QList<WebButton>& buttons)
                                "%2\n"
                                "%3\n"
                                "</div>\n"
-                               "<pre><code>%4</code></pre>\n"
+                               "%4"
+                               "<pre><code>%5</code></pre>\n"
                                "</section>\n")
                     .arg(button.name.toHtmlEscaped(), buttonElement(button), buttonElement(button, true),
-                         buttonElement(button).toHtmlEscaped());
+                         sourceParagraph(button), buttonElement(button).toHtmlEscaped());
     }
     return html + QStringLiteral("</body>\n</html>\n");
 }

@@ -12,11 +12,13 @@ namespace web {
 // What the style sheet and the page know of one button of a set.
 struct WebButton
 {
-    QString name;      // as the user gave it
-    QString className; // as in the class attribute
-    QString fileBase;  // its pictures are fileBase.png, fileBase@2x.png, fileBase-hover.png, ...
-    QString caption;   // the caption lines as one line of text
-    QSize size;        // in CSS pixels: the 1x picture's size
+    QString name;         // as the user gave it
+    QString className;    // as in the class attribute
+    QString fileBase;     // its pictures are fileBase.png, fileBase@2x.png, fileBase-hover.png, ...
+    QString caption;      // the caption lines as one line of text
+    QString source;       // where its background came from, as render::ButtonDesign names it
+    QSize size;           // in CSS pixels: the 1x picture's size
+    int cornerRadius = 0; // in CSS pixels: the rounding of the picture's top left corner
 };
 
 // The scales every picture of a set is written at.

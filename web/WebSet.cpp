@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "web/WebSet.h"
 
+#include "web/CornerRadius.h"
 #include "web/SetPage.h"
 #include "web/WebNames.h"
 #include "web/WebStyleSheet.h"
@@ -70,17 +71,30 @@ QString singleButtonName(const render::ButtonDesign& design)
     return first.isEmpty() ? QStringLiteral("button") : first;
 }
 
-std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs)
+std::optional<QString> classPrefixProblem(const QString& prefix)
 {
+    if (std::any_of(prefix.begin(), prefix.end(), [](QChar c) { return c.isSpace(); })) {
+        return QStringLiteral("a class prefix cannot hold white space");
+    }
+    return std::nullopt;
+}
+
+std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
+                                                         const QString& classPrefix)
+{
+    if (const auto problem = classPrefixProblem(classPrefix)) {
+        return WebSetRefusal{classPrefix, *problem};
+    }
     QList<WebButton> buttons;
     QHash<QString, QString> nameOfFile;
     QHash<QString, QString> nameOfClass;
     for (const NamedDesign& named : designs) {
         WebButton button;
         button.name = named.name;
-        button.className = className(named.name);
+        const QString nameClass = className(named.name);
+        button.className = classPrefix.normalized(QString::NormalizationForm_C) + nameClass;
         button.fileBase = fileBaseName(named.name);
-        if (button.className.isEmpty() || button.fileBase.isEmpty()) {
+        if (nameClass.isEmpty() || button.fileBase.isEmpty()) {
             return WebSetRefusal{named.name, QStringLiteral("the name leaves no file name or class")};
         }
         const QString fileKey = button.fileBase.toCaseFolded();
@@ -95,7 +109,9 @@ std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign
         nameOfFile.insert(fileKey, named.name);
         nameOfClass.insert(button.className, named.name);
         button.caption = captionText(named.design, named.name);
+        button.source = named.design.backgroundSource;
         button.size = named.design.background.size();
+        button.cornerRadius = cornerRadius(named.design.background);
         buttons.append(button);
     }
     return buttons;
@@ -117,9 +133,11 @@ QStringList setFileNames(const QList<WebButton>& buttons)
 std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
                                                        const QString& folder, int threads,
                                                        const std::function<bool()>& stopRequested,
-                                                       const std::function<void(qsizetype)>& drawnOne)
+                                                       const std::function<void(qsizetype)>& drawnOne,
+
+                                                       const QString& classPrefix)
 {
-    const auto made = webButtons(designs);
+    const auto made = webButtons(designs, classPrefix);
     if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
         return *refused;
     }
@@ -170,12 +188,12 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
 }
 
 std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads)
+                                         int threads, const QString& classPrefix)
 {
     if (!QFileInfo(folder).isDir()) {
         return WebSetRefusal{folder, QStringLiteral("target folder not found")};
     }
-    const auto drawn = drawWebSet(designs, folder, threads);
+    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix);
     if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
         return *refused;
     }

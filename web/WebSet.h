@@ -37,10 +37,20 @@ struct WebSetRefusal
     QString line() const { return file.isEmpty() ? reason : file + QStringLiteral(": ") + reason; }
 };
 
+// What every class of a set starts with, so that a button named "Home"
+// clashes with no ".home" of the page it is put on.
+inline const QString defaultClassPrefix = QStringLiteral("qv-");
+
+// Why a class prefix cannot be used, or nothing: it may be empty, but it
+// cannot hold white space, which would split the class attribute.
+std::optional<QString> classPrefixProblem(const QString& prefix);
+
 // The page's view of each button, or why a name cannot be one: a name
 // that leaves no file name or class, or two names that would share a file
 // (letter case aside, as on the file systems that ignore it) or a class.
-std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs);
+// Each class is classPrefix and the name's class.
+std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
+                                                         const QString& classPrefix = defaultClassPrefix);
 
 // Every file name the set writes, pictures first, then buttons.css and
 // buttons.html: what an overwrite question has to look for.
@@ -65,12 +75,14 @@ struct SetFile
 std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
                                                        const QString& folder, int threads = 1,
                                                        const std::function<bool()>& stopRequested = {},
-                                                       const std::function<void(qsizetype)>& drawn = {});
+                                                       const std::function<void(qsizetype)>& drawn = {},
+
+                                                       const QString& classPrefix = defaultClassPrefix);
 
 // Draws the whole set, then writes it into folder, which must exist: no file
 // is touched before every one is drawn, and each is replaced atomically, so
 // a file is either as it was or complete.
 std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads = 1);
+                                         int threads = 1, const QString& classPrefix = defaultClassPrefix);
 
 } // namespace web

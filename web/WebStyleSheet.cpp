@@ -44,7 +44,8 @@ QString buttonRules(const WebButton& button)
                                              "  height: %2px;\n"
                                              "  padding: 0;\n"
                                              "  border: 0;\n"
-                                             "  background-color: transparent;\n")
+                                             "  background-color: transparent;\n"
+                                             "  cursor: pointer;\n")
                                       .arg(button.size.width())
                                       .arg(button.size.height()) +
                                   pictures(button, ButtonState::Normal) +
@@ -54,11 +55,19 @@ QString buttonRules(const WebButton& button)
     rules += QLatin1Char('\n') +
              rule({selector + QStringLiteral(":hover"), selector + QStringLiteral(":focus-visible")},
                   pictures(button, ButtonState::Hover));
+    if (button.cornerRadius > 0) {
+        // The focus ring follows border-radius; given only while it is shown,
+        // the rounding clips none of the picture's soft edge in other states.
+        rules +=
+            QLatin1Char('\n') + rule({selector + QStringLiteral(":focus-visible")},
+                                     QStringLiteral("  border-radius: %1px;\n").arg(button.cornerRadius));
+    }
     rules += QLatin1Char('\n') +
              rule({selector + QStringLiteral(":active")}, pictures(button, ButtonState::Pressed));
-    rules += QLatin1Char('\n') + rule({selector + QStringLiteral(":disabled"),
-                                       selector + QStringLiteral("[aria-disabled=\"true\"]")},
-                                      pictures(button, ButtonState::Disabled));
+    rules +=
+        QLatin1Char('\n') +
+        rule({selector + QStringLiteral(":disabled"), selector + QStringLiteral("[aria-disabled=\"true\"]")},
+             QStringLiteral("  cursor: default;\n") + pictures(button, ButtonState::Disabled));
     return rules;
 }
 

@@ -402,6 +402,36 @@ private slots:
         QCOMPARE(runRender({"list", "extra"}, folder.path()).exitCode, 2);
     }
 
+    // The user's own sets, read from XDG_DATA_HOME, are listed after the
+    // shipped ones and drawn on like them; nothing is written there.
+    void usersOwnSetsAreListedAndUsed()
+    {
+        const QTemporaryDir folder;
+        const QTemporaryDir data;
+        const QString set = data.path() + "/quorvelle/Template/Attic";
+        QVERIFY(QDir().mkpath(set));
+        QImage style(60, 20, QImage::Format_RGB32);
+        style.fill(QColor(20, 120, 40));
+        QVERIFY(style.save(set + "/Green", "BMP"));
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", data.path());
+
+        auto run = runRender({"list"}, folder.path(), environment);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList listed = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(listed.first(), "Aqua Gel/Aqua");
+        QCOMPARE(listed.last(), "Attic/Green");
+
+        run = runRender({"--set", "Attic", "--style", "Green", "--line", "Go", "-o", "go.png"}, folder.path(),
+                        environment);
+        QCOMPARE(run.exitCode, 0);
+        const QImage written(folder.filePath("go.png"));
+        QCOMPARE(written.size(), QSize(60, 20));
+        QCOMPARE(written.pixelColor(1, 1), QColor(20, 120, 40));
+        QCOMPARE(QDir(set).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Green"});
+    }
+
     void helpAndVersion()
     {
         const QTemporaryDir folder;

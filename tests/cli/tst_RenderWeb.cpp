@@ -85,6 +85,50 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
+    void badClassPrefixIsAUsageError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("without --web") << QStringList{"--class-prefix", "x-", "-o", "home.png"}
+                                       << "--class-prefix names the classes of a --web set";
+        QTest::newRow("white space")
+            << QStringList{"--class-prefix", "my site-", "--web", "."}
+            << "bad --class-prefix 'my site-' (a class prefix cannot hold white space)";
+        QTest::newRow("no value") << QStringList{"--web", ".", "--class-prefix"}
+                                  << "--class-prefix needs a value";
+    }
+
+    void badClassPrefixIsAUsageError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const auto run = runRender(arguments, folder.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errorLines().join(' ').contains(reason), run.err.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // What the page says of a picture from disk is its file name: the folder
+    // it was found in belongs to whoever made the set, not to the page.
+    void pageNamesAPictureByItsFileNameAlone()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("private/site"));
+        QImage picture(80, 24, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(folder.filePath("private/My <logo>.png")));
+        const auto run =
+            runRender({"--background", "private/My <logo>.png", "--line", "Go", "--web", "private/site"},
+                      folder.path());
+        QCOMPARE(run.exitCode, 0);
+        const QString html =
+            QString::fromUtf8(testsupport::contents(folder.filePath("private/site/buttons.html")));
+        QVERIFY2(html.contains("Pictures drawn on the picture &quot;My &lt;logo&gt;.png&quot;."),
+                 qPrintable(html));
+        QVERIFY(!html.contains("private"));
+    }
+
     // The one button of the options is named after its first line, and its
     // pictures are, pixel for pixel, the files -o writes for its states and
     // scales.
@@ -125,7 +169,7 @@ private slots:
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY2(run.errorLines().first().startsWith("quorvelle-render: menu.csv:3: "), run.err.constData());
         const QString css = text(folder.filePath("buttons.css"));
-        QVERIFY(css.contains(".home {") && css.contains(".contact {"));
+        QVERIFY(css.contains(".qv-home {") && css.contains(".qv-contact {"));
         QVERIFY(!css.contains("about"));
         QVERIFY(QFile::exists(folder.filePath("contact-disabled@2x.png")));
         QVERIFY(!QFile::exists(folder.filePath("about.png")));

@@ -27,6 +27,46 @@ private slots:
         QCOMPARE(library::buttonSets(root.path()), (QStringList{"Aqua", "aqua", "Brass", "Linked", "Wood"}));
     }
 
+    // The user's own sets, under XDG_DATA_HOME, come after the shipped ones
+    // whatever their names; one named as a shipped set is not listed, and
+    // a name finds the folder the list shows.
+    void usersOwnSetsFollowTheShipped()
+    {
+        const QTemporaryDir application;
+        const QTemporaryDir data;
+        for (const char* folder : {"Template/Wood", "Template/Brass"}) {
+            QVERIFY(QDir(application.path()).mkpath(folder));
+        }
+        for (const char* folder : {"quorvelle/Template/Attic", "quorvelle/Template/wood",
+                                   "quorvelle/Template/Wood", "quorvelle/Template/.hidden"}) {
+            QVERIFY(QDir(data.path()).mkpath(folder));
+        }
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QList<library::ButtonSet> sets = library::allButtonSets(application.path());
+        const QString folderOfAttic = library::setFolder(application.path(), "Attic");
+        const QString folderOfWood = library::setFolder(application.path(), "Wood");
+        const QString folderOfNone = library::setFolder(application.path(), "None");
+        if (wasSet) {
+            qputenv("XDG_DATA_HOME", saved);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+
+        QStringList listed;
+        for (const library::ButtonSet& set : sets) {
+            listed.append(set.name + (set.own ? "*" : "") + " " + set.folder);
+        }
+        const QString shipped = application.path() + "/Template/";
+        const QString own = data.path() + "/quorvelle/Template/";
+        QCOMPARE(listed, (QStringList{"Brass " + shipped + "Brass", "Wood " + shipped + "Wood",
+                                      "Attic* " + own + "Attic", "wood* " + own + "wood"}));
+        QCOMPARE(folderOfAttic, own + "Attic");
+        QCOMPARE(folderOfWood, shipped + "Wood");
+        QCOMPARE(folderOfNone, shipped + "None");
+    }
+
     void styleNames_data()
     {
         QTest::addColumn<QStringList>("files");

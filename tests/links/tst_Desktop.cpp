@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -67,6 +68,8 @@ private slots:
     void nothingToOpenWith();
     void opensWithoutWaiting_data();
     void opensWithoutWaiting();
+    void openerThatFindsNoProgramIsHeard_data();
+    void openerThatFindsNoProgramIsHeard();
     void findsTheWebBrowser_data();
     void findsTheWebBrowser();
     void stuckLookupMeansNoBrowser();
@@ -130,6 +133,47 @@ void tst_Desktop::opensWithoutWaiting()
     QVERIFY(!QFile::exists(finished));
     QFile(release).open(QIODevice::WriteOnly);
     QTRY_VERIFY(QFile::exists(finished));
+}
+
+void tst_Desktop::openerThatFindsNoProgramIsHeard_data()
+{
+    QTest::addColumn<int>("status"); // xdg-open's
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no method available") << 3 << true;
+    // A program that started and failed says so itself.
+    QTest::newRow("the program failed") << 4 << false;
+    QTest::newRow("file not found") << 2 << false;
+}
+
+void tst_Desktop::openerThatFindsNoProgramIsHeard()
+{
+    QFETCH(int, status);
+    QFETCH(bool, heard);
+    writeScript(m_bin.filePath(QStringLiteral("xdg-open")),
+                "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit " +
+                    QByteArray::number(status) + "\n");
+    const ScopedEnv path("PATH", QFile::encodeName(m_bin.path()) + ':' + m_systemPath);
+    int calls = 0;
+    {
+        QObject owner;
+        QVERIFY(platform::openExternal(QUrl(QStringLiteral("mailto:support@quorvelle.example")), &owner,
+                                       [&calls] { ++calls; }));
+        // The opener is the owner's until it has ended and been heard.
+        QCOMPARE(owner.findChildren<QProcess*>().size(), 1);
+        QTRY_COMPARE(owner.findChildren<QProcess*>().size(), 0);
+    }
+    QCOMPARE(calls, heard ? 1 : 0);
+
+    // An owner closed before the opener ends hears nothing, and waits for nothing.
+    writeScript(m_bin.filePath(QStringLiteral("xdg-open")), "sleep 30\nexit 3\n");
+    {
+        QObject owner;
+        QVERIFY(platform::openExternal(QUrl(QStringLiteral("https://www.quorvelle.example/")), &owner,
+                                       [&calls] { ++calls; }));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, heard ? 1 : 0);
 }
 
 void tst_Desktop::findsTheWebBrowser_data()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -96,6 +97,7 @@ private slots:
     void metainfoIsValid();
     void desktopEntryStartsTheLauncherWithItsIcon();
     void metainfoNamesTheEntryAndTheAddresses();
+    void metainfoGivesLicenceReleaseAndTheReadmesScreenshots();
 };
 
 void tst_DesktopFiles::desktopEntryIsValid()
@@ -144,6 +146,49 @@ void tst_DesktopFiles::metainfoNamesTheEntryAndTheAddresses()
     QCOMPARE(elements.value(QStringLiteral("binary")), QStringLiteral("quorvelle"));
     QCOMPARE(elements.value(QStringLiteral("url:homepage")), links::productWebSite);
     QCOMPARE(elements.value(QStringLiteral("update_contact")), links::supportEmail);
+}
+
+void tst_DesktopFiles::metainfoGivesLicenceReleaseAndTheReadmesScreenshots()
+{
+    QFile file(metainfoFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString licence;
+    QStringList releases;
+    QStringList screenshots;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("project_license")) {
+            licence = xml.readElementText();
+        } else if (xml.name() == QLatin1String("release")) {
+            releases.append(xml.attributes().value("version").toString() + QLatin1Char(' ') +
+                            xml.attributes().value("date").toString());
+        } else if (xml.name() == QLatin1String("image")) {
+            screenshots.append(xml.readElementText());
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // The program's own licence, and the metafile helper's, which allows no later version.
+    QCOMPARE(licence, QStringLiteral("GPL-2.0-or-later AND GPL-2.0-only"));
+    // The release being packaged, on the day its changelog entry gives.
+    QCOMPARE(releases, QStringList{QStringLiteral(QUORVELLE_VERSION " " QUORVELLE_RELEASE_DATE)});
+    QVERIFY(QStringLiteral(QUORVELLE_RELEASE_DATE)
+                .contains(QRegularExpression("^20[0-9]{2}-[01][0-9]-[0-3][0-9]$")));
+
+    // The README's screenshots, as the web site serves them from docs/screenshots.
+    QFile readme(QStringLiteral(QUORVELLE_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString shown = QString::fromUtf8(readme.readAll());
+    QCOMPARE(screenshots.size(), 2);
+    for (const QString& address : screenshots) {
+        QVERIFY2(address.startsWith(links::productWebSite + QStringLiteral("screenshots/")),
+                 qPrintable(address));
+        const QString inTree = QStringLiteral("docs/screenshots/") + address.section(QLatin1Char('/'), -1);
+        QVERIFY2(QFile::exists(QStringLiteral(QUORVELLE_SOURCE_DIR "/") + inTree), qPrintable(inTree));
+        QVERIFY2(shown.contains(QStringLiteral("](") + inTree + QLatin1Char(')')), qPrintable(inTree));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DesktopFiles)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The guide, web, e-mail and credit links: what each hands to the desktop,
-// the messages when a web page cannot be opened, where the guide is looked for, and that no link
+// the messages when no program opens it, where the guide is looked for, and that no link
 // leaves a file behind.
 
 #include "links/Addresses.h"
@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -58,7 +59,7 @@ private slots:
     void eachLinkOpensItsAddress();
     void webPageFailures_data();
     void webPageFailures();
-    void startPageLinksShowNoMessageOfTheirOwn();
+    void creditLinksArePressedAsLinks();
     void guideComesFromTheApplicationFolder();
     void builtGuideIsInTheApplicationFolder();
     void linksCreateNoFile();
@@ -117,17 +118,39 @@ void tst_Links::webPageFailures_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("browser");
     QTest::addColumn<bool>("startSucceeds");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("noProgram"); // the opener starts, then finds no program
+    QTest::addColumn<QString>("text");   // empty: nothing is said
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("attempted");
 
+    const QString noBrowser = QStringLiteral("Could not find associated Browser");
     for (const QString& control : converterCredit) {
         QTest::addRow("%s, no browser", qPrintable(control))
-            << control << QString() << true << "Could not find associated Browser"
-            << "Browser Not Found" << false;
+            << control << QString() << true << false << noBrowser << "Browser Not Found" << false;
         QTest::addRow("%s, browser fails to start", qPrintable(control))
-            << control << "test-browser" << false << "Web Page not Opened"
+            << control << "test-browser" << false << false << "Web Page not Opened"
             << "URL Failed" << true;
+        QTest::addRow("%s, the named browser is gone", qPrintable(control))
+            << control << "test-browser" << true << true << noBrowser << "Browser Not Found" << true;
+    }
+    // The Start page does not ask for a browser first: it hands its address
+    // over and leaves failures to the program that handles it, but says so
+    // when there is no such program at all.
+    const QMap<QString, QPair<QString, QString>> nothingFor{
+        {"usersGuideButton",
+         {QStringLiteral("No program was found that opens the user's guide, %1."), "Guide Not Opened"}},
+        {"webSiteButton", {noBrowser, "Browser Not Found"}},
+        {"emailButton",
+         {QStringLiteral("No e-mail program was found to write to %1.").arg(links::supportEmail),
+          "E-mail Not Sent"}}};
+    for (const QString& control : startPageLinks) {
+        const auto& [text, title] = nothingFor.value(control);
+        QTest::addRow("%s, opened without a browser", qPrintable(control))
+            << control << QString() << true << false << QString() << QString() << true;
+        QTest::addRow("%s, no opener", qPrintable(control))
+            << control << "test-browser" << false << false << text << title << true;
+        QTest::addRow("%s, no program", qPrintable(control))
+            << control << "test-browser" << true << true << text << title << true;
     }
 }
 
@@ -136,6 +159,7 @@ void tst_Links::webPageFailures()
     QFETCH(QString, control);
     QFETCH(QString, browser);
     QFETCH(bool, startSucceeds);
+    QFETCH(bool, noProgram);
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(bool, attempted);
@@ -143,38 +167,52 @@ void tst_Links::webPageFailures()
     ScriptedDialogs dialogs;
     dialogs.setWebBrowser(browser);
     dialogs.setOpenExternalSucceeds(startSucceeds);
-    dialogs.answerMessage(platform::MessageAnswer::Ok);
+    dialogs.setNoProgramFound(noProgram);
+    if (!text.isEmpty()) {
+        dialogs.answerMessage(platform::MessageAnswer::Ok);
+    }
     MainWindow window(app.path());
     window.start();
 
     clickLink(window, control);
 
-    QCOMPARE(dialogs.messages().size(), 1);
-    QCOMPARE(dialogs.messages().at(0).text, text);
-    QCOMPARE(dialogs.messages().at(0).title, title);
-    QCOMPARE(dialogs.messages().at(0).style, platform::MessageStyle::Warning);
-    QCOMPARE(dialogs.opened(), attempted ? QList<QUrl>{QUrl(links::converterMakerWebSite)} : QList<QUrl>{});
+    const QUrl address = control == "usersGuideButton" ? guideIn(app.path())
+                         : control == "webSiteButton"  ? QUrl(links::productWebSite)
+                         : control == "emailButton"    ? QUrl("mailto:" + links::supportEmail)
+                                                       : QUrl(links::converterMakerWebSite);
+    if (text.isEmpty()) {
+        QVERIFY(dialogs.messages().isEmpty());
+    } else {
+        QCOMPARE(dialogs.messages().size(), 1);
+        QCOMPARE(dialogs.messages().at(0).text, text.contains("%1") ? text.arg(address.toLocalFile()) : text);
+        QCOMPARE(dialogs.messages().at(0).title, title);
+        QCOMPARE(dialogs.messages().at(0).style, platform::MessageStyle::Warning);
+    }
+    QCOMPARE(dialogs.opened(), attempted ? QList<QUrl>{address} : QList<QUrl>{});
     QVERIFY(dialogs.unexpected().isEmpty());
+    QVERIFY(window.isVisible());
 }
 
-void tst_Links::startPageLinksShowNoMessageOfTheirOwn()
+// A screen reader finds each part of the credit as a link and presses it
+// through its action, as a click would.
+void tst_Links::creditLinksArePressedAsLinks()
 {
-    // The Start page hands its address over and leaves failures to the
-    // program that handles it; it does not ask for a browser first.
     AppFolder app;
     ScriptedDialogs dialogs;
-    dialogs.setWebBrowser(QString());
-    dialogs.setOpenExternalSucceeds(false);
     MainWindow window(app.path());
     window.start();
-
-    for (const QString& control : startPageLinks) {
-        clickLink(window, control);
+    pages(window)->setCurrentPage(4);
+    for (const QString& control : converterCredit) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(part(window, control));
+        QVERIFY(link != nullptr);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY2(!link->text(QAccessible::Name).isEmpty(), qPrintable(control));
+        QVERIFY(link->actionInterface() != nullptr);
+        QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-
-    QCOMPARE(dialogs.opened().size(), 3);
+    QCOMPARE(dialogs.opened(), QList<QUrl>(converterCredit.size(), QUrl(links::converterMakerWebSite)));
     QVERIFY(dialogs.messages().isEmpty());
-    QVERIFY(window.isVisible());
 }
 
 void tst_Links::guideComesFromTheApplicationFolder()

@@ -115,8 +115,13 @@ private slots:
             }
         }
         const QString css = QString::fromUtf8(testsupport::contents(shop.site.filePath("buttons.css")));
-        QVERIFY(css.contains(".Über-uns {"));
+        QVERIFY(css.contains(".qv-Über-uns {"));
         QVERIFY(css.contains("url(\"%C3%9Cber%20uns@2x.png\") 2x"));
+        // The wizard starts on the first set's first style, which the page names.
+        const QString html = QString::fromUtf8(testsupport::contents(shop.site.filePath("buttons.html")));
+        QVERIFY2(
+            html.contains("Pictures drawn on the style &quot;Blue&quot; of the button set &quot;Set&quot;."),
+            qPrintable(html));
     }
 
     void existingSetIsReplacedOnlyAfterYes_data()

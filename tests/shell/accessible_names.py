@@ -4,8 +4,9 @@
 """Walks the accessibility tree of a running application over AT-SPI, as a
 screen reader sees it, and lists every control that takes the keyboard focus
 but has no accessible name (a screen reader says only "button" for it), and
-every control named in --described that has no description.
-Usage: accessible_names.py <application name> [--described NAME...]
+every control named in --described that has no description, and every one
+named in --links that is not a link (role "link") with a press action.
+Usage: accessible_names.py <application name> [--described NAME...] [--links NAME...]
 Exit status 0 when every focusable control has a name (and those named have
 a description), 1 otherwise, 2 when the application never appeared."""
 
@@ -37,12 +38,32 @@ def walk(node, path=()):
         yield from walk(node.getChildAtIndex(index), here)
 
 
+def option_groups(arguments):
+    """--described A B --links C D as {"--described": [A, B], "--links": [C, D]}."""
+    groups, current = {}, None
+    for argument in arguments:
+        if argument in ("--described", "--links"):
+            current = groups.setdefault(argument, [])
+        elif current is not None:
+            current.append(argument)
+    return groups
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(index) for index in range(action.nActions)]
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    arguments = sys.argv[2:]
-    described = set(arguments[arguments.index("--described") + 1 :]) if "--described" in arguments else set()
+    groups = option_groups(sys.argv[2:])
+    described = set(groups.get("--described", []))
+    links = set(groups.get("--links", []))
     application = find_application(sys.argv[1])
     if application is None:
         print(f"no application named {sys.argv[1]} on the accessibility bus", file=sys.stderr)
@@ -50,8 +71,11 @@ def main():
     focusable = 0
     unnamed = []
     undescribed = set(described)
+    not_links = set(links)
     for node, path in walk(application):
         name = (node.name or "").strip()
+        if name in links and node.getRoleName() == "link" and "Press" in action_names(node):
+            not_links.discard(name)
         if name in described and (node.description or "").strip():
             undescribed.discard(name)
         if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
@@ -63,8 +87,10 @@ def main():
         print(f"no accessible name: {place}")
     for name in sorted(undescribed):
         print(f"no description: {name}")
+    for name in sorted(not_links):
+        print(f"not a link that can be pressed: {name}")
     print(f"focusable controls: {focusable}, without a name: {len(unnamed)}")
-    return 0 if focusable > 0 and not unnamed and not undescribed else 1
+    return 0 if focusable > 0 and not unnamed and not undescribed and not not_links else 1
 
 
 if __name__ == "__main__":

@@ -16,10 +16,15 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 using namespace testsupport;
 
@@ -69,6 +74,7 @@ private slots:
     void choosingSetsAndStyles();
     void typingIntoTheSetFieldChangesNothing_data();
     void typingIntoTheSetFieldChangesNothing();
+    void usersOwnSetsComeAfterTheShipped();
     void twoRunsStartAlike();
     void closingFromAnyPageEndsTheProgram_data();
     void closingFromAnyPageEndsTheProgram();
@@ -203,6 +209,43 @@ void tst_Startup::typingIntoTheSetFieldChangesNothing()
     QVERIFY(window.design() == before);
     QCOMPARE(preview(window)->image(), shown);
     QCOMPARE(setList(window)->currentText(), typed);
+}
+
+void tst_Startup::usersOwnSetsComeAfterTheShipped()
+{
+    AppFolder app;
+    app.addStyle(QStringLiteral("Wood"), QStringLiteral("W1"), AppFolder::solid(90, 30, Qt::blue));
+    app.addStyle(QStringLiteral("Beach"), QStringLiteral("B1"), AppFolder::solid(90, 30, Qt::yellow));
+    QTemporaryDir data;
+    const QString own = data.path() + QStringLiteral("/quorvelle/Template/Attic");
+    QVERIFY(QDir().mkpath(own));
+    QVERIFY(AppFolder::solid(70, 24, Qt::darkGreen).save(own + QStringLiteral("/Green"), "BMP"));
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([&saved] {
+        if (saved) {
+            qputenv("XDG_DATA_HOME", *saved);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    });
+
+    MainWindow window(app.path());
+    window.start();
+    // Alphabetically first, yet after every shipped set; the wizard still
+    // starts on the first shipped one.
+    QCOMPARE(entries(*setList(window)), (QStringList{"Beach", "Wood", "Attic"}));
+    QCOMPARE(backgroundColor(window), QColor(Qt::yellow));
+
+    setList(window)->setCurrentIndex(2);
+    emit setList(window)->activated(2);
+    QCOMPARE(styleList(window)->folder(), own);
+    QCOMPARE(backgroundColor(window), QColor(Qt::darkGreen));
+    QCOMPARE(window.design().backgroundSource,
+             QStringLiteral("the style \"Green\" of the button set \"Attic\""));
+    QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Green"});
 }
 
 void tst_Startup::twoRunsStartAlike()

@@ -89,9 +89,12 @@ std::optional<platform::FontChoice> ScriptedDialogs::fontDialog(const platform::
     return choice;
 }
 
-bool ScriptedDialogs::openExternal(const QUrl& address)
+bool ScriptedDialogs::openExternal(const QUrl& address, const std::function<void()>& noProgram)
 {
     m_opened.append(address);
+    if (m_openSucceeds && m_noProgram && noProgram) {
+        noProgram();
+    }
     return m_openSucceeds;
 }
 

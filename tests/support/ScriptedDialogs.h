@@ -38,6 +38,8 @@ public:
     void cancelFont();
     // Desktop hand-offs: whether opening succeeds, and the web browser found.
     void setOpenExternalSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
+    // A handler that starts and then finds no program for the address.
+    void setNoProgramFound(bool none) { m_noProgram = none; }
     void setWebBrowser(const QString& browser) { m_webBrowser = browser; }
 
     // Runs while a message box is "up", before it is answered (to look at the
@@ -59,7 +61,7 @@ public:
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
     std::optional<QString> folderDialog(const platform::FolderRequest& request) override;
     std::optional<platform::FontChoice> fontDialog(const platform::FontChoice& initial) override;
-    bool openExternal(const QUrl& address) override;
+    bool openExternal(const QUrl& address, const std::function<void()>& noProgram) override;
     QString webBrowser() override { return m_webBrowser; }
 
 private:
@@ -69,6 +71,7 @@ private:
     QQueue<std::function<void(platform::FontChoice&)>> m_fontAnswers; // empty function: cancel
     std::function<void(const platform::MessageRequest&)> m_onMessage;
     bool m_openSucceeds = true;
+    bool m_noProgram = false;
     QString m_webBrowser = QStringLiteral("test-browser");
 
     QList<platform::MessageRequest> m_messages;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,11 @@ private slots:
     void singleButtonIsNamedByItsFirstLine_data();
     void singleButtonIsNamedByItsFirstLine();
     void stopStartsNoOtherButton();
+    void classPrefixStartsEveryClass_data();
+    void classPrefixStartsEveryClass();
+    void cornerRadiusIsReadFromTheTransparentCorner_data();
+    void cornerRadiusIsReadFromTheTransparentCorner();
+    void pageNamesWhereEachPictureCameFrom();
 };
 
 void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
@@ -85,11 +92,11 @@ void tst_WebSet::styleSheetSizesEachButtonInCssPixels()
         const qsizetype start = css.indexOf(selector + QStringLiteral(" {"));
         return start < 0 ? QString() : css.mid(start, css.indexOf(QLatin1Char('}'), start) - start);
     };
-    QVERIFY(rule(".Wide").contains("width: 140px;"));
-    QVERIFY(rule(".Wide").contains("height: 36px;"));
-    QVERIFY(rule(".Wide").contains("background-size: 140px 36px;"));
-    QVERIFY(rule(".Small").contains("width: 60px;"));
-    QVERIFY(rule(".Small").contains("background-size: 60px 20px;"));
+    QVERIFY(rule(".qv-Wide").contains("width: 140px;"));
+    QVERIFY(rule(".qv-Wide").contains("height: 36px;"));
+    QVERIFY(rule(".qv-Wide").contains("background-size: 140px 36px;"));
+    QVERIFY(rule(".qv-Small").contains("width: 60px;"));
+    QVERIFY(rule(".qv-Small").contains("background-size: 60px 20px;"));
 }
 
 void tst_WebSet::refusedSetsWriteNothing_data()
@@ -188,6 +195,120 @@ void tst_WebSet::stopStartsNoOtherButton()
     const auto drawn = web::drawWebSet(designs, "site", 1, [&] { return ++asked > designs.size(); });
     QVERIFY(std::holds_alternative<QList<web::SetFile>>(drawn));
     QCOMPARE(asked, designs.size());
+}
+
+void tst_WebSet::classPrefixStartsEveryClass_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("selector"); // as the style sheet writes it; empty: refused
+    QTest::newRow("default") << web::defaultClassPrefix << "Home"
+                             << ".qv-Home";
+    // The prefix takes the digit out of the first place, where CSS escapes it.
+    QTest::newRow("default, leading digit") << web::defaultClassPrefix << "2 for 1"
+                                            << ".qv-2-for-1";
+    QTest::newRow("own prefix") << "site-"
+                                << "Home"
+                                << ".site-Home";
+    QTest::newRow("none, leading digit") << ""
+                                         << "2 for 1"
+                                         << ".\\32 -for-1";
+    QTest::newRow("prefix escaped like the name") << "a.b_"
+                                                  << "Go"
+                                                  << ".a\\.b_Go";
+    QTest::newRow("white space refused") << "my site-"
+                                         << "Home"
+                                         << "";
+    QTest::newRow("tab refused") << "a\tb"
+                                 << "Home"
+                                 << "";
+    QTest::newRow("no-break space refused") << QString::fromUtf8("a\u00a0b") << "Home"
+                                            << "";
+    // The class is in composed form, as the name's part is.
+    QTest::newRow("decomposed accent composed")
+        << QString::fromUtf8("e\u0301-") << "Go" << QString::fromUtf8(".\u00e9-Go");
+}
+
+void tst_WebSet::classPrefixStartsEveryClass()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, name);
+    QFETCH(QString, selector);
+    QTemporaryDir folder;
+    const auto refused =
+        web::writeWebSet({{name, designOn(Qt::black, {50, 20}, name)}}, folder.path(), 1, prefix);
+    if (selector.isEmpty()) {
+        QVERIFY(refused);
+        QVERIFY2(refused->reason.contains("white space"), qPrintable(refused->line()));
+        QCOMPARE(entries(folder.path()), QStringList());
+        return;
+    }
+    QVERIFY2(!refused, qPrintable(refused ? refused->line() : QString()));
+    QVERIFY2(text(folder.filePath("buttons.css")).contains("\n" + selector + " {\n"),
+             qPrintable(text(folder.filePath("buttons.css"))));
+    const QString html = text(folder.filePath("buttons.html"));
+    const QString classInPage =
+        QString(prefix + name).normalized(QString::NormalizationForm_C).replace(' ', '-');
+    QVERIFY(html.contains("class=\"" + classInPage.toHtmlEscaped() + "\""));
+}
+
+void tst_WebSet::cornerRadiusIsReadFromTheTransparentCorner_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("body");   // where the rounded body is drawn
+    QTest::addColumn<double>("radius"); // drawn; 0: a rectangle
+    QTest::addColumn<int>("expected");
+    QTest::newRow("opaque") << QSize(100, 30) << QRectF(0, 0, 100, 30) << 0.0 << 0;
+    QTest::newRow("small rounding") << QSize(120, 34) << QRectF(0, 0, 120, 34) << 4.0 << 4;
+    // As the library's styles draw: half a pixel in, the bottom row left to a shadow.
+    QTest::newRow("gel, inset") << QSize(140, 36) << QRectF(0.5, 0.5, 139, 34) << 11.0 << 11;
+    QTest::newRow("pill: half the height") << QSize(120, 40) << QRectF(0, 0, 120, 40) << 20.0 << 20;
+    QTest::newRow("rectangle inset in a transparent margin")
+        << QSize(100, 30) << QRectF(3, 3, 94, 24) << 0.0 << 0;
+}
+
+void tst_WebSet::cornerRadiusIsReadFromTheTransparentCorner()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRectF, body);
+    QFETCH(double, radius);
+    QFETCH(int, expected);
+    render::ButtonDesign design = designOn(Qt::black, size, "Go");
+    design.background = QImage(size, QImage::Format_ARGB32);
+    design.background.fill(Qt::transparent);
+    {
+        QPainter painter(&design.background);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(body, radius, radius);
+        painter.fillPath(path, Qt::darkBlue);
+    }
+    const auto buttons = web::webButtons({{"Go", design}});
+    const int measured = std::get<QList<web::WebButton>>(buttons).first().cornerRadius;
+    QVERIFY2(std::abs(measured - expected) <= 1, qPrintable(QString::number(measured)));
+
+    QTemporaryDir folder;
+    QVERIFY(!web::writeWebSet({{"Go", design}}, folder.path()));
+    const QString css = text(folder.filePath("buttons.css"));
+    // Only the focus ring is rounded: the pictures are shown whole otherwise.
+    const QString focusRule = QString(".qv-Go:focus-visible {\n  border-radius: %1px;\n}\n").arg(measured);
+    QCOMPARE(css.contains(focusRule), expected > 0);
+    QCOMPARE(css.count("border-radius"), expected > 0 ? 1 : 0);
+}
+
+void tst_WebSet::pageNamesWhereEachPictureCameFrom()
+{
+    render::ButtonDesign style = designOn(Qt::black, {50, 20}, "One");
+    style.backgroundSource = QStringLiteral("the style \"Blue\" of the button set \"Aqua <Gel>\"");
+    render::ButtonDesign unnamed = designOn(Qt::black, {50, 20}, "Two");
+    QTemporaryDir folder;
+    QVERIFY(!web::writeWebSet({{"One", style}, {"Two", unnamed}}, folder.path()));
+    const QString html = text(folder.filePath("buttons.html"));
+    QVERIFY2(html.contains("Pictures drawn on the style &quot;Blue&quot; of the button set &quot;Aqua "
+                           "&lt;Gel&gt;&quot;."),
+             qPrintable(html));
+    // A design that does not say where its background came from claims nothing.
+    QCOMPARE(html.count("Pictures drawn on"), 1);
 }
 
 QTEST_MAIN(tst_WebSet)

@@ -10,7 +10,10 @@ disabled twin, shows exactly the pixels of its 1x or 2x picture; driven
 through the DevTools protocol (over a pipe, no network) with real pointer
 and keyboard input, the hovered, pressed and keyboard-focused button shows
 its hover, pressed and hover pictures, and one marked aria-disabled its
-disabled picture.
+disabled picture. Each class starts with the prefix, so that the page's own
+rules do not reach it; the cursor is a pointer where the button can be
+pressed; the focus ring of a rounded button is rounded; the page follows a
+dark colour scheme.
 
 Its buttons.css passes stylelint with the standard configuration, and its
 buttons.html passes tidy -errors.
@@ -42,12 +45,13 @@ VIEWPORT = (900, 1400)
 # expected in the page. Classic Bevel is opaque; Aqua Gel has transparent
 # corners, which the page's white shows through.
 BUTTONS = [
-    ("Home", "Home", "Classic Bevel", "Blue", "Home", "Home"),
-    ("Über uns", "Über uns", "Classic Bevel", "Green", "Über uns", "Über-uns"),
-    ('Say "Hi"', 'Say "Hi"', "Classic Bevel", "Maroon", "Say _Hi_", 'Say-"Hi"'),
-    ("2 for 1", "Two for one", "Classic Bevel", "Teal", "2 for 1", "2-for-1"),
-    ("Café (new)", "Café", "Aqua Gel", "Blue", "Café (new)", "Café-(new)"),
+    ("Home", "Home", "Classic Bevel", "Blue", "Home", "qv-Home"),
+    ("Über uns", "Über uns", "Classic Bevel", "Green", "Über uns", "qv-Über-uns"),
+    ('Say "Hi"', 'Say "Hi"', "Classic Bevel", "Maroon", "Say _Hi_", 'qv-Say-"Hi"'),
+    ("2 for 1", "Two for one", "Classic Bevel", "Teal", "2 for 1", "qv-2-for-1"),
+    ("Café (new)", "Café", "Aqua Gel", "Blue", "Café (new)", "qv-Café-(new)"),
 ]
+ROUNDED = 4  # the Aqua Gel button: its focus ring is rounded
 OPAQUE_TOLERANCE = 0
 # Chromium blends transparent pixels over the page in its own arithmetic.
 BLENDED_TOLERANCE = 2
@@ -239,7 +243,7 @@ class WebSetValidates(WrittenSet):
     def test_each_name_keeps_its_letters_in_files_class_and_caption(self):
         css = (self.site / "buttons.css").read_text(encoding="utf-8")
         html = (self.site / "buttons.html").read_text(encoding="utf-8")
-        for name, caption, _, _, base, class_name in BUTTONS:
+        for name, caption, button_set, style, base, class_name in BUTTONS:
             with self.subTest(name=name):
                 for state in ("", "-hover", "-pressed", "-disabled"):
                     for scale in ("", "@2x"):
@@ -247,6 +251,18 @@ class WebSetValidates(WrittenSet):
                 self.assertIn('class="%s"' % class_name.replace('"', "&quot;"), html)
                 self.assertIn("<span>%s</span>" % caption.replace('"', "&quot;"), html)
                 self.assertIn('url("%s.png")' % urllib.parse.quote(base), css)
+                self.assertIn("Pictures drawn on the style &quot;%s&quot; of the button set &quot;%s&quot;."
+                              % (style, button_set), html)
+
+    def test_class_prefix_is_chosen_or_left_out(self):
+        for prefix, class_name in (("shop-", "shop-Home"), ("", "Home")):
+            with self.subTest(prefix=prefix):
+                site = Path(tempfile.mkdtemp(dir=self.root))
+                run = subprocess.run([RENDER, "--line", "Home", "--class-prefix", prefix, "--web", str(site)],
+                                     capture_output=True, text=True, timeout=120)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertIn('class="%s"' % class_name, (site / "buttons.html").read_text(encoding="utf-8"))
+                self.assertIn("\n.%s {\n" % class_name, (site / "buttons.css").read_text(encoding="utf-8"))
 
 
 class WebSetInBrowser(WrittenSet):
@@ -278,6 +294,54 @@ class WebSetInBrowser(WrittenSet):
                         found = find_picture(screen, self.picture(button[4], state, scale))
                         self.assertEqual(len(found), 1, "%s %s at %dx found at %s" %
                                          (button[0], state, scale, found))
+
+    def test_ready_for_a_page_of_its_own(self):
+        browser = DevTools(self.page, 1, tempfile.mkdtemp(dir=self.root))
+        try:
+            self.on_a_page_of_its_own(browser)
+        finally:
+            browser.close()
+
+    def on_a_page_of_its_own(self, browser):
+        # A page's own .Home or .home rule does not reach the button.
+        browser.evaluate("document.head.insertAdjacentHTML('beforeend',"
+                         " '<style>.Home, .home { display: none; width: 1px; }</style>')")
+        self.assertEqual(browser.evaluate(
+            "(b => [getComputedStyle(b).display !== 'none', b.offsetWidth])"
+            "(document.querySelector('button.qv-Home'))"), [True, 100])
+        self.assertEqual(browser.evaluate(
+            "[...document.querySelectorAll('button')].map(b => b.disabled + ':' + getComputedStyle(b).cursor)"),
+            ["false:pointer", "true:default"] * len(BUTTONS))
+
+        # The demo page follows the reader's light or dark preference.
+        self.assertEqual(browser.evaluate("getComputedStyle(document.documentElement).colorScheme"),
+                         "light dark")
+        self.assertEqual(browser.screenshot().getpixel((2, 2)), (255, 255, 255))
+        browser.call("Emulation.setEmulatedMedia", session=True,
+                     features=[{"name": "prefers-color-scheme", "value": "dark"}])
+        self.assertLess(max(browser.screenshot().getpixel((2, 2))), 64, "no dark page in a dark scheme")
+        browser.call("Emulation.setEmulatedMedia", session=True,
+                     features=[{"name": "prefers-color-scheme", "value": "light"}])
+
+        # The focus ring of a rounded button is rounded too: the corner of
+        # its box keeps what it showed, while its top edge takes the ring.
+        rounded = "document.querySelectorAll('button:not([disabled])')[%d]" % ROUNDED
+        rect = browser.evaluate("(r => [r.x, r.y, r.width, r.height])(%s.getBoundingClientRect())" % rounded)
+        x, y = int(rect[0]), int(rect[1])
+        corner, edge = (x, y), (x + int(rect[2]) // 2, y)
+        before = browser.screenshot()
+        for _ in range(ROUNDED + 1):
+            browser.key("Tab", "Tab", 9)
+        self.assertEqual(browser.evaluate("%s === document.activeElement && %s.matches(':focus-visible')"
+                                          % (rounded, rounded)), True)
+        self.assertNotEqual(browser.evaluate("getComputedStyle(%s).borderRadius" % rounded), "0px")
+        # Hover and focus show the same picture, so what changes is the ring.
+        browser.mouse("mouseMoved", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+        time.sleep(0.3)
+        browser.mouse("mouseMoved", 1, 1)
+        after = browser.screenshot()
+        self.assertNotEqual(after.getpixel(edge), before.getpixel(edge), "no focus ring on the top edge")
+        self.assertEqual(after.getpixel(corner), before.getpixel(corner), "the focus ring has square corners")
 
     def test_pointer_and_keyboard_states_show_their_pictures(self):
         for scale in (1, 2):
