@@ -7,6 +7,7 @@
 #include "cli/ButtonFiles.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
+#include "cli/InputFiles.h"
 #include "cli/OutputFolder.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
@@ -72,17 +73,15 @@ BatchJob jobFor(std::variant<BatchRow, Refusal> read, const Invocation& run, Des
 int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnostics,
              const Interruption& interruption)
 {
-    const auto csv = readBatchInput(run.batch);
-    if (const auto* refused = std::get_if<Refusal>(&csv)) {
-        diagnostics.say(refused->line());
+    const std::optional<QByteArray> csv = readBatchInputOrSay(run.batch, interruption, diagnostics);
+    if (!csv) {
         return 1;
     }
     if (const auto refused = prepareOutputFolder(run.outDir)) {
         diagnostics.say(refused->line());
         return 1;
     }
-    BatchRows rows(std::get<QByteArray>(csv), batchName(run.batch), run.choices, run.outputs, run.outDir,
-                   run.extension);
+    BatchRows rows(*csv, batchName(run.batch), run.choices, run.outputs, run.outDir, run.extension);
     if (const auto& refused = rows.headerRefusal()) {
         diagnostics.say(refused->line());
         return 1;
@@ -181,6 +180,12 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         }
     } else {
         const QString base = run.output.left(run.output.size() - run.extension.size());
+        InputFiles inputs;
+        inputs.add(run.choices.background, QStringLiteral("the background picture"));
+        if (const auto why = inputs.overwrittenBy(outputPaths(base, run.extension, run.outputs))) {
+            diagnostics.say(*why);
+            return 1;
+        }
         if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
             diagnostics.say(refused->line());
             return 1;

@@ -53,6 +53,8 @@ BatchRows::BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defau
     : m_reader(csv), m_csvName(std::move(csvName)), m_defaults(std::move(defaults)), m_outputs(outputs),
       m_outDir(std::move(outDir)), m_extension(std::move(extension))
 {
+    m_inputs.add(m_csvName, QStringLiteral("the batch file"));
+    m_inputs.add(m_defaults.background, QStringLiteral("a background picture"));
     CsvReader probe(csv);
     const std::optional<CsvRecord> first = probe.next();
     if (first) {
@@ -154,6 +156,10 @@ std::variant<BatchRow, QString> BatchRows::row(const CsvRecord& record)
     }
     row.name = name;
     row.base = m_outDir + QLatin1Char('/') + name;
+    m_inputs.add(row.choices.background, QStringLiteral("a background picture"));
+    if (const auto why = m_inputs.overwrittenBy(outputPaths(row.base, m_extension, m_outputs))) {
+        return *why;
+    }
     for (const QString& path : outputPaths(row.base, m_extension, m_outputs)) {
         if (const auto other = m_writtenBy.constFind(path); other != m_writtenBy.constEnd()) {
             return QStringLiteral("'%1' is already written by line %2").arg(path).arg(*other);

@@ -5,6 +5,7 @@
 #include "cli/ButtonChoices.h"
 #include "cli/ButtonFiles.h"
 #include "cli/CsvReader.h"
+#include "cli/InputFiles.h"
 #include "cli/Refusal.h"
 
 #include <QHash>
@@ -29,7 +30,8 @@ struct BatchRow
 // applyChoice); without it the columns are name, line1, line2, line3. A row
 // that gives no caption line keeps the command line's lines. A row that
 // cannot be a button comes back as a refusal naming its line, and so does a
-// row whose files another row already writes.
+// row whose files another row already writes, or that would be written over
+// the batch file or a background picture of the batch.
 class BatchRows
 {
 public:
@@ -60,6 +62,7 @@ private:
     std::optional<Refusal> m_headerRefusal;
     qint64 m_count = 0;
     QHash<QString, int> m_writtenBy; // output path -> the line that writes it
+    InputFiles m_inputs;
 };
 
 } // namespace cli

@@ -13,6 +13,13 @@ bool isLineEnd(char c)
 
 } // namespace
 
+bool CsvReader::endsLine(qsizetype at) const
+{
+    // CR LF is one line end, counted at its LF; a CR alone is one too.
+    const char c = m_text.at(at);
+    return c == '\n' || (c == '\r' && (at + 1 >= m_text.size() || m_text.at(at + 1) != '\n'));
+}
+
 CsvReader::CsvReader(QByteArray text) : m_text(std::move(text))
 {
     if (m_text.startsWith("\xEF\xBB\xBF")) {
@@ -31,7 +38,7 @@ std::optional<CsvRecord> CsvReader::next()
 {
     // Blank lines between records.
     while (m_at < m_text.size() && isLineEnd(m_text.at(m_at))) {
-        if (m_text.at(m_at) == '\n') {
+        if (endsLine(m_at)) {
             ++m_line;
         }
         ++m_at;
@@ -68,6 +75,9 @@ std::optional<CsvRecord> CsvReader::next()
     while (m_at < m_text.size()) {
         const char c = m_text.at(m_at);
         if (quoted) {
+            if (endsLine(m_at)) {
+                ++m_line;
+            }
             ++m_at;
             if (c == '"') {
                 if (m_at < m_text.size() && m_text.at(m_at) == '"') {
@@ -78,9 +88,6 @@ std::optional<CsvRecord> CsvReader::next()
                     afterQuote = true;
                 }
             } else {
-                if (c == '\n') {
-                    ++m_line;
-                }
                 cell += c;
             }
             continue;

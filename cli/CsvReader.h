@@ -19,8 +19,8 @@ struct CsvRecord
 };
 
 // Reads comma-separated records one at a time (RFC 4180: cells in double
-// quotes may hold commas, line breaks and doubled quotes; CRLF or LF line
-// ends; a UTF-8 byte-order mark is skipped). Blank lines are skipped. A
+// quotes may hold commas, line breaks and doubled quotes; CRLF, LF or CR
+// line ends; a UTF-8 byte-order mark is skipped). Blank lines are skipped. A
 // damaged record is returned with its error and reading goes on at the next
 // line, so one bad row costs only itself.
 class CsvReader
@@ -32,6 +32,7 @@ public:
 
 private:
     void skipToNextLine();
+    bool endsLine(qsizetype at) const;
 
     QByteArray m_text;
     qsizetype m_at = 0;

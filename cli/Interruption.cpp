@@ -29,6 +29,7 @@ Interruption::Interruption()
     pthread_sigmask(SIG_BLOCK, &m_signals, &m_previous);
     m_signalFd = conv32::UniqueFd(::signalfd(-1, &m_signals, SFD_CLOEXEC));
     m_wakeFd = conv32::UniqueFd(::eventfd(0, EFD_CLOEXEC));
+    m_noticeFd = conv32::UniqueFd(::eventfd(0, EFD_CLOEXEC));
     m_waiter = std::jthread([this] {
         if (m_signalFd.valid() && m_wakeFd.valid()) {
             waitForEither();
@@ -36,6 +37,15 @@ Interruption::Interruption()
             waitPolling();
         }
     });
+}
+
+void Interruption::received(int signal)
+{
+    m_signal.store(signal);
+    if (m_noticeFd.valid()) {
+        const std::uint64_t once = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_noticeFd.get(), &once, sizeof once);
+    }
 }
 
 // Without a wake-up to wait for, the program would linger at its end for as
@@ -52,9 +62,9 @@ void Interruption::waitForEither()
             return;
         }
         if ((sources[0].revents & POLLIN) != 0) {
-            signalfd_siginfo received{};
-            if (::read(m_signalFd.get(), &received, sizeof received) == sizeof received) {
-                m_signal.store(static_cast<int>(received.ssi_signo));
+            signalfd_siginfo info{};
+            if (::read(m_signalFd.get(), &info, sizeof info) == sizeof info) {
+                received(static_cast<int>(info.ssi_signo));
                 return;
             }
         }
@@ -70,7 +80,7 @@ void Interruption::waitPolling()
     while (!m_finished.load()) {
         const int signal = sigtimedwait(&m_signals, nullptr, &poll);
         if (signal > 0) {
-            m_signal.store(signal);
+            received(signal);
             return;
         }
     }

@@ -25,11 +25,16 @@ public:
 
     bool requested() const { return m_signal.load() != 0; }
 
+    // Readable once a signal has been received, for a wait on input to
+    // include; -1 where it could not be made (then poll requested()).
+    int noticeDescriptor() const { return m_noticeFd.get(); }
+
     // Once the work has stopped: ends the process by the signal received, as
     // if it had not been held back; returns when there was none.
     void endIfRequested();
 
 private:
+    void received(int signal);
     void waitPolling();
     void waitForEither();
 
@@ -39,6 +44,7 @@ private:
     std::atomic<bool> m_finished{false};
     conv32::UniqueFd m_signalFd; // the signals, read as data
     conv32::UniqueFd m_wakeFd;   // written once by the end
+    conv32::UniqueFd m_noticeFd; // written once a signal is received
     std::jthread m_waiter;
 };
 

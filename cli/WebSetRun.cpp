@@ -104,12 +104,11 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     std::optional<BatchRows> rows;
     QByteArray csv;
     if (run.command == Invocation::Command::Batch) {
-        auto input = readBatchInput(run.batch);
-        if (const auto* refused = std::get_if<Refusal>(&input)) {
-            diagnostics.say(refused->line());
+        auto input = readBatchInputOrSay(run.batch, interruption, diagnostics);
+        if (!input) {
             return 1;
         }
-        csv = std::get<QByteArray>(std::move(input));
+        csv = std::move(*input);
         rows.emplace(csv, batchName(run.batch), run.choices, run.outputs, run.webDir, run.extension);
         if (const auto& refused = rows->headerRefusal()) {
             diagnostics.say(refused->line());

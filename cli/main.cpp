@@ -5,6 +5,7 @@
 // the manual page quorvelle-render(1).
 
 #include "Version.h"
+#include "cli/ArgumentText.h"
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 #include "cli/DesignSource.h"
@@ -14,11 +15,13 @@
 #include "cli/StandardOutput.h"
 #include "cli/WebSetRun.h"
 #include "platform/ApplicationFolder.h"
+#include "platform/PrivateRuntimeFolder.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -44,14 +47,13 @@ int main(int argc, char* argv[])
     // program runs the same in a terminal, a build or a CI job.
     // Before any thread starts, so that every thread holds the signals back.
     cli::Interruption interruption;
+    // Left before a signal received ends the process, as nothing else is.
+    std::optional<platform::PrivateRuntimeFolder> runtimeFolder(std::in_place);
     cli::ignoreClosedPipes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt reads options of its own from the arguments (-style, -platform, ...):
     // it sees only the program's name, and the arguments are ours alone.
-    QStringList arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments.append(QString::fromLocal8Bit(argv[at]));
-    }
+    const auto arguments = cli::argumentsAsText(argc, argv);
     // Qt's own notes (a runtime folder it would like) are no concern of the
     // user: every failure that matters is said by the program itself.
     qInstallMessageHandler(quietQt);
@@ -59,7 +61,11 @@ int main(int argc, char* argv[])
     const QGuiApplication application(qtArgc, argv);
 
     cli::Diagnostics diagnostics;
-    const auto parsed = cli::parseCommandLine(arguments);
+    if (const auto* refused = std::get_if<QString>(&arguments)) {
+        diagnostics.say(*refused);
+        return exitUsage;
+    }
+    const auto parsed = cli::parseCommandLine(std::get<QStringList>(arguments));
     if (const auto* usage = std::get_if<cli::UsageError>(&parsed)) {
         diagnostics.say(usage->reason);
         return exitUsage;
@@ -98,6 +104,7 @@ int main(int argc, char* argv[])
                : run.command == Command::Batch ? cli::runBatch(run, source, diagnostics, interruption)
                                                : cli::runSingle(run, source, diagnostics);
     }();
+    runtimeFolder.reset();
     // What was asked for and not all delivered is a failure, whatever came before.
     if (const auto failed = cli::standardOutputFailure()) {
         diagnostics.say(*failed);

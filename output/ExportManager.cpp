@@ -103,7 +103,7 @@ ExportManager::ExportManager(QWidget* parent, platform::SharedDialog& dialog,
 
 ExportReport ExportManager::save(const QImage& button)
 {
-    return saveThroughConverter(button, m_dialog.lastFileName());
+    return saveThroughConverter(button, m_dialog.lastFileName(), QStringLiteral("Save Button"));
 }
 
 ExportReport ExportManager::saveDoubleSize(const render::ButtonDesign& design)
@@ -112,7 +112,8 @@ ExportReport ExportManager::saveDoubleSize(const render::ButtonDesign& design)
     // home@2x.png beside it.
     const QString last = m_dialog.lastFileName();
     return saveThroughConverter(doubleSize(design),
-                                doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last));
+                                doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last),
+                                QStringLiteral("Save Button at Double Size"));
 }
 
 ExportManager::Target ExportManager::chooseTarget(const QString& title, const QString& proposedName)
@@ -134,9 +135,10 @@ bool ExportManager::mayOverwrite(const QString& question)
                                  QStringLiteral("Overwrite File")) == platform::MessageAnswer::Yes;
 }
 
-ExportReport ExportManager::saveThroughConverter(const QImage& image, const QString& proposedName)
+ExportReport ExportManager::saveThroughConverter(const QImage& image, const QString& proposedName,
+                                                 const QString& title)
 {
-    const Target chosen = chooseTarget(QStringLiteral("Save Button"), proposedName);
+    const Target chosen = chooseTarget(title, proposedName);
     if (!chosen.path) {
         return chosen.report;
     }

@@ -71,7 +71,7 @@ private:
     Target chooseTarget(const QString& title, const QString& proposedName);
     // Saves image through the converter to a chosen file, proposing
     // proposedName.
-    ExportReport saveThroughConverter(const QImage& image, const QString& proposedName);
+    ExportReport saveThroughConverter(const QImage& image, const QString& proposedName, const QString& title);
     // The one overwrite question; true when the user says Yes.
     bool mayOverwrite(const QString& question);
     // image written to target by the converter; an empty string, or why not.

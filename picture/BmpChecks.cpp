@@ -13,12 +13,6 @@ namespace picture {
 
 namespace {
 
-struct RleCheck
-{
-    QString problem;
-    QByteArray pixels;
-};
-
 constexpr qsizetype fileHeaderBytes = 14;
 
 qint64 u32At(const QByteArray& b, qsizetype at)
@@ -69,27 +63,34 @@ void appendEndOfLine(QByteArray& out)
 // Walks an RLE4 or RLE8 stream as a decoder would. Qt leaves the pixels that a
 // jump or an early end of line or bitmap skips uninitialised, so the stream
 // is rewritten with those pixels as explicit runs of palette index 0, as a
-// zeroed bitmap would hold them.
-RleCheck checkRle(const QByteArray& bytes, qint64 start, qint64 width, qint64 height, bool rle4)
+// zeroed bitmap would hold them. Without `out`, only walked: that costs no
+// more than the stream whatever size the header claims, so damage is told
+// even in a picture too large to decode.
+QString walkRle(const QByteArray& bytes, qint64 start, qint64 width, qint64 height, bool rle4,
+                QByteArray* out)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qint64 end = bytes.size();
-    QByteArray out;
-    out.reserve(end - start + height * 4);
+    if (out) {
+        out->reserve(end - start + height * 4);
+    }
     qint64 at = start;
     qint64 x = 0;
     qint64 y = 0;
-    const auto finishLine = [&] {
-        appendBlankRun(out, width - x);
-        appendEndOfLine(out);
-        x = 0;
-        ++y;
+    const auto finishLines = [&](qint64 toY) {
+        for (; out && y < toY; ++y) {
+            appendBlankRun(*out, width - x);
+            appendEndOfLine(*out);
+            x = 0;
+        }
+        x = y < toY ? 0 : x;
+        y = std::max(y, toY);
     };
     const auto finishPicture = [&] {
-        while (y < height) {
-            finishLine();
+        finishLines(height);
+        if (out) {
+            out->append('\0').append('\1');
         }
-        out.append('\0').append('\1');
     };
     while (at + 1 < end) {
         const int count = data[at];
@@ -98,32 +99,34 @@ RleCheck checkRle(const QByteArray& bytes, qint64 start, qint64 width, qint64 he
         if (count > 0) {
             x += count;
             if (x > width) {
-                return {QStringLiteral("A run goes past the end of a line"), {}};
+                return QStringLiteral("A run goes past the end of a line");
             }
-            out.append(char(count)).append(char(code));
+            if (out) {
+                out->append(char(count)).append(char(code));
+            }
             continue;
         }
         switch (code) {
         case 0:
-            finishLine();
+            finishLines(y + 1);
             break;
         case 1:
             finishPicture();
-            return {QString(), out};
+            return QString();
         case 2: {
             if (at + 1 >= end) {
-                return {QStringLiteral("The run-length data is cut short"), {}};
+                return QStringLiteral("The run-length data is cut short");
             }
             const qint64 toX = x + data[at];
             const qint64 toY = y + data[at + 1];
             at += 2;
             if (toX > width || toY >= height) {
-                return {QStringLiteral("A jump leaves the picture"), {}};
+                return QStringLiteral("A jump leaves the picture");
             }
-            while (y < toY) {
-                finishLine();
+            finishLines(toY);
+            if (out) {
+                appendBlankRun(*out, toX - x);
             }
-            appendBlankRun(out, toX - x);
             x = toX;
             break;
         }
@@ -131,28 +134,30 @@ RleCheck checkRle(const QByteArray& bytes, qint64 start, qint64 width, qint64 he
             const qint64 literalBytes = rle4 ? (code + 1) / 2 : code;
             const qint64 padded = literalBytes + (literalBytes & 1);
             if (at + padded > end) {
-                return {QStringLiteral("The run-length data is cut short"), {}};
+                return QStringLiteral("The run-length data is cut short");
             }
             x += code;
             if (x > width) {
-                return {QStringLiteral("A run goes past the end of a line"), {}};
+                return QStringLiteral("A run goes past the end of a line");
             }
-            out.append('\0').append(char(code)).append(bytes.constData() + at, padded);
+            if (out) {
+                out->append('\0').append(char(code)).append(bytes.constData() + at, padded);
+            }
             at += padded;
             break;
         }
         }
         if (y > height) {
-            return {QStringLiteral("The run-length data runs past the last line"), {}};
+            return QStringLiteral("The run-length data runs past the last line");
         }
     }
     // Some writers leave out the final end-of-bitmap; a last line written to
     // its end is then as good as one.
     if (y < height - 1 || (y == height - 1 && x < width)) {
-        return {QStringLiteral("The run-length data is cut short"), {}};
+        return QStringLiteral("The run-length data is cut short");
     }
     finishPicture();
-    return {QString(), out};
+    return QString();
 }
 
 } // namespace
@@ -193,13 +198,21 @@ BmpCheck checkBmp(const QByteArray& bytes)
         return {QStringLiteral("The pixel data lies outside the file"), {}};
     }
     // Before anything is sized from the header. A picture too large is told
-    // from a damaged header where the file can show it: all the pixels of an
-    // uncompressed picture are there (divided, as the product may overflow).
+    // from a damaged one where the file can show it: all the pixels of an
+    // uncompressed picture are there (divided, as the product may overflow),
+    // a run-length stream walks the whole picture and stays inside it.
     if (!limits::sizeAllowed(width, height)) {
         const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+        const bool runLength = compression == 1 || compression == 2;
         const qint64 rowBytes = ((width * bitCount + 31) / 32) * 4;
         if (uncompressed && (rowBytes <= 0 || rowBytes > (bytes.size() - pixelOffset) / height)) {
             return {QStringLiteral("The pixel data is cut short"), {}};
+        }
+        if (runLength) {
+            const QString problem = walkRle(bytes, pixelOffset, width, height, compression == 2, nullptr);
+            if (!problem.isEmpty()) {
+                return {problem, {}};
+            }
         }
         return {QStringLiteral("The picture is larger than this program reads"), {}, true};
     }
@@ -219,11 +232,12 @@ BmpCheck checkBmp(const QByteArray& bytes)
         if (bitCount != (rle4 ? 4 : 8)) {
             return {QStringLiteral("The run-length coding does not fit the bit depth"), {}};
         }
-        const RleCheck rle = checkRle(bytes, pixelOffset, width, height, rle4);
-        if (!rle.problem.isEmpty()) {
-            return {rle.problem, {}};
+        QByteArray pixels;
+        const QString problem = walkRle(bytes, pixelOffset, width, height, rle4, &pixels);
+        if (!problem.isEmpty()) {
+            return {problem, {}};
         }
-        return {QString(), bytes.left(pixelOffset) + rle.pixels};
+        return {QString(), bytes.left(pixelOffset) + pixels};
     }
     default:
         return {}; // left to Qt, which refuses what it cannot read

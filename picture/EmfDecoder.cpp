@@ -4,6 +4,7 @@
 // EMF: libemf2svg turns the records into SVG, QtSvg draws that.
 
 #include "picture/EmfRecordFilter.h"
+#include "picture/EmfRecordSizes.h"
 #include "picture/MetafileDecoder.h"
 #include "picture/PictureLimits.h"
 
@@ -125,6 +126,9 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
     const quint64 descriptionOffset = qFromLittleEndian<quint32>(bytes.constData() + 64);
     if (descriptionChars > 0 && descriptionOffset + descriptionChars * 2 > header.headerBytes) {
         return LoadedPicture::refused(QStringLiteral("The EMF header is damaged"));
+    }
+    if (const QString problem = emfRecordProblem(bytes); !problem.isEmpty()) {
+        return LoadedPicture::refused(problem);
     }
     const QSize size = displaySize(header);
     if (!size.isValid() || !limits::sizeAllowed(size.width(), size.height())) {

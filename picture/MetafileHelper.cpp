@@ -126,6 +126,17 @@ LoadedPicture MetafileHelper::decode(const QByteArray& bytes)
     if (!QFileInfo(m_program).isExecutable()) {
         return refusedBy("The metafile helper is missing");
     }
+    bool died = false;
+    LoadedPicture loaded = tryDecode(bytes, died);
+    if (died) {
+        loaded = tryDecode(bytes, died);
+    }
+    return loaded;
+}
+
+LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
+{
+    died = false;
     start();
     if (!m_process || !m_process->waitForStarted(limits::metafileMilliseconds)) {
         stop();
@@ -147,6 +158,7 @@ LoadedPicture MetafileHelper::decode(const QByteArray& bytes)
     while (answer.size() < servedAnswerBytes) {
         if (m_process->state() == QProcess::NotRunning) {
             stop();
+            died = true;
             return refusedBy("The metafile could not be drawn");
         }
         const qint64 left = deadline - clock.elapsed();

@@ -23,7 +23,9 @@ QString metafileHelperPath();
 
 // One helper, kept ready between pictures: started on the first metafile (or
 // ahead of need, with start()), reused for every one after, and started afresh
-// when it has died, was killed or stopped answering. Each picture has the same
+// when it has died, was killed or stopped answering. A picture on which a
+// running helper dies is given once more to a fresh one: a helper may die of
+// what an earlier picture left in it, and that must not cost this one. Each picture has the same
 // limits: the time allowed, the address space, the processor time. The
 // picture comes back through a memory file shared with the helper, not
 // through the pipe. Bound to the thread that uses it.
@@ -45,6 +47,8 @@ public:
 private:
     bool running() const;
     void stop();
+    // One try; `died` tells whether the helper ended while drawing it.
+    LoadedPicture tryDecode(const QByteArray& bytes, bool& died);
 
     QString m_program;
     std::unique_ptr<QProcess> m_process;

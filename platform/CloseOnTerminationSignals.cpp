@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::array closingSignals{SIGTERM, SIGINT, SIGHUP};
+constexpr std::array closingSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // The one thing the handler needs and cannot be given: where to write.
 volatile sig_atomic_t signalPipe = -1;

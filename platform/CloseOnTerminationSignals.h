@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// For its lifetime, SIGTERM, SIGINT and SIGHUP end the application as the
+// For its lifetime, SIGTERM, SIGINT, SIGHUP and SIGQUIT end the application as the
 // close box does: every window is closed (a handler waiting in a dialog then
 // runs to its end), then the event loop is left, and
 // everything that main() owns is destroyed in order, temporary folders
@@ -32,7 +32,7 @@ private:
 
     std::array<int, 2> m_pipe{-1, -1}; // read end, write end
     std::optional<QSocketNotifier> m_notifier;
-    std::array<struct sigaction, 3> m_previous{};
+    std::array<struct sigaction, 4> m_previous{}; // one for each signal handled
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "shell/DesignSession.h"
 #include "shell/PageLayout.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,11 +98,18 @@ void CaptionPage::showDesign()
     const render::ButtonDesign& design = m_session.design();
     // Button by button in a fixed order, line counts from one to three and
     // alignments from right to left: a focused button that goes off hands the
-    // focus on by that order.
+    // focus on by that order; but never into a caption box, where it would
+    // select the text for the next key to replace: it stays in the group, on
+    // the chosen button's neighbour.
     const auto select = [](const std::array<QPushButton*, 3>& group, std::size_t chosen,
                            const std::array<std::size_t, 3>& order) {
+        const bool hadFocus = group.at(chosen)->hasFocus();
         for (const std::size_t index : order) {
             group.at(index)->setEnabled(index != chosen);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()); hadFocus && edit) {
+            edit->deselect();
+            group.at(chosen == 0 ? 1 : chosen - 1)->setFocus(Qt::OtherFocusReason);
         }
     };
     select(m_lineCountButtons, static_cast<std::size_t>(design.lineCount - 1), {0, 1, 2});

@@ -35,6 +35,17 @@ private slots:
         QTest::newRow("no final line end") << QByteArray("a,b") << QStringList{"1:a|b"};
         QTest::newRow("CRLF and blank lines")
             << QByteArray("a\r\n\r\n\nb,\r\n") << QStringList{"1:a", "4:b|"};
+        // Each kind of line end, and a mix, counts one line.
+        QTest::newRow("CR line ends and blank lines")
+            << QByteArray("a\rb,c\r\rd") << QStringList{"1:a", "2:b|c", "4:d"};
+        QTest::newRow("CR, LF and CRLF mixed")
+            << QByteArray("a\r\nb\rc\nd\n\r\ne") << QStringList{"1:a", "2:b", "3:c", "4:d", "6:e"};
+        QTest::newRow("CR in a quoted cell counts a line")
+            << QByteArray("\"x\ry\",z\rnext\r") << QStringList{"1:x\ry|z", "3:next"};
+        QTest::newRow("CRLF in a quoted cell counts one line")
+            << QByteArray("\"x\r\ny\",z\r\nnext\r\n") << QStringList{"1:x\r\ny|z", "3:next"};
+        QTest::newRow("quote never closed, CR line ends")
+            << QByteArray("a\r\"open\rb\r") << QStringList{"1:a", "2!a quoted cell is not closed", "3:b"};
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFname,x\n") << QStringList{"1:name|x"};
         QTest::newRow("quoted comma and quote")
             << QByteArray("\"a,b\",\"say \"\"hi\"\"\"\n") << QStringList{"1:a,b|say \"hi\""};

@@ -327,9 +327,10 @@ private slots:
     }
 
     // One metafile helper draws every picture of a batch; one that dies
-    // costs its own row only, and the next row's picture is drawn by a new
-    // helper. The program runs from a folder of its own, beside a stand-in
-    // helper that notes each of its starts.
+    // costs its own row only (the file is tried once more by a fresh helper,
+    // which dies of it too), and the next row's picture is drawn by a third.
+    // The program runs from a folder of its own, beside a stand-in helper
+    // that notes each of its starts.
     void batchKeepsOneMetafileHelper_data()
     {
         QTest::addColumn<QByteArray>("helper"); // the stand-in, after it has noted its start
@@ -352,7 +353,7 @@ private slots:
                                     "done";
         QTest::newRow("a helper that crashes on one file")
             << crashing << QStringList{drawn.at(1), "crash.emf", drawn.at(1), drawn.at(2)}
-            << QStringList{"b.csv:3: crash.emf: The metafile could not be drawn"} << 2;
+            << QStringList{"b.csv:3: crash.emf: The metafile could not be drawn"} << 3;
     }
 
     void batchKeepsOneMetafileHelper()

@@ -47,28 +47,13 @@ QByteArray linkTarget(const QString& path)
     return length < 0 ? QByteArray() : target.left(length);
 }
 
-// Whether the process's main thread is blocked reading its standard input.
-bool waitingForStandardInput(qint64 pid)
+// Whether the process's main thread waits for input (its standard input
+// open), in the poll that also watches for signals.
+bool waitingForInput(qint64 pid)
 {
     const QList<QByteArray> call = procFile(pid, QStringLiteral("syscall")).split(' ');
-    if (call.size() < 2 || call.at(0).toLong() != SYS_read) {
-        return false;
-    }
-    bool isNumber = false;
-    const qint64 fd = call.at(1).toLongLong(&isNumber, 16);
-    const QString fdFolder = QStringLiteral("/proc/%1/fd/").arg(pid);
-    const QByteArray input = linkTarget(fdFolder + QLatin1Char('0'));
-    return isNumber && !input.isEmpty() && linkTarget(fdFolder + QString::number(fd)) == input;
-}
-
-int threadCount(qint64 pid)
-{
-    for (const QByteArray& line : procFile(pid, QStringLiteral("status")).split('\n')) {
-        if (line.startsWith("Threads:")) {
-            return line.mid(8).trimmed().toInt();
-        }
-    }
-    return -1;
+    return !call.isEmpty() && call.at(0).toLong() == SYS_poll &&
+           !linkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid)).isEmpty();
 }
 
 } // namespace
@@ -336,8 +321,7 @@ private slots:
     // A termination signal stops the set before any file is touched: an old
     // set stays as it was, the run says so, and ends by the signal as a
     // batch does. The signal is sent while the run waits for its rows on
-    // standard input, and the rows are given only once it has been taken,
-    // so the run always has all of its set still to draw.
+    // standard input, which it stops waiting for at once.
     void interruptionWritesNothing()
     {
         QFETCH(int, signal);
@@ -353,21 +337,13 @@ private slots:
         render.start(clitest::renderProgram(), {"--batch", "/dev/stdin", "--web", "site"});
         QVERIFY(render.waitForStarted());
         const qint64 pid = render.processId();
-        QTRY_VERIFY_WITH_TIMEOUT(waitingForStandardInput(pid), 60000);
-        const int threads = threadCount(pid);
-        QVERIFY(threads > 1);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForInput(pid), 60000);
         ::kill(static_cast<pid_t>(pid), signal);
-        // With the main thread held in that read no thread starts, and the
-        // one that waits for signals ends right after taking one: from then on
-        // the request stands, whatever the machine's load.
-        QTRY_VERIFY_WITH_TIMEOUT(threadCount(pid) < threads, 60000);
-        render.write(clitest::numberedRows(40));
-        render.closeWriteChannel();
         QVERIFY(render.waitForFinished(120000));
         QCOMPARE(render.exitStatus(), QProcess::CrashExit);
         QCOMPARE(render.exitCode(), signal);
         QCOMPARE(QString::fromLocal8Bit(render.readAllStandardError()),
-                 "quorvelle-render: site: stopped before any file was written\n");
+                 "quorvelle-render: /dev/stdin: stopped while reading it, before any button\n");
         QCOMPARE(filesIn(site), before);
     }
 };

@@ -117,6 +117,10 @@ QString saveInWizard(const Choices& choices, const QString& target, int scale = 
     if (!dialogs.unexpected().isEmpty()) {
         return dialogs.unexpected().join("; ");
     }
+    const QString title = scale == 2 ? "Save Button at Double Size" : "Save Button";
+    if (dialogs.fileRequests().isEmpty() || dialogs.fileRequests().last().title != title) {
+        return "the save dialog was not titled " + title;
+    }
     if (dialogs.messages().isEmpty() || dialogs.messages().last().text != "The button has been saved!") {
         return "the wizard did not save";
     }

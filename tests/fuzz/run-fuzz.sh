@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvelle developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Fuzzes the picture decoders for one format.
-# Usage: tests/fuzz/run-fuzz.sh FORMAT MINUTES [FUZZER [LIBFUZZER OPTIONS...]]
-#   FORMAT   bmp, rle, ico, jpg, wmf, emf, or all
+# Fuzzes the picture decoders for one format, the metafile helper's request
+# stream, or the batch file reader.
+# Usage: tests/fuzz/run-fuzz.sh KIND MINUTES [FUZZER [LIBFUZZER OPTIONS...]]
+#   KIND     bmp, rle, ico, jpg, wmf, emf or all (fuzz_picture), stream
+#            (fuzz_metafile_stream) or csv (fuzz_csv)
 #   MINUTES  how long (fractions allowed)
-#   FUZZER   the fuzz_picture executable (default: build-fuzz/tests/fuzz/fuzz_picture)
-# Seeds come from $QUORVELLE_TESTDATA/FORMAT; the growing corpus and any
-# crashing inputs are kept in fuzz-work/FORMAT under the current folder.
-# Build the fuzzer first:
-#   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUORVELLE_FUZZ=ON && cmake --build build-fuzz --target fuzz_picture
+#   FUZZER   the executable (default: the kind's in build-fuzz/tests/fuzz/)
+# Seeds come from $QUORVELLE_TESTDATA/FORMAT for a picture format, from
+# tests/fuzz/seeds/KIND otherwise; the growing corpus and any crashing
+# inputs are kept in fuzz-work/KIND under the current folder. A crash, once
+# fixed, is kept as a regression file (see tests/library/regressions/ and
+# tests/cli/data/), which the seeds then include.
+# Build the fuzzers first:
+#   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUORVELLE_FUZZ=ON && cmake --build build-fuzz --target fuzz_picture fuzz_metafile_stream fuzz_csv
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-format=${1:?format: bmp, rle, ico, jpg, wmf, emf or all}
+format=${1:?kind: bmp, rle, ico, jpg, wmf, emf, all, stream or csv}
 minutes=${2:?minutes}
-fuzzer=${3:-$here/build-fuzz/tests/fuzz/fuzz_picture}
+case $format in
+stream) default=fuzz_metafile_stream ;;
+csv) default=fuzz_csv ;;
+*) default=fuzz_picture ;;
+esac
+fuzzer=${3:-$here/build-fuzz/tests/fuzz/$default}
 shift $(($# < 3 ? $# : 3))
 testdata=${QUORVELLE_TESTDATA:-$here/tests/data/pictures}
 
-if [[ $format == all ]]; then
+if [[ $format == stream ]]; then
+    seeds=("$here/tests/fuzz/seeds/stream")
+elif [[ $format == csv ]]; then
+    seeds=("$here/tests/fuzz/seeds/csv" "$here/tests/cli/data")
+elif [[ $format == all ]]; then
     seeds=()
     for family in bmp rle ico jpg wmf emf; do
         [[ -d $testdata/$family ]] && seeds+=("$testdata/$family")

@@ -92,6 +92,37 @@ QByteArray rle8(const QByteArray& codes)
     return bmp(4, 2, 8, 1, greyPalette(4), codes);
 }
 
+QByteArray sharedPicture(const QString& relative);
+
+// The shared EMF with a record of that type and size (zeros after its size)
+// just after its header, the header's file size and record count kept true.
+QByteArray withEmfRecord(const QString& relative, quint32 type, quint32 size)
+{
+    QByteArray emf = sharedPicture(relative);
+    if (emf.size() < 88) {
+        return {};
+    }
+    QByteArray record(qsizetype(size), '\0');
+    qToLittleEndian<quint32>(type, record.data());
+    qToLittleEndian<quint32>(size, record.data() + 4);
+    emf.insert(qFromLittleEndian<quint32>(emf.constData() + 4), record);
+    qToLittleEndian<quint32>(quint32(emf.size()), emf.data() + 48);
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(emf.constData() + 52) + 1, emf.data() + 52);
+    return emf;
+}
+
+// RLE8 of width x height whose stream holds `lines` lines of `pixels` each
+// (in runs of 255 at most), then the end of the bitmap.
+QByteArray rle8Lines(qint32 width, qint32 height, int lines, int pixels)
+{
+    QByteArray line;
+    for (int left = pixels; left > 0; left -= 255) {
+        line.append(char(std::min(left, 255))).append('\1');
+    }
+    line.append('\0').append('\0');
+    return bmp(width, height, 8, 1, greyPalette(2), line.repeated(lines) + QByteArray("\0\1", 2));
+}
+
 // "placeable header: bbox L,T,R,B, N units/inch" from the manifest's notes.
 QSize placeableSize(const QString& notes)
 {
@@ -266,6 +297,8 @@ private slots:
     void keptHelperDrawsAsAFreshOne_data();
     void keptHelperDrawsAsAFreshOne();
     void keptHelperOutlivesFailures();
+    void keptHelperKeepsFontsForTheNextPicture();
+    void pictureOnWhichTheHelperDiesIsTriedOnceMore();
 };
 
 void tst_PictureLoader::sharedPictures_data()
@@ -384,6 +417,10 @@ void tst_PictureLoader::damagedFilesAreRefused_data()
     QTest::newRow("EMF header cut") << sharedPicture(QStringLiteral("emf/test-065.emf")).left(60);
     QTest::newRow("EMF records cut") << sharedPicture(QStringLiteral("emf/test-000.emf")).left(4000);
     QTest::newRow("WMF records cut") << sharedPicture(QStringLiteral("wmf/ant.wmf")).left(200);
+    // Records shorter than their kind's fixed fields, the file otherwise sound.
+    QTest::newRow("EMF text record of 12 bytes") << withEmfRecord(QStringLiteral("emf/test-000.emf"), 84, 12);
+    QTest::newRow("EMF font record of 12 bytes") << withEmfRecord(QStringLiteral("emf/test-000.emf"), 82, 12);
+    QTest::newRow("EMF rectangle of 16 bytes") << withEmfRecord(QStringLiteral("emf/test-000.emf"), 43, 16);
 }
 
 void tst_PictureLoader::damagedFilesAreRefused()
@@ -517,6 +554,13 @@ void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge_data()
         << bmp(20000, 20000, 24, 0, {}, QByteArray(1024, '\0')) << false;
     QTest::newRow("JPEG of 8200 x 8200 cut short") << jpegClaiming(8200, 8200).chopped(40) << false;
     QTest::newRow("JPEG of 8192 x 8192 claimed, so decoded") << jpegClaiming(8192, 8192) << false;
+    // A run-length stream is walked before its size is judged.
+    QTest::newRow("RLE8 of 20000 x 2, both lines run to their end") << rle8Lines(20000, 2, 2, 20000) << true;
+    QTest::newRow("RLE8 of 2554 x 18803 whose runs pass its first line, 3 lines")
+        << rle8Lines(2554, 18803, 3, 2805) << false;
+    QTest::newRow("RLE8 of 20000 x 20000 cut after 3 lines")
+        << rle8Lines(20000, 20000, 3, 20000).chopped(2) << false;
+    QTest::newRow("RLE8 of 20000 x 20000 ended after 3 lines") << rle8Lines(20000, 20000, 3, 20000) << true;
 }
 
 void tst_PictureLoader::picturesBeyondTheBoundsAreTooLarge()
@@ -693,6 +737,44 @@ void tst_PictureLoader::keptHelperOutlivesFailures()
     const picture::LoadedPicture afterHang = kept.decode(good);
     QVERIFY2(afterHang.ok(), qPrintable(afterHang.error));
     QVERIFY(kept.processId() != stopped);
+}
+
+// Text in fallback fonts, then text given by glyph index: the converter's
+// teardown of fontconfig after the second aborted a helper that had drawn
+// the first. Both are drawn, text and all, by the same helper.
+void tst_PictureLoader::keptHelperKeepsFontsForTheNextPicture()
+{
+    picture::MetafileHelper kept;
+    qint64 process = 0;
+    for (const char* name : {"sequence-1-fallback-text.emf", "sequence-2-glyph-index.emf"}) {
+        QFile file(QStringLiteral(QUORVELLE_REGRESSIONS "/") + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const picture::LoadedPicture loaded = kept.decode(file.readAll());
+        QVERIFY2(loaded.ok(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + loaded.error));
+        QVERIFY2(inkShare(loaded.image) > 0.005, name); // the text is there
+        if (process != 0) {
+            QCOMPARE(kept.processId(), process);
+        }
+        process = kept.processId();
+    }
+}
+
+// A helper that dies on its first request (as on what an earlier picture
+// left in it) costs no picture: a fresh one draws it.
+void tst_PictureLoader::pictureOnWhichTheHelperDiesIsTriedOnceMore()
+{
+    QTemporaryDir dir;
+    const QByteArray realHelper = QFile::encodeName(picture::metafileHelperPath());
+    const QByteArray started = QFile::encodeName(dir.filePath(QStringLiteral("started")));
+    const QString helper = writeScript(dir, QStringLiteral("helper"),
+                                       "if mkdir '" + started +
+                                           "' 2>/dev/null; then head -c 8 >/dev/null; "
+                                           "kill -SEGV $$; fi\nexec '" +
+                                           realHelper + "'");
+    picture::MetafileHelper kept(helper);
+    const picture::LoadedPicture loaded = kept.decode(sharedPicture(QStringLiteral("wmf/ant.wmf")));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.image, picture::loadPictureData(sharedPicture(QStringLiteral("wmf/ant.wmf"))).image);
 }
 
 QTEST_MAIN(tst_PictureLoader) // metafile text needs fonts, fonts a GUI application

@@ -29,6 +29,7 @@ void tst_CloseOnTerminationSignals::closesDialogsThenWindows_data()
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGQUIT") << SIGQUIT;
 }
 
 void tst_CloseOnTerminationSignals::closesDialogsThenWindows()

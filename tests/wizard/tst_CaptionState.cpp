@@ -122,13 +122,14 @@ void tst_CaptionState::focusMovesOnFromTheChosenButton_data()
     // A clicked button takes the focus and goes off at once; the focus moves
     // along the tab order to the first control that is on at that moment.
     // Line counts are switched from one to three, alignments from right to
-    // left, so a neighbor switched on later is passed by.
+    // left, so a neighbor switched on later is passed by. Never into a
+    // caption box, though: a key typed next would replace its text.
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("focused");
     QTest::newRow("three lines") << QStringList{"triple"} << "alignLeftButton";
     QTest::newRow("three, then two lines") << QStringList{"triple", "double"} << "alignLeftButton";
     QTest::newRow("two, then one line") << QStringList{"double", "single"} << "threeLinesButton";
-    QTest::newRow("right") << QStringList{"right"} << "captionEdit1";
+    QTest::newRow("right") << QStringList{"right"} << "alignCenterButton";
     QTest::newRow("right, then center") << QStringList{"right", "center"} << "alignRightButton";
     QTest::newRow("left, then center") << QStringList{"left", "center"} << "alignRightButton";
 }
@@ -148,6 +149,8 @@ void tst_CaptionState::focusMovesOnFromTheChosenButton()
     }
     QVERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(captionEdit(window, 0)->text(), QStringLiteral("Line 1"));
 }
 
 void tst_CaptionState::designDecidesTheStates_data()

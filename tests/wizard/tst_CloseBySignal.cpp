@@ -32,6 +32,7 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes_data()
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGQUIT") << SIGQUIT;
 }
 
 void tst_CloseBySignal::endsAsTheCloseBoxDoes()
