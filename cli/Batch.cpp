@@ -89,7 +89,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
 
     std::optional<SameSizeRows> alike;
     if (run.sameSize) {
-        alike.emplace(rows, source);
+        alike.emplace(rows, source, interruption);
     }
     const auto nextRow = [&] { return alike ? alike->next() : rows.next(); };
 

@@ -4,11 +4,15 @@
 
 namespace cli {
 
-SameSizeRows::SameSizeRows(BatchRows& rows, DesignSource& source)
+SameSizeRows::SameSizeRows(BatchRows& rows, DesignSource& source, const Interruption& interruption)
 {
     std::vector<bool> styled;
     QSize largest(0, 0);
-    while (auto row = rows.next()) {
+    while (!interruption.requested()) {
+        auto row = rows.next();
+        if (!row) {
+            break;
+        }
         bool onStyle = false;
         if (const auto* read = std::get_if<BatchRow>(&*row)) {
             const auto design = source.design(read->choices);

@@ -4,6 +4,7 @@
 
 #include "cli/BatchRows.h"
 #include "cli/DesignSource.h"
+#include "cli/Interruption.h"
 
 #include <optional>
 #include <variant>
@@ -14,11 +15,12 @@ namespace cli {
 // The rows of a batch under --same-size: every library style at one size,
 // the largest that any of them is drawn at (each side on its own), so that a
 // menu's buttons match. Every row is read and its design made first; a row on
-// a picture keeps the picture's size.
+// a picture keeps the picture's size. A stop asked for ends that first pass,
+// which can take as long as drawing the batch.
 class SameSizeRows
 {
 public:
-    SameSizeRows(BatchRows& rows, DesignSource& source);
+    SameSizeRows(BatchRows& rows, DesignSource& source, const Interruption& interruption);
 
     std::optional<std::variant<BatchRow, Refusal>> next();
 

@@ -120,7 +120,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     // the set is then streamed from those.
     std::optional<SameSizeRows> alike;
     if (rows && run.sameSize) {
-        alike.emplace(*rows, source);
+        alike.emplace(*rows, source, interruption);
     }
     StagedWebSet staged(run.webDir);
     if (!staged.isValid()) {
