@@ -11,6 +11,7 @@
 #include "shell/CaptionPage.h"
 #include "shell/FontPage.h"
 #include "shell/PageLayout.h"
+#include "shell/PreviewBackdrop.h"
 #include "shell/SavePage.h"
 #include "shell/StartPage.h"
 #include "shell/StylePage.h"
@@ -86,6 +87,7 @@ void MainWindow::createLayout()
         named(frame(this, 60, 5100, 4635, 1215, QStringLiteral("Preview")), QStringLiteral("previewFrame"));
     m_preview =
         named(place(new ButtonPreview(m_previewFrame), 1560, 420, 1500, 450), QStringLiteral("preview"));
+    m_previewBackdrop = new PreviewBackdrop(m_previewFrame, m_preview);
     // Its menu opens on a right-click, and on the Menu key once Tab has
     // brought the focus there.
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class ButtonPreview;
+class PreviewBackdrop;
 class CaptionPage;
 class FontPage;
 class QGroupBox;
@@ -116,6 +117,7 @@ private:
     SavePage* m_savePage = nullptr;
     QGroupBox* m_previewFrame = nullptr;
     ButtonPreview* m_preview = nullptr;
+    PreviewBackdrop* m_previewBackdrop = nullptr;
     QLabel* m_contrastWarning = nullptr;
     QMenu* m_previewMenu = nullptr;
 };

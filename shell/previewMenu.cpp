@@ -11,6 +11,7 @@
 #include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
+#include "shell/PreviewBackdrop.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -54,7 +55,7 @@ void MainWindow::createPreviewMenu()
     for (const BackdropEntry& entry : backdropEntries) {
         QAction* action = backdrops->addAction(QString::fromLatin1(entry.text));
         action->setCheckable(true);
-        action->setChecked(entry.backdrop == m_preview->backdrop());
+        action->setChecked(entry.backdrop == m_previewBackdrop->backdrop());
         group->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, backdrop = entry.backdrop] { setBackdrop(backdrop); });
@@ -68,7 +69,7 @@ void MainWindow::showPreviewMenu(const QPoint& at)
 
 void MainWindow::setBackdrop(render::Backdrop backdrop)
 {
-    m_preview->setBackdrop(backdrop);
+    m_previewBackdrop->setBackdrop(backdrop);
 }
 
 void MainWindow::showContrast()
