@@ -4,11 +4,14 @@
 
 #include "render/Backdrop.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // What stands behind the preview in its frame: the backdrop chosen for it,
 // over the whole area below the frame's title, so that the button is seen
-// on it as on a page.
+// on it as on a page; and, while the preview has the keyboard focus, a
+// frame in the highlight color round it, outside the button so that none
+// of the button is hidden.
 class PreviewBackdrop : public QWidget
 {
     Q_OBJECT
@@ -26,5 +29,6 @@ protected:
 private:
     void fitFrame();
 
+    QPointer<QWidget> m_preview;
     render::Backdrop m_backdrop = render::Backdrop::WindowColor;
 };

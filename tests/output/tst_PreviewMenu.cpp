@@ -279,6 +279,47 @@ private slots:
         QCOMPARE(testsupport::contents(existing), QByteArray("an older file"));
     }
 
+    // The keyboard focus on the preview shows as a frame in the highlight
+    // color round the button, on every backdrop, and goes with the focus.
+    void focusFramesThePreview_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("window color") << 0;
+        QTest::newRow("white") << 2;
+        QTest::newRow("black") << 3;
+    }
+
+    void focusFramesThePreview()
+    {
+        QFETCH(int, entry);
+        Workshop shop;
+        shop.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shop.window.get()));
+        shop.chooseByKeyboard(4, entry);
+        QWidget* frame = testsupport::part(*shop.window, QStringLiteral("previewFrame"));
+        const QRect button(shop.preview()->mapTo(frame, QPoint(0, 0)), shop.preview()->size());
+        const QColor highlight = frame->palette().color(QPalette::Highlight);
+        // Just outside each side of the button, halfway along it.
+        const QList<QPoint> ring{{button.left() - 2, button.center().y()},
+                                 {button.right() + 2, button.center().y()},
+                                 {button.center().x(), button.top() - 2},
+                                 {button.center().x(), button.bottom() + 2}};
+
+        shop.preview()->setFocus(Qt::TabFocusReason);
+        QVERIFY(shop.preview()->hasFocus());
+        const QImage focused = frame->grab().toImage();
+        for (const QPoint& at : ring) {
+            QCOMPARE(focused.pixelColor(at), highlight);
+        }
+
+        testsupport::captionEdit(*shop.window, 0)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!shop.preview()->hasFocus());
+        const QImage unfocused = frame->grab().toImage();
+        for (const QPoint& at : ring) {
+            QVERIFY(unfocused.pixelColor(at) != highlight);
+        }
+    }
+
     // The backdrop fills the whole preview area, the button's see-through
     // corners and the frame round the button alike, and stays out of what
     // is copied.
