@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -95,12 +96,17 @@ void MainWindow::createLayout()
 
     // The contrast warning sign at the right end of the frame's title row,
     // over the frame's line as the title is; hidden until a line reads badly.
+    // A button, so that Tab reaches it and Space or a click shows its words.
     const int signSize = std::max(12, m_previewFrame->fontMetrics().height());
-    m_contrastWarning = named(new QLabel(m_previewFrame), QStringLiteral("contrastWarning"));
+    m_contrastWarning = named(new QToolButton(m_previewFrame), QStringLiteral("contrastWarning"));
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
-    m_contrastWarning->setAlignment(Qt::AlignCenter);
+    m_contrastWarning->setAutoRaise(true);
+    m_contrastWarning->setFocusPolicy(Qt::TabFocus);
+    m_contrastWarning->setIcon(QIcon(QPixmap::fromImage(art::warningSign())));
+    m_contrastWarning->setIconSize(m_contrastWarning->size());
     m_contrastWarning->setAutoFillBackground(true);
     m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
+    connect(m_contrastWarning, &QToolButton::clicked, this, &MainWindow::showCaptionWarning);
     m_contrastWarning->hide();
 
     // The preview takes the focus by Tab only, after the page's own controls,

@@ -17,7 +17,7 @@ class PreviewBackdrop;
 class CaptionPage;
 class FontPage;
 class QGroupBox;
-class QLabel;
+class QToolButton;
 class QMenu;
 class SavePage;
 class StartPage;
@@ -94,6 +94,8 @@ private:
     // caption line is hard to read, holds a character no font can draw, or
     // is cut off by the button's edge; its tip says which.
     void showContrast();
+    // The sign's words in a message, for a keyboard or a screen reader.
+    void showCaptionWarning();
     // The preview's description follows the caption.
     void describePreview();
     // What a way out reported, said in a message box.
@@ -118,6 +120,6 @@ private:
     QGroupBox* m_previewFrame = nullptr;
     ButtonPreview* m_preview = nullptr;
     PreviewBackdrop* m_previewBackdrop = nullptr;
-    QLabel* m_contrastWarning = nullptr;
+    QToolButton* m_contrastWarning = nullptr;
     QMenu* m_previewMenu = nullptr;
 };

@@ -6,7 +6,8 @@
 // warning sign for a caption that is hard to read, and what a screen reader
 // says of it.
 
-#include "art/Artwork.h"
+#include "library/TemplateLibrary.h"
+#include "platform/MessageBox.h"
 #include "render/CaptionContrast.h"
 #include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
@@ -14,10 +15,10 @@
 #include "shell/PreviewBackdrop.h"
 
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 #include <QStringList>
 #include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -79,7 +80,9 @@ void MainWindow::showContrast()
     QStringList warnings;
     if (const std::optional<double> worst =
             render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
-        warnings.append(render::hardToReadWarning(*worst));
+        warnings.append(render::hardToReadWarning(*worst, library::isPictureSource(design.backgroundSource)
+                                                              ? render::CaptionBackground::Picture
+                                                              : render::CaptionBackground::Style));
     }
     warnings += render::captionFitWarnings(design, m_renderer.captionLayout());
     if (warnings.isEmpty()) {
@@ -91,12 +94,12 @@ void MainWindow::showContrast()
     const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
-    const qreal ratio = m_contrastWarning->devicePixelRatioF();
-    QPixmap sign = QPixmap::fromImage(art::warningSign().scaled(
-        m_contrastWarning->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    sign.setDevicePixelRatio(ratio);
-    m_contrastWarning->setPixmap(sign);
     m_contrastWarning->show();
+}
+
+void MainWindow::showCaptionWarning()
+{
+    platform::showMessage(this, m_contrastWarning->toolTip(), platform::MessageStyle::Warning);
 }
 
 void MainWindow::describePreview()
