@@ -120,14 +120,14 @@ QIcon windowIcon()
     return icon;
 }
 
-QImage titleBanner()
+QImage titleBanner(int scale)
 {
-    return fromResource("banner", QImage::Format_RGB888);
+    return fromResource(scale == 2 ? "banner@2x" : "banner", QImage::Format_RGB888);
 }
 
-QImage converterLogo()
+QImage converterLogo(int scale)
 {
-    return fromResource("converter-logo", QImage::Format_ARGB32);
+    return fromResource(scale == 2 ? "converter-logo@2x" : "converter-logo", QImage::Format_ARGB32);
 }
 
 QImage handCursor()

@@ -20,11 +20,11 @@ QImage captionMode(CaptionMode mode);
 // 16 x 16 and 32 x 32.
 QIcon windowIcon();
 
-// 250 x 37, 24-bit.
-QImage titleBanner();
+// 250 x 37, 24-bit; at scale 2, 500 x 74 drawn from the same source.
+QImage titleBanner(int scale = 1);
 
-// 48 x 34.
-QImage converterLogo();
+// 48 x 34; at scale 2, 96 x 68 drawn from the same source.
+QImage converterLogo(int scale = 1);
 
 // 32 x 32, a hand with the index finger pointing up; the fingertip is the hot spot.
 QImage handCursor();

@@ -92,9 +92,18 @@ QString styleSource(const QString& set, const QString& style)
     return QStringLiteral("the style \"%1\" of the button set \"%2\"").arg(style, set);
 }
 
+namespace {
+constexpr QLatin1String picturePrefix("the picture ");
+} // namespace
+
 QString pictureSource(const QString& path)
 {
-    return QStringLiteral("the picture \"%1\"").arg(QFileInfo(path).fileName());
+    return QStringLiteral("%1\"%2\"").arg(picturePrefix, QFileInfo(path).fileName());
+}
+
+bool isPictureSource(const QString& source)
+{
+    return source.startsWith(picturePrefix);
 }
 
 } // namespace library

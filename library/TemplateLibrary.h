@@ -48,6 +48,9 @@ QStringList styles(const QString& setFolder);
 // by its file name alone, since its folder is nobody else's business.
 QString styleSource(const QString& set, const QString& style);
 QString pictureSource(const QString& path);
+// Whether source, as a design names its background, is a picture from disk
+// (pictureSource) rather than a library style.
+bool isPictureSource(const QString& source);
 
 // The order both lists keep: ignoring case, ties broken by case so that the
 // order never depends on the listing's.

@@ -4,6 +4,7 @@
 #include "platform/FontColorDialog.h"
 
 #include "platform/ColorChoice.h"
+#include "render/CaptionContrast.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -161,6 +162,25 @@ FontChoice FontColorDialog::choice() const
     return chosen;
 }
 
+namespace {
+
+// The dialog's own ground where the color reads on it (3:1, as for large
+// text), else black or white, whichever the color reads better on: a white
+// caption is then seen on black, a dark one on a dark theme on white.
+QColor sampleGround(const QColor& color, const QColor& window)
+{
+    const double luminance = render::relativeLuminance(color);
+    const auto ratio = [luminance](const QColor& ground) {
+        return render::contrastRatio(luminance, render::relativeLuminance(ground));
+    };
+    if (ratio(window) >= 3.0) {
+        return window;
+    }
+    return ratio(Qt::black) >= ratio(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
 void FontColorDialog::updateSample()
 {
     const FontChoice chosen = choice();
@@ -173,6 +193,7 @@ void FontColorDialog::updateSample()
     m_sample->setFont(font);
     QPalette palette = m_sample->palette();
     palette.setColor(QPalette::WindowText, chosen.color);
+    palette.setColor(QPalette::Window, sampleGround(chosen.color, this->palette().color(QPalette::Window)));
     m_sample->setPalette(palette);
 }
 

@@ -15,13 +15,23 @@ namespace platform {
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 
-void ImageBox::setImage(const QImage& image)
+namespace {
+
+// A format the screen paints without converting on every paint.
+QImage forScreen(const QImage& image)
 {
-    // A format the screen paints without converting on every paint.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+} // namespace
+
+void ImageBox::setImage(const QImage& image, const QImage& doubleSize)
+{
     if (image.cacheKey() != m_image.cacheKey()) {
-        m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                : QImage::Format_RGB32);
+        m_image = forScreen(image);
     }
+    m_doubleSize = doubleSize.isNull() ? QImage() : forScreen(doubleSize);
     if (size() != m_image.size()) {
         resize(m_image.size());
     }
@@ -63,7 +73,8 @@ void ImageBox::moveToTwips()
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_image);
+    const bool sharper = devicePixelRatioF() > 1.0 && !m_doubleSize.isNull();
+    painter.drawImage(rect(), sharper ? m_doubleSize : m_image);
     linkkeys::drawFocus(*this, painter);
 }
 

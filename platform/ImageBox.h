@@ -16,13 +16,19 @@ class ImageBox : public QWidget
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    // Shows image and sizes the box to it.
-    void setImage(const QImage& image);
+    // Shows image and sizes the box to it; on a screen of a higher device
+    // pixel ratio, doubleSize (the same picture drawn at twice the size)
+    // where there is one.
+    void setImage(const QImage& image, const QImage& doubleSize = {});
     const QImage& image() const { return m_image; }
     // Lets go of the image, neither repainting nor resizing, for a caller
     // that shows the next one at once: whoever drew that one may then reuse
     // the old one's pixels instead of copying them.
-    void releaseImage() { m_image = QImage(); }
+    void releaseImage()
+    {
+        m_image = QImage();
+        m_doubleSize = QImage();
+    }
 
     float widthTwips() const;
     float heightTwips() const;
@@ -50,6 +56,7 @@ private:
     void moveToTwips();
 
     QImage m_image;
+    QImage m_doubleSize;
     float m_left = 0;
     float m_top = 0;
 };

@@ -223,10 +223,12 @@ std::optional<double> hardestToRead(const std::vector<LineContrast>& lines)
     return lowest;
 }
 
-QString hardToReadWarning(double ratio)
+QString hardToReadWarning(double ratio, CaptionBackground background)
 {
     const double cut = std::floor(ratio * 10.0) / 10.0;
-    return QStringLiteral("Caption hard to read on this style (%1:1)").arg(cut, 0, 'f', 1);
+    const QString on =
+        background == CaptionBackground::Picture ? QStringLiteral("picture") : QStringLiteral("style");
+    return QStringLiteral("Caption hard to read on this %1 (%2:1)").arg(on).arg(cut, 0, 'f', 1);
 }
 
 QColor readableCaptionColor(const ButtonDesign& design)

@@ -110,9 +110,13 @@ private:
 // The lowest ratio among lines that are hard to read, if any line is.
 std::optional<double> hardestToRead(const std::vector<LineContrast>& lines);
 
-// "Caption hard to read on this style (1.8:1)". The ratio is cut, not
-// rounded, to one decimal, so a ratio just under 3 never reads "3.0:1".
-QString hardToReadWarning(double ratio);
+// What the caption is drawn on, as the warning names it.
+enum class CaptionBackground { Style, Picture };
+
+// "Caption hard to read on this style (1.8:1)", or "on this picture" for a
+// picture opened from disk. The ratio is cut, not rounded, to one decimal,
+// so a ratio just under 3 never reads "3.0:1".
+QString hardToReadWarning(double ratio, CaptionBackground background = CaptionBackground::Style);
 
 // Black or white, whichever gives the higher contrast on the line that is
 // worst off; the whole painted background decides when no line is drawn.

@@ -17,12 +17,6 @@ void ButtonPreview::showDesign(const render::ButtonDesign& design, const QImage&
     setImage(button);
 }
 
-void ButtonPreview::setBackdrop(render::Backdrop backdrop)
-{
-    m_backdrop = backdrop;
-    update();
-}
-
 QImage ButtonPreview::screenImage(qreal ratio)
 {
     if (ratio == 1.0) {
@@ -52,7 +46,6 @@ void ButtonPreview::paintEvent(QPaintEvent*)
 {
     const QImage shown = screenImage(devicePixelRatioF());
     QPainter painter(this);
-    render::paintBackdrop(painter, rect(), m_backdrop);
     // At ratio 1 exactly what the plain image box draws; at any other the
     // image's own ratio maps its pixels one to one onto the screen's.
     if (shown.devicePixelRatio() == 1.0) {

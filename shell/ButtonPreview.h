@@ -3,14 +3,13 @@
 #pragma once
 
 #include "platform/ImageBox.h"
-#include "render/Backdrop.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonRenderer.h"
 
 // The preview of the button being made. Its retained image is the finished
 // button at its own size, what Save and Copy take; on the screen it shows the
-// same design rendered at the screen's device pixel ratio, on the backdrop
-// chosen for it.
+// same design rendered at the screen's device pixel ratio. It paints the
+// button only: the backdrop behind it shows through its see-through parts.
 class ButtonPreview : public platform::ImageBox
 {
     Q_OBJECT
@@ -20,9 +19,6 @@ public:
     // The design and its finished button, rendered at scale 1; or, for a
     // picture larger than the frame shows, that region of it.
     void showDesign(const render::ButtonDesign& design, const QImage& button, const QRect& region = {});
-
-    render::Backdrop backdrop() const { return m_backdrop; }
-    void setBackdrop(render::Backdrop backdrop);
 
     // What the screen shows of the button at ratio: the retained image at 1,
     // else the design rendered at that scale.
@@ -38,6 +34,5 @@ private:
     render::ButtonDesign m_design;
     QRect m_region;
     render::ButtonRenderer m_renderer;
-    render::Backdrop m_backdrop = render::Backdrop::WindowColor;
     QImage m_screenImage;
 };

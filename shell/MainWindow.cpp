@@ -11,6 +11,7 @@
 #include "shell/CaptionPage.h"
 #include "shell/FontPage.h"
 #include "shell/PageLayout.h"
+#include "shell/PreviewBackdrop.h"
 #include "shell/SavePage.h"
 #include "shell/StartPage.h"
 #include "shell/StylePage.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -86,6 +88,7 @@ void MainWindow::createLayout()
         named(frame(this, 60, 5100, 4635, 1215, QStringLiteral("Preview")), QStringLiteral("previewFrame"));
     m_preview =
         named(place(new ButtonPreview(m_previewFrame), 1560, 420, 1500, 450), QStringLiteral("preview"));
+    m_previewBackdrop = new PreviewBackdrop(m_previewFrame, m_preview);
     // Its menu opens on a right-click, and on the Menu key once Tab has
     // brought the focus there.
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -93,12 +96,17 @@ void MainWindow::createLayout()
 
     // The contrast warning sign at the right end of the frame's title row,
     // over the frame's line as the title is; hidden until a line reads badly.
+    // A button, so that Tab reaches it and Space or a click shows its words.
     const int signSize = std::max(12, m_previewFrame->fontMetrics().height());
-    m_contrastWarning = named(new QLabel(m_previewFrame), QStringLiteral("contrastWarning"));
+    m_contrastWarning = named(new QToolButton(m_previewFrame), QStringLiteral("contrastWarning"));
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
-    m_contrastWarning->setAlignment(Qt::AlignCenter);
+    m_contrastWarning->setAutoRaise(true);
+    m_contrastWarning->setFocusPolicy(Qt::TabFocus);
+    m_contrastWarning->setIcon(QIcon(QPixmap::fromImage(art::warningSign())));
+    m_contrastWarning->setIconSize(m_contrastWarning->size());
     m_contrastWarning->setAutoFillBackground(true);
     m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
+    connect(m_contrastWarning, &QToolButton::clicked, this, &MainWindow::showCaptionWarning);
     m_contrastWarning->hide();
 
     // The preview takes the focus by Tab only, after the page's own controls,

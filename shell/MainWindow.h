@@ -13,10 +13,11 @@
 #include <QWidget>
 
 class ButtonPreview;
+class PreviewBackdrop;
 class CaptionPage;
 class FontPage;
 class QGroupBox;
-class QLabel;
+class QToolButton;
 class QMenu;
 class SavePage;
 class StartPage;
@@ -93,6 +94,8 @@ private:
     // caption line is hard to read, holds a character no font can draw, or
     // is cut off by the button's edge; its tip says which.
     void showContrast();
+    // The sign's words in a message, for a keyboard or a screen reader.
+    void showCaptionWarning();
     // The preview's description follows the caption.
     void describePreview();
     // What a way out reported, said in a message box.
@@ -116,6 +119,7 @@ private:
     SavePage* m_savePage = nullptr;
     QGroupBox* m_previewFrame = nullptr;
     ButtonPreview* m_preview = nullptr;
-    QLabel* m_contrastWarning = nullptr;
+    PreviewBackdrop* m_previewBackdrop = nullptr;
+    QToolButton* m_contrastWarning = nullptr;
     QMenu* m_previewMenu = nullptr;
 };

@@ -6,17 +6,19 @@
 // warning sign for a caption that is hard to read, and what a screen reader
 // says of it.
 
-#include "art/Artwork.h"
+#include "library/TemplateLibrary.h"
+#include "platform/MessageBox.h"
 #include "render/CaptionContrast.h"
 #include "render/CaptionFit.h"
 #include "shell/ButtonPreview.h"
 #include "shell/MainWindow.h"
+#include "shell/PreviewBackdrop.h"
 
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 #include <QStringList>
 #include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -54,7 +56,7 @@ void MainWindow::createPreviewMenu()
     for (const BackdropEntry& entry : backdropEntries) {
         QAction* action = backdrops->addAction(QString::fromLatin1(entry.text));
         action->setCheckable(true);
-        action->setChecked(entry.backdrop == m_preview->backdrop());
+        action->setChecked(entry.backdrop == m_previewBackdrop->backdrop());
         group->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, backdrop = entry.backdrop] { setBackdrop(backdrop); });
@@ -68,7 +70,7 @@ void MainWindow::showPreviewMenu(const QPoint& at)
 
 void MainWindow::setBackdrop(render::Backdrop backdrop)
 {
-    m_preview->setBackdrop(backdrop);
+    m_previewBackdrop->setBackdrop(backdrop);
 }
 
 void MainWindow::showContrast()
@@ -78,7 +80,9 @@ void MainWindow::showContrast()
     QStringList warnings;
     if (const std::optional<double> worst =
             render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
-        warnings.append(render::hardToReadWarning(*worst));
+        warnings.append(render::hardToReadWarning(*worst, library::isPictureSource(design.backgroundSource)
+                                                              ? render::CaptionBackground::Picture
+                                                              : render::CaptionBackground::Style));
     }
     warnings += render::captionFitWarnings(design, m_renderer.captionLayout());
     if (warnings.isEmpty()) {
@@ -90,12 +94,12 @@ void MainWindow::showContrast()
     const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
-    const qreal ratio = m_contrastWarning->devicePixelRatioF();
-    QPixmap sign = QPixmap::fromImage(art::warningSign().scaled(
-        m_contrastWarning->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    sign.setDevicePixelRatio(ratio);
-    m_contrastWarning->setPixmap(sign);
     m_contrastWarning->show();
+}
+
+void MainWindow::showCaptionWarning()
+{
+    platform::showMessage(this, m_contrastWarning->toolTip(), platform::MessageStyle::Warning);
 }
 
 void MainWindow::describePreview()

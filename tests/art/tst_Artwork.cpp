@@ -127,6 +127,8 @@ void tst_Artwork::opaquePictures_data()
     QTest::addColumn<bool>("opaque");
     QTest::newRow("title banner") << art::titleBanner() << QSize(250, 37) << true;
     QTest::newRow("converter logo") << art::converterLogo() << QSize(48, 34) << false;
+    QTest::newRow("title banner at 2x") << art::titleBanner(2) << QSize(500, 74) << true;
+    QTest::newRow("converter logo at 2x") << art::converterLogo(2) << QSize(96, 68) << false;
 }
 
 // Both are drawings, not flat fills: the banner's light lettering on its dark

@@ -279,32 +279,92 @@ private slots:
         QCOMPARE(testsupport::contents(existing), QByteArray("an older file"));
     }
 
-    // The backdrop fills the preview's see-through corners and nothing else,
-    // and stays out of what is copied.
+    // The keyboard focus on the preview shows as a frame in the highlight
+    // color round the button, on every backdrop, and goes with the focus.
+    void focusFramesThePreview_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("window color") << 0;
+        QTest::newRow("white") << 2;
+        QTest::newRow("black") << 3;
+    }
+
+    void focusFramesThePreview()
+    {
+        QFETCH(int, entry);
+        Workshop shop;
+        shop.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shop.window.get()));
+        shop.chooseByKeyboard(4, entry);
+        QWidget* frame = testsupport::part(*shop.window, QStringLiteral("previewFrame"));
+        const QRect button(shop.preview()->mapTo(frame, QPoint(0, 0)), shop.preview()->size());
+        const QColor highlight = frame->palette().color(QPalette::Highlight);
+        // Just outside each side of the button, halfway along it.
+        const QList<QPoint> ring{{button.left() - 2, button.center().y()},
+                                 {button.right() + 2, button.center().y()},
+                                 {button.center().x(), button.top() - 2},
+                                 {button.center().x(), button.bottom() + 2}};
+
+        shop.preview()->setFocus(Qt::TabFocusReason);
+        QVERIFY(shop.preview()->hasFocus());
+        const QImage focused = frame->grab().toImage();
+        for (const QPoint& at : ring) {
+            QCOMPARE(focused.pixelColor(at), highlight);
+        }
+
+        testsupport::captionEdit(*shop.window, 0)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!shop.preview()->hasFocus());
+        const QImage unfocused = frame->grab().toImage();
+        for (const QPoint& at : ring) {
+            QVERIFY(unfocused.pixelColor(at) != highlight);
+        }
+    }
+
+    // The backdrop fills the whole preview area, the button's see-through
+    // corners and the frame round the button alike, and stays out of what
+    // is copied.
     void backdropIsThePreviewsOnly_data()
     {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<QColor>("corner");
-        QTest::newRow("checkerboard") << 1 << QColor(Qt::white);
-        QTest::newRow("white") << 2 << QColor(Qt::white);
-        QTest::newRow("black") << 3 << QColor(Qt::black);
+        QTest::addColumn<QList<QColor>>("colors");
+        const QColor grey(0xcc, 0xcc, 0xcc);
+        QTest::newRow("checkerboard") << 1 << QList<QColor>{Qt::white, grey};
+        QTest::newRow("white") << 2 << QList<QColor>{Qt::white};
+        QTest::newRow("black") << 3 << QList<QColor>{Qt::black};
     }
 
     void backdropIsThePreviewsOnly()
     {
         QFETCH(int, entry);
-        QFETCH(QColor, corner);
+        QFETCH(QList<QColor>, colors);
         Workshop shop;
+        QWidget* frame = testsupport::part(*shop.window, QStringLiteral("previewFrame"));
         const int backdropMenu = 4; // after the double-size entries, all states and the web set
-        const QImage before = shop.preview()->grab().toImage();
+        const QImage before = frame->grab().toImage();
         shop.chooseByKeyboard(backdropMenu, entry);
 
-        const QImage shown = shop.preview()->grab().toImage();
-        QCOMPARE(shown.pixelColor(0, 0), corner);
-        QCOMPARE(shown.pixelColor(60, 20), before.pixelColor(60, 20));
+        // The button's corner, and the area's corners and left edge, well
+        // away from the button.
+        const QPoint button = shop.preview()->mapTo(frame, QPoint(0, 0));
+        const int title = frame->fontMetrics().height();
+        const int bottom = frame->height() - 4;
+        const int right = frame->width() - 4;
+        const QList<QPoint> area{
+            button, {4, title + 1}, {4, bottom}, {right, bottom}, {4, frame->height() / 2}};
+        const QImage shown = frame->grab().toImage();
+        for (const QPoint& at : area) {
+            QVERIFY2(
+                colors.contains(shown.pixelColor(at)),
+                qPrintable(
+                    QStringLiteral("%1,%2 is %3").arg(at.x()).arg(at.y()).arg(shown.pixelColor(at).name())));
+        }
+        const QPoint inside = button + QPoint(60, 20);
+        QCOMPARE(shown.pixelColor(inside), before.pixelColor(inside));
         if (entry == 1) {
-            QCOMPARE(shown.pixelColor(8, 0), QColor(0xcc, 0xcc, 0xcc));
-            QCOMPARE(shown.pixelColor(0, 8), QColor(0xcc, 0xcc, 0xcc));
+            // Squares, not one grey: neighbours 8 pixels apart differ.
+            const QPoint edge(4, frame->height() / 2);
+            QVERIFY(shown.pixelColor(edge) != shown.pixelColor(edge + QPoint(8, 0)));
+            QVERIFY(shown.pixelColor(edge) != shown.pixelColor(edge + QPoint(0, 8)));
         }
 
         shop.window->copyButton();
@@ -313,9 +373,12 @@ private slots:
         QCOMPARE(copied.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(largestChannelDifference(copied, testsupport::preview(*shop.window)->image()), 0);
 
-        // Back to the window color: the corners show the frame again.
+        // Back to the window color: the area shows the frame again.
         shop.chooseByKeyboard(backdropMenu, 0);
-        QCOMPARE(shop.preview()->grab().toImage().pixelColor(0, 0), before.pixelColor(0, 0));
+        const QImage again = frame->grab().toImage();
+        for (const QPoint& at : area) {
+            QCOMPARE(again.pixelColor(at), before.pixelColor(at));
+        }
     }
 };
 

@@ -9,10 +9,13 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WindowParts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::part;
@@ -26,13 +29,13 @@ struct OnStyle
     {
         const QString built =
             qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/Template/") + style;
-        QImage picture(built);
+        picture = QImage(built);
         app.addStyle(QStringLiteral("Set"), QStringLiteral("Style"), picture);
         window = std::make_unique<MainWindow>(app.path());
         window->start();
     }
 
-    QLabel* sign() const { return part<QLabel>(*window, QStringLiteral("contrastWarning")); }
+    QWidget* sign() const { return part(*window, QStringLiteral("contrastWarning")); }
     QGroupBox* frame() const { return part<QGroupBox>(*window, QStringLiteral("previewFrame")); }
 
     // The caption color chosen in the font dialog, through the Font page's button.
@@ -43,16 +46,28 @@ struct OnStyle
         part<QPushButton>(*window, QStringLiteral("changeFontButton"))->click();
     }
 
+    // The style's own picture, opened from disk through the Style page.
+    void openStyleAsPicture()
+    {
+        const QString file = pictures.filePath(QStringLiteral("opened.png"));
+        QVERIFY(picture.save(file));
+        dialogs.chooseFile(file);
+        window->openPicture();
+    }
+
     testsupport::ScriptedDialogs dialogs;
     testsupport::AppFolder app;
+    QImage picture;
+    QTemporaryDir pictures;
     std::unique_ptr<MainWindow> window;
 };
 
-// The ratio the warning names, or -1 when it is not the warning's wording.
-double namedRatio(const QString& warning)
+// The ratio the warning names, or -1 when it is not the warning's wording
+// for that background ("style" or "picture").
+double namedRatio(const QString& warning, const QString& background = QStringLiteral("style"))
 {
-    static const QRegularExpression wording(
-        QStringLiteral("^Caption hard to read on this style \\((\\d+\\.\\d):1\\)$"));
+    const QRegularExpression wording(
+        QStringLiteral("^Caption hard to read on this %1 \\((\\d+\\.\\d):1\\)$").arg(background));
     const QRegularExpressionMatch match = wording.match(warning);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
@@ -91,7 +106,8 @@ private slots:
         const double ratio = namedRatio(on.sign()->toolTip());
         QVERIFY2(ratio >= 1.0 && ratio < 4.5, qPrintable(on.sign()->toolTip()));
         QCOMPARE(on.sign()->accessibleDescription(), on.sign()->toolTip());
-        QVERIFY(!on.sign()->pixmap().isNull());
+        const auto* button = qobject_cast<QAbstractButton*>(on.sign());
+        QVERIFY(button != nullptr && !button->icon().isNull());
         QCOMPARE(on.frame()->title(), QStringLiteral("Preview"));
 
         // At the right end of the title row, clear of the title and of the
@@ -141,6 +157,37 @@ private slots:
         line->setText(QStringLiteral("Home"));
         QVERIFY(!on.sign()->isVisible());
         QVERIFY(on.sign()->toolTip().isEmpty());
+    }
+
+    // The sign is reached by Tab from the preview, and pressing it shows its
+    // warning as a message a screen reader reads; its words name the
+    // background as what it is, a library style or an opened picture.
+    void signIsReadFromTheKeyboard()
+    {
+        OnStyle on(QStringLiteral("Flat Modern/Midnight"));
+        QVERIFY(QTest::qWaitForWindowExposed(on.window.get()));
+        on.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(on.window.get()));
+        on.chooseColor(Qt::black);
+        QVERIFY(on.sign()->isVisible());
+        QVERIFY(namedRatio(on.sign()->toolTip()) > 0);
+
+        testsupport::preview(*on.window)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(on.window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), on.sign());
+        on.dialogs.answerMessage(platform::MessageAnswer::Ok);
+        QTest::keyClick(on.sign(), Qt::Key_Space);
+        QCOMPARE(on.dialogs.messages().size(), 1);
+        QCOMPARE(on.dialogs.messages().at(0).text, on.sign()->toolTip());
+        QCOMPARE(on.dialogs.messages().at(0).style, platform::MessageStyle::Warning);
+
+        on.openStyleAsPicture();
+        QVERIFY(on.window->design().backgroundSource.contains(QStringLiteral("opened.png")));
+        QVERIFY(on.sign()->isVisible());
+        QVERIFY2(namedRatio(on.sign()->toolTip(), QStringLiteral("picture")) > 0,
+                 qPrintable(on.sign()->toolTip()));
+        QCOMPARE(on.sign()->accessibleDescription(), on.sign()->toolTip());
+        QVERIFY(on.dialogs.unexpected().isEmpty());
     }
 
     // The caption at start, black, on the library's first style reads: no

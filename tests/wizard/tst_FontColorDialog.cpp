@@ -5,11 +5,13 @@
 // what the user set, tells OK from Cancel, and works from the keyboard.
 
 #include "platform/FontColorDialog.h"
+#include "render/CaptionContrast.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -71,6 +73,8 @@ private slots:
     void keyboardOnly();
     void returnPressesOkFromEveryField_data();
     void returnPressesOkFromEveryField();
+    void sampleReadsInEveryColor_data();
+    void sampleReadsInEveryColor();
 };
 
 void tst_FontColorDialog::opensOnWhatItIsGiven()
@@ -237,6 +241,47 @@ void tst_FontColorDialog::returnPressesOkFromEveryField()
     QCOMPARE(choice.family, face);
     QCOMPARE(choice.pointSize, 8.25f);
     QVERIFY(choice.bold);
+}
+
+void tst_FontColorDialog::sampleReadsInEveryColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("yellow") << QColor(Qt::yellow);
+    QTest::newRow("silver") << QColor(0xc0, 0xc0, 0xc0);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("navy") << QColor(0, 0, 0x80);
+}
+
+// The sample stands on a ground its color reads on, light or dark, chosen
+// in the dialog or given to it.
+void tst_FontColorDialog::sampleReadsInEveryColor()
+{
+    QFETCH(QColor, color);
+    FontChoice given = caption();
+    given.color = color;
+    const auto ground = [](QWidget& sample) {
+        const QImage shown = sample.grab().toImage();
+        return shown.pixelColor(4, shown.height() / 2);
+    };
+    const auto readable = [&color](const QColor& under) {
+        return render::contrastRatio(render::relativeLuminance(color), render::relativeLuminance(under)) >=
+               3.0;
+    };
+
+    FontColorDialog opened(given);
+    auto* sample = part<QLabel>(opened, "sample");
+    QVERIFY2(readable(ground(*sample)), qPrintable(ground(*sample).name()));
+
+    // Chosen in the color list of a dialog opened on a caption in another
+    // color, the light ones after black and the dark ones after white.
+    given.color = readable(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    FontColorDialog changed(given);
+    auto* list = part<QComboBox>(changed, "color");
+    list->setCurrentIndex(list->findData(color));
+    QCOMPARE(changed.choice().color, color);
+    auto* changedSample = part<QLabel>(changed, "sample");
+    QVERIFY2(readable(ground(*changedSample)), qPrintable(ground(*changedSample).name()));
 }
 
 QTEST_MAIN(tst_FontColorDialog)
