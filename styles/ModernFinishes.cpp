@@ -8,6 +8,7 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -92,10 +93,17 @@ void paintRound(QPainter& p, const QSize& size, const QColor& base, bool pressed
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setColorAt(0.0, withAlpha(tone(base, 0.5), 150));
     glow.setColorAt(1.0, withAlpha(tone(base, 0.5), 0));
+    const QPointF glowCentre(r.center().x(), r.top() + r.height() * 0.8);
+    const QSizeF glowReach(r.width() * 0.45, r.height() * 0.35);
     QBrush glowBrush(glow);
-    glowBrush.setTransform(QTransform::fromTranslate(r.center().x(), r.top() + r.height() * 0.8)
-                               .scale(r.width() * 0.45, r.height() * 0.35));
-    p.fillPath(body, glowBrush);
+    glowBrush.setTransform(QTransform::fromTranslate(glowCentre.x(), glowCentre.y())
+                               .scale(glowReach.width(), glowReach.height()));
+    // Filled only where the glow reaches: beyond it the brush is clear, and a
+    // large button would pay for its whole face.
+    QPainterPath reach;
+    reach.addRect(QRectF(glowCentre.x() - glowReach.width(), glowCentre.y() - glowReach.height(),
+                         2 * glowReach.width(), 2 * glowReach.height()));
+    p.fillPath(body.intersected(reach), glowBrush);
 
     p.strokePath(body, QPen(withAlpha(tone(base, -0.5), 220), 1.0));
 
@@ -126,16 +134,27 @@ void paintRaised(QPainter& p, const QSize& size, const QColor& base, bool presse
     // under the face and fades to nothing at the edge. Held down the face is
     // nearer the page and the shadow fainter; its extent stays, as the
     // button's shape does.
-    const int layers = std::max(2, static_cast<int>(std::ceil(lift.spread * 2)));
+    // One layer a pixel, four at least: finer steps would not show, and each
+    // costs a fill.
+    const int layers = std::max(4, static_cast<int>(std::ceil(lift.spread)));
     const double darkest = pressed ? 0.2 : 0.42;
     const int each =
         std::max(1, static_cast<int>(std::lround(255 * (1 - std::pow(1 - darkest, 1.0 / layers)))));
     const QRectF shadow = lift.face.translated(0, lift.drop);
+    // Not drawn where the opaque face will cover it whatever lies below:
+    // a large button would otherwise fill its whole face once a layer.
+    const QRect hidden =
+        lift.face.adjusted(radius + 1, 2, -radius - 1, -2).toAlignedRect().adjusted(1, 1, -1, -1);
+    p.save();
+    if (hidden.isValid()) {
+        p.setClipRegion(QRegion(QRect(QPoint(0, 0), size)).subtracted(QRegion(hidden)));
+    }
     for (int i = 1; i <= layers; ++i) {
         const double grow = lift.spread * i / layers;
         p.fillPath(roundedRect(shadow.adjusted(-grow, -grow, grow, grow), radius + grow),
                    QColor(0, 0, 0, each));
     }
+    p.restore();
 
     const QPainterPath face = roundedRect(lift.face, radius);
     QLinearGradient fill = vertical(lift.face);
