@@ -60,7 +60,8 @@ int main(int argc, char** argv)
         {styles::Finish::Gel, "gel"},         {styles::Finish::Glass, "glass"},
         {styles::Finish::Metal, "metal"},     {styles::Finish::Bevel, "bevel"},
         {styles::Finish::Flat, "flat"},       {styles::Finish::Pill, "pill"},
-        {styles::Finish::Texture, "texture"},
+        {styles::Finish::Texture, "texture"}, {styles::Finish::Outline, "outline"},
+        {styles::Finish::Round, "round"},     {styles::Finish::Raised, "raised"},
     };
     bool allMet = true;
     for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 #include "styles/StylePainter.h"
 
 #include "styles/Colour.h"
+#include "styles/ModernFinishes.h"
+#include "styles/PaintTools.h"
 #include "styles/Textures.h"
 
 #include <QLinearGradient>
@@ -54,18 +56,6 @@ QColor stateColor(const QColor& tint, const StyleDrawing& drawing)
     }
     }
     return tint;
-}
-
-QPainterPath roundedRect(const QRectF& r, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    return path;
-}
-
-QLinearGradient vertical(const QRectF& r)
-{
-    return QLinearGradient(r.topLeft(), r.bottomLeft());
 }
 
 // The button body leaves its bottom row to a soft drop shadow.
@@ -335,6 +325,15 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
         case Finish::Texture:
             paintTexture(p, size, scale, style, base, seed);
             break;
+        case Finish::Outline:
+            paintOutline(p, size, base, drawing.state == StyleState::Pressed);
+            break;
+        case Finish::Round:
+            paintRound(p, size, base, drawing.state == StyleState::Pressed);
+            break;
+        case Finish::Raised:
+            paintRaised(p, size, base, drawing.state == StyleState::Pressed);
+            break;
         }
     }
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -364,6 +363,12 @@ QMargins captionPadding(const StyleSpec& style, const QSize& size)
     case Finish::Bevel:
     case Finish::Texture:
         break;
+    case Finish::Outline:
+        return outlinePadding(size);
+    case Finish::Round:
+        return roundPadding(size);
+    case Finish::Raised:
+        return raisedPadding(size);
     }
     // A line may come halfway into a rounded end before it looks cramped.
     const int side = 8 + static_cast<int>(std::lround(corner * 0.5));

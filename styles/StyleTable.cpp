@@ -16,6 +16,9 @@ constexpr const char* flat = "Flat Modern";
 constexpr const char* glass = "Glass";
 constexpr const char* pill = "Pill";
 constexpr const char* textures = "Quorvelle Texture Styles";
+constexpr const char* outlined = "Outline";
+constexpr const char* round = "Round";
+constexpr const char* raised = "Soft Raised";
 
 constexpr StyleSpec table[] = {
     {aqua, "Aqua", Finish::Gel, 0x4cc3ee, 140, 36},
@@ -73,6 +76,34 @@ constexpr StyleSpec table[] = {
     {pill, "Red Pill", Finish::Pill, 0xdc4a42, 150, 40},
     {pill, "Silver Pill", Finish::Pill, 0xc4cad0, 150, 40},
     {pill, "Teal Pill", Finish::Pill, 0x3aaeb0, 150, 40},
+
+    {outlined, "Blue", Finish::Outline, 0x2f7fd8, 140, 36},
+    {outlined, "Graphite", Finish::Outline, 0x4a525a, 140, 36},
+    {outlined, "Green", Finish::Outline, 0x2e9e52, 140, 36},
+    {outlined, "Orange", Finish::Outline, 0xe8821e, 140, 36},
+    {outlined, "Red", Finish::Outline, 0xd8403a, 140, 36},
+    {outlined, "Violet", Finish::Outline, 0x7c52c8, 140, 36},
+    {outlined, "White", Finish::Outline, 0xf4f6f8, 140, 36},
+    {outlined, "Blue Wide", Finish::Outline, 0x2f7fd8, 292, 62},
+
+    // Light enough for a black caption, as a round icon button wants.
+    {round, "Blue", Finish::Round, 0x5aa2ec, 40, 40},
+    {round, "Blue Small", Finish::Round, 0x5aa2ec, 24, 24},
+    {round, "Blue Large", Finish::Round, 0x5aa2ec, 60, 60},
+    {round, "Green", Finish::Round, 0x68c85a, 40, 40},
+    {round, "Orange", Finish::Round, 0xf4a23c, 40, 40},
+    {round, "Pink", Finish::Round, 0xf28cc0, 40, 40},
+    {round, "Silver", Finish::Round, 0xc8ced4, 40, 40},
+    {round, "Yellow", Finish::Round, 0xf6d44a, 40, 40},
+
+    {raised, "Cloud", Finish::Raised, 0xf4f5f7, 140, 40},
+    {raised, "Lavender", Finish::Raised, 0xc9bdf0, 140, 40},
+    {raised, "Mint", Finish::Raised, 0xa8e6c4, 140, 40},
+    {raised, "Peach", Finish::Raised, 0xf8c6a0, 140, 40},
+    {raised, "Rose", Finish::Raised, 0xf4b4c4, 140, 40},
+    {raised, "Sand", Finish::Raised, 0xe8dcc0, 140, 40},
+    {raised, "Sky", Finish::Raised, 0xa6d0f4, 140, 40},
+    {raised, "Sky Wide", Finish::Raised, 0xa6d0f4, 292, 62},
 
     {textures, "Carrara Marble", Finish::Texture, 0xeeebe6, 160, 40, Texture::Marble},
     {textures, "Denim", Finish::Texture, 0x3f5f8f, 160, 40, Texture::Denim},

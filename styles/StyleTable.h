@@ -10,7 +10,10 @@
 namespace styles {
 
 // How a style is drawn; each finish implies its shape (see StylePainter.cpp).
-enum class Finish { Gel, Glass, Metal, Bevel, Flat, Pill, Texture };
+// Outline is a ring of the colour around a see-through face, Round an
+// ellipse that is a circle at a square size, Raised a face lifted off the
+// page by a soft shadow.
+enum class Finish { Gel, Glass, Metal, Bevel, Flat, Pill, Texture, Outline, Round, Raised };
 
 // Procedural surfaces for the texture set.
 enum class Texture { None, Oak, Walnut, Marble, Granite, Slate, Denim, Linen };

@@ -133,6 +133,13 @@ const QSet<QString>& darkStyles()
     return dark;
 }
 
+// Sets whose face is see-through: under their caption lies the page, which
+// the library cannot know, so no line of it is judged.
+bool seeThroughFace(const QString& style)
+{
+    return style.startsWith(QStringLiteral("Outline/"));
+}
+
 } // namespace
 
 class tst_CaptionContrast : public QObject
@@ -479,7 +486,7 @@ private slots:
     }
 
     // The start caption (black, "Line 1", centred) warns on every dark style
-    // and on no other; white reads on every dark one; the automatic color
+    // and on no other style with a face; white reads on every dark one; the automatic color
     // picks white for exactly those.
     void libraryStyles()
     {
@@ -491,6 +498,10 @@ private slots:
 
         design.color = Qt::black;
         const std::vector<render::LineContrast> black = render::captionContrast(design);
+        if (seeThroughFace(style)) {
+            QVERIFY(black.empty());
+            return;
+        }
         QCOMPARE(black.size(), std::size_t(1));
         QVERIFY2(black.front().hardToRead() == dark, qPrintable(QString::number(black.front().ratio)));
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -121,6 +122,47 @@ int chromaDistance(QRgb a, QRgb b)
 bool hasGrain(const styles::StyleSpec& style)
 {
     return style.finish == styles::Finish::Metal || style.finish == styles::Finish::Texture;
+}
+
+const styles::StyleSpec& firstOf(styles::Finish finish)
+{
+    const auto table = styles::styleTable();
+    return *std::find_if(table.begin(), table.end(),
+                         [finish](const styles::StyleSpec& style) { return style.finish == finish; });
+}
+
+const QList<std::pair<const char*, styles::StyleState>>& allStates()
+{
+    static const QList<std::pair<const char*, styles::StyleState>> states{
+        {"normal", styles::StyleState::Normal},
+        {"hover", styles::StyleState::Hover},
+        {"pressed", styles::StyleState::Pressed},
+        {"disabled", styles::StyleState::Disabled},
+    };
+    return states;
+}
+
+// The rows of a column that are fully opaque: the face's top and bottom.
+std::pair<int, int> solidRows(const QImage& image, int x)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(x, y)) == 255) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return {top, bottom};
+}
+
+double meanLuminanceOfRow(const QImage& image, int y)
+{
+    double sum = 0;
+    for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+        sum += luminance(image.pixel(x, y));
+    }
+    return sum / (image.width() / 2);
 }
 
 } // namespace
@@ -240,14 +282,225 @@ private slots:
         const styles::StyleSpec& style = styles::styleTable()[std::size_t(index)];
         const QImage image = styles::paintStyle(style, {size, QColor::fromRgb(style.color), scale});
         QCOMPARE(image.size(), size * scale);
-        // Glass is see-through in part everywhere.
-        QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) >= 128);
+        const int middle = qAlpha(image.pixel(image.width() / 2, image.height() / 2));
+        if (style.finish == styles::Finish::Outline) {
+            // A ring: see-through inside, solid at the middle of its sides
+            // (at the smallest size, rounded ends of a ring 1.5 pixels wide).
+            QCOMPARE(middle, 0);
+            QVERIFY(qAlpha(image.pixel(0, image.height() / 2)) >= 192);
+            QVERIFY(qAlpha(image.pixel(image.width() - 1, image.height() / 2)) >= 192);
+        } else {
+            // Glass is see-through in part everywhere.
+            QVERIFY(middle >= 128);
+        }
         const int corner = qAlpha(image.pixel(0, 0));
         if (style.finish == styles::Finish::Bevel) {
             QCOMPARE(corner, 255);
         } else {
             QVERIFY2(corner < 64, qPrintable(QString::number(corner)));
         }
+    }
+
+    void outlineIsARingOfTheTint_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QColor>("tint");
+        QTest::addColumn<int>("state");
+        const QList<std::pair<const char*, QSize>> sizes{
+            {"own", QSize(140, 36)}, {"low", QSize(80, 22)}, {"tall", QSize(60, 200)}};
+        const QList<std::pair<const char*, QColor>> tints{{"red", QColor(0xe0, 0x00, 0x10)},
+                                                          {"near white", QColor(0xf2, 0xf3, 0xee)},
+                                                          {"near black", QColor(0x14, 0x18, 0x24)}};
+        for (const auto& [sizeName, size] : sizes) {
+            for (const auto& [tintName, tint] : tints) {
+                for (const auto& [stateName, state] : allStates()) {
+                    for (const int scale : {1, 2}) {
+                        QTest::newRow(qPrintable(
+                            QStringLiteral("%1 %2 %3 %4x").arg(sizeName, tintName, stateName).arg(scale)))
+                            << size << scale << tint << int(state);
+                    }
+                }
+            }
+        }
+    }
+
+    // The outline is a ring and nothing else, in every state: its face lets
+    // the page show through, its opaque pixels average to the body colour of
+    // the state, lit at the top and shaded at the bottom, the other way round
+    // when held down.
+    void outlineIsARingOfTheTint()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        QFETCH(QColor, tint);
+        QFETCH(int, state);
+        const styles::StyleSpec& style = firstOf(styles::Finish::Outline);
+        styles::StyleDrawing drawing{size, tint, scale, styles::StyleState(state)};
+        const QImage image = styles::paintStyle(style, drawing);
+        const QImage normal = styles::paintStyle(style, {size, tint, scale});
+        const int w = image.width();
+        const int h = image.height();
+        // Inside the ring and its rounded corners, nothing is drawn.
+        const int inset = int(std::ceil(std::max(4.0, size.height() * 0.25) * scale));
+        for (int y = inset; y < h - inset; ++y) {
+            for (int x = inset; x < w - inset; ++x) {
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(sameAlpha(image, normal));
+
+        int r = 0;
+        int g = 0;
+        int b = 0;
+        int opaque = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qAlpha(c) == 255) {
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    ++opaque;
+                }
+            }
+        }
+        QVERIFY(opaque > 0);
+        // The colour the state gives the body, seen on the side of the ring.
+        const QColor body = QColor::fromRgb(image.pixel(0, h / 2));
+        const QColor mean(r / opaque, g / opaque, b / opaque);
+        const QString colours = mean.name() + QStringLiteral(" against ") + body.name();
+        QVERIFY2(std::abs(mean.red() - body.red()) <= 28 && std::abs(mean.green() - body.green()) <= 28 &&
+                     std::abs(mean.blue() - body.blue()) <= 28,
+                 qPrintable(colours));
+        if (drawing.state == styles::StyleState::Normal) {
+            QVERIFY2(std::abs(body.red() - tint.red()) <= 4 && std::abs(body.green() - tint.green()) <= 4 &&
+                         std::abs(body.blue() - tint.blue()) <= 4,
+                     qPrintable(body.name() + QStringLiteral(" for ") + tint.name()));
+        }
+        const double top = luminance(image.pixel(w / 2, 0));
+        const double bottom = luminance(image.pixel(w / 2, h - 1));
+        if (body.lightness() > 8 && body.lightness() < 247) {
+            if (drawing.state == styles::StyleState::Pressed) {
+                QVERIFY2(top < bottom, qPrintable(QStringLiteral("%1 above %2").arg(top).arg(bottom)));
+            } else {
+                QVERIFY2(top > bottom, qPrintable(QStringLiteral("%1 above %2").arg(top).arg(bottom)));
+            }
+        }
+    }
+
+    void roundIsCircularAtAnySquareSize_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("scale");
+        for (const int side : {8, 23, 40, 137, 600}) {
+            for (const int scale : {1, 2}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(side).arg(scale))) << side << scale;
+            }
+        }
+    }
+
+    // A round style at a square size is a disc: solid within its radius,
+    // clear beyond it, and the same under every mirror and turn of the
+    // square; a tint or a state changes none of it.
+    void roundIsCircularAtAnySquareSize()
+    {
+        QFETCH(int, side);
+        QFETCH(int, scale);
+        const styles::StyleSpec& style = firstOf(styles::Finish::Round);
+        const QImage image =
+            styles::paintStyle(style, {QSize(side, side), QColor::fromRgb(style.color), scale});
+        const int n = side * scale;
+        QCOMPARE(image.size(), QSize(n, n));
+        // The disc's edge is a line a pixel wide at 1x: solid within it,
+        // clear beyond it, give or take the smoothing of the edge.
+        const double centre = n / 2.0;
+        const double inner = n / 2.0 - scale;
+        const double outer = n / 2.0;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+                const QString where = QStringLiteral("%1,%2 alpha %3").arg(x).arg(y).arg(alpha);
+                if (distance < inner - 1.5) {
+                    QVERIFY2(alpha == 255, qPrintable(where));
+                } else if (distance > outer + 1) {
+                    QVERIFY2(alpha == 0, qPrintable(where));
+                }
+                for (const QPoint mirror : {QPoint(y, x), QPoint(n - 1 - x, y), QPoint(x, n - 1 - y)}) {
+                    QVERIFY2(std::abs(alpha - qAlpha(image.pixel(mirror))) <= 8, qPrintable(where));
+                }
+            }
+        }
+        for (const auto& [stateName, state] : allStates()) {
+            const QImage other =
+                styles::paintStyle(style, {QSize(side, side), QColor(0x20, 0x30, 0x40), scale, state});
+            QVERIFY2(sameAlpha(image, other), stateName);
+        }
+    }
+
+    void raisedHasASoftShadowBelow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QColor>("tint");
+        const QList<std::pair<const char*, QColor>> tints{
+            {"own", QColor::fromRgb(firstOf(styles::Finish::Raised).color)},
+            {"near black", QColor(0x14, 0x18, 0x24)},
+            {"saturated green", QColor(0x00, 0xb8, 0x40)}};
+        for (const auto& [tintName, tint] : tints) {
+            QTest::newRow(qPrintable(QStringLiteral("own size, %1").arg(tintName)))
+                << QSize(140, 40) << 1 << tint;
+            QTest::newRow(qPrintable(QStringLiteral("large at 2x, %1").arg(tintName)))
+                << QSize(600, 120) << 2 << tint;
+        }
+        QTest::newRow("low") << QSize(80, 22) << 1 << QColor(0x80, 0x80, 0x80);
+    }
+
+    // Below the face a shadow that fades away over several rows, more of it
+    // than above; the face lit from above; held down, a fainter shadow and a
+    // face no longer lit from above.
+    void raisedHasASoftShadowBelow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        QFETCH(QColor, tint);
+        const styles::StyleSpec& style = firstOf(styles::Finish::Raised);
+        const QImage up = styles::paintStyle(style, {size, tint, scale});
+        const QImage down = styles::paintStyle(style, {size, tint, scale, styles::StyleState::Pressed});
+        const int x = up.width() / 2;
+        const auto [top, bottom] = solidRows(up, x);
+        QVERIFY(top >= 0 && bottom > top);
+
+        QList<int> shadow;
+        for (int y = bottom + 1; y < up.height(); ++y) {
+            const QRgb c = up.pixel(x, y);
+            shadow << qAlpha(c);
+            // Past the face's smoothed edge, the shadow alone.
+            const bool dark = qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40;
+            QVERIFY2(y <= bottom + scale || dark,
+                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(c, 8, 16)));
+        }
+        QString alphas;
+        for (const int a : shadow) {
+            alphas += QString::number(a) + QLatin1Char(' ');
+        }
+        QVERIFY2(shadow.size() >= 2 * scale, qPrintable(alphas));
+        QVERIFY2(std::is_sorted(shadow.rbegin(), shadow.rend()), qPrintable("not fading: " + alphas));
+        QVERIFY2(shadow.first() >= 64 && shadow.last() < 48, qPrintable(alphas));
+        // Soft: several levels between the darkest and the clear page.
+        QVERIFY2(std::set<int>(shadow.begin(), shadow.end()).size() >= std::size_t(2 * scale),
+                 qPrintable(alphas));
+        int above = 0;
+        for (int y = 0; y < top; ++y) {
+            above = std::max(above, qAlpha(up.pixel(x, y)));
+        }
+        QVERIFY2(above < shadow.first(), qPrintable(QStringLiteral("%1 above, %2").arg(above).arg(alphas)));
+
+        const int inside = 2 * scale;
+        QVERIFY(meanLuminanceOfRow(up, top + inside) > meanLuminanceOfRow(up, bottom - inside));
+        QVERIFY(meanLuminanceOfRow(down, top + inside) <= meanLuminanceOfRow(down, bottom - inside) + 1);
+        QVERIFY2(qAlpha(down.pixel(x, bottom + 1)) < shadow.first(), "held down, the shadow stays as dark");
     }
 
     void findsStylesBySetAndName()

@@ -117,15 +117,22 @@ QMap<QString, QByteArray> contents(const QDir& root)
 }
 
 enum class Outside { Transparent, Opaque };
+enum class Face { Solid, SeeThrough };
 
-// The shape of each set decides what its corners must be.
-const QMap<QString, Outside>& expectedSets()
+struct SetShape
 {
-    static const QMap<QString, Outside> table{
-        {"Aqua Gel", Outside::Transparent}, {"Brushed Metal", Outside::Transparent},
-        {"Classic Bevel", Outside::Opaque}, {"Flat Modern", Outside::Transparent},
-        {"Glass", Outside::Transparent},    {"Pill", Outside::Transparent},
-        {textureSet, Outside::Transparent},
+    Outside outside = Outside::Transparent;
+    Face face = Face::Solid;
+};
+
+// The shape of each set decides what its corners and its middle must be.
+const QMap<QString, SetShape>& expectedSets()
+{
+    static const QMap<QString, SetShape> table{
+        {"Aqua Gel", {}},    {"Brushed Metal", {}}, {"Classic Bevel", {Outside::Opaque}},
+        {"Flat Modern", {}}, {"Glass", {}},         {"Outline", {Outside::Transparent, Face::SeeThrough}},
+        {"Pill", {}},        {"Round", {}},         {"Soft Raised", {}},
+        {textureSet, {}},
     };
     return table;
 }
@@ -204,13 +211,20 @@ private slots:
         const picture::LoadedPicture loaded = picture::loadPicture(path);
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         const QImage image = loaded.image.convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(image.width() >= 80 && image.width() <= 292, qPrintable(QString::number(image.width())));
+        // As wide as high at least: a round button is as wide as high.
+        QVERIFY2(image.width() >= image.height() && image.width() <= 292,
+                 qPrintable(QString::number(image.width())));
         QVERIFY2(image.height() >= 22 && image.height() <= 62, qPrintable(QString::number(image.height())));
 
         const int w = image.width();
         const int h = image.height();
-        QVERIFY2(qAlpha(image.pixel(w / 2, h / 2)) >= 128, "the face of the button is see-through");
-        const int wanted = expectedSets().value(set) == Outside::Transparent ? 0 : 255;
+        const SetShape shape = expectedSets().value(set);
+        if (shape.face == Face::Solid) {
+            QVERIFY2(qAlpha(image.pixel(w / 2, h / 2)) >= 128, "the face of the button is see-through");
+        } else {
+            QVERIFY2(qAlpha(image.pixel(w / 2, h / 2)) == 0, "the see-through face is drawn on");
+        }
+        const int wanted = shape.outside == Outside::Transparent ? 0 : 255;
         for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
             QVERIFY2(qAlpha(image.pixel(corner)) == wanted,
                      qPrintable(QString("corner %1,%2 alpha %3")
@@ -281,7 +295,7 @@ private slots:
 
         const int w = twice.width();
         const int h = twice.height();
-        const int wanted = expectedSets().value(set) == Outside::Transparent ? 0 : 255;
+        const int wanted = expectedSets().value(set).outside == Outside::Transparent ? 0 : 255;
         for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
             QCOMPARE(qAlpha(twice.pixel(corner)), wanted);
         }
