@@ -47,9 +47,9 @@ QFont separateFont(const QFont& chosen)
 }
 
 // The style at the size and in the colour chosen, its own where none was.
-render::LibraryStyle styledAsChosen(const styles::StyleSpec& spec, const ButtonChoices& choices)
+render::LibraryStyle styledAsChosen(const styles::StyleSpec& entry, const ButtonChoices& choices)
 {
-    render::LibraryStyle style = render::LibraryStyle::own(spec);
+    render::LibraryStyle style = render::LibraryStyle::own(entry);
     if (choices.buttonSize) {
         if (choices.buttonSize->width() > 0) {
             style.size.setWidth(choices.buttonSize->width());
@@ -177,16 +177,16 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     // A style of the library's table is drawn by its painter; any other
     // picture, in a set folder or not, is taken as it is.
     const QFileInfo place(path);
-    const styles::StyleSpec* spec =
+    const styles::StyleSpec* entry =
         choices.background.isEmpty() ? styles::findStyle(place.dir().dirName(), place.fileName()) : nullptr;
-    if (!spec && choices.reshapesBackground()) {
+    if (!entry && choices.reshapesBackground()) {
         return Refusal{path, QStringLiteral("a picture keeps its own size and colour: size, tint and fit "
                                             "grow are for the library's styles")};
     }
     render::ButtonDesign design;
     design.background = picture.image;
-    if (spec) {
-        design.style = styledAsChosen(*spec, choices);
+    if (entry) {
+        design.style = styledAsChosen(*entry, choices);
     } else if (choices.background.isEmpty()) {
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);

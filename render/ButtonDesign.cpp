@@ -5,15 +5,15 @@
 
 namespace render {
 
-LibraryStyle LibraryStyle::own(const styles::StyleSpec& spec)
+LibraryStyle LibraryStyle::own(const styles::StyleSpec& entry)
 {
-    return {&spec, QSize(spec.width, spec.height), QColor::fromRgb(spec.color)};
+    return {&entry, QSize(entry.width, entry.height), QColor::fromRgb(entry.color)};
 }
 
 bool LibraryStyle::isOwnLook() const
 {
-    return spec && size == QSize(spec->width, spec->height) &&
-           tint.rgb() == QColor::fromRgb(spec->color).rgb();
+    return entry && size == QSize(entry->width, entry->height) &&
+           tint.rgb() == QColor::fromRgb(entry->color).rgb();
 }
 
 QFont ButtonDesign::defaultCaptionFont()

@@ -20,12 +20,12 @@ namespace render {
 // it in pixels at 1x, and the colour of its body.
 struct LibraryStyle
 {
-    const styles::StyleSpec* spec = nullptr;
+    const styles::StyleSpec* entry = nullptr;
     QSize size;
     QColor tint;
 
     // At its own size and in its own colour: the library's own picture.
-    static LibraryStyle own(const styles::StyleSpec& spec);
+    static LibraryStyle own(const styles::StyleSpec& entry);
     bool isOwnLook() const;
     bool operator==(const LibraryStyle& other) const = default;
 };

@@ -118,7 +118,7 @@ ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
 {
     const LibraryStyle& style = *design.style;
     const auto draw = [&](int scale) {
-        return styles::paintStyle(*style.spec,
+        return styles::paintStyle(*style.entry,
                                   {design.background.size(), style.tint, scale, state, lightCaption(design)});
     };
     design.background = draw(1);
@@ -201,7 +201,7 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
 
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
-    if (design.style && design.style->spec && state != ButtonState::Normal) {
+    if (design.style && design.style->entry && state != ButtonState::Normal) {
         return renderStyleState(design, state, scale);
     }
     switch (state) {

@@ -32,8 +32,8 @@ CaptionExtent captionExtent(const ButtonDesign& design)
 
 QMargins padding(const ButtonDesign& design, const QSize& size)
 {
-    return design.style && design.style->spec ? styles::captionPadding(*design.style->spec, size)
-                                              : QMargins();
+    return design.style && design.style->entry ? styles::captionPadding(*design.style->entry, size)
+                                               : QMargins();
 }
 
 // Whether the caption stands inside the background with the style's padding.
@@ -50,8 +50,8 @@ ButtonDesign withStyleDrawn(ButtonDesign design, const QSize& size, DoubleSize d
 {
     const LibraryStyle& style = *design.style;
     const auto draw = [&](int scale) {
-        return drawings ? drawings->draw(*style.spec, size, style.tint, scale)
-                        : styles::paintStyle(*style.spec, {size, style.tint, scale});
+        return drawings ? drawings->draw(*style.entry, size, style.tint, scale)
+                        : styles::paintStyle(*style.entry, {size, style.tint, scale});
     };
     design.background = draw(1);
     design.background2x = doubleSize == DoubleSize::Drawn ? draw(2) : QImage();
@@ -72,7 +72,7 @@ ButtonDesign shrunk(ButtonDesign design, const QSize& size)
 
 QSize grownSize(const ButtonDesign& design)
 {
-    if (!design.style || !design.style->spec) {
+    if (!design.style || !design.style->entry) {
         return design.background.size();
     }
     const QSize chosen = design.style->size;
@@ -106,7 +106,7 @@ QImage StyleDrawings::draw(const styles::StyleSpec& style, const QSize& size, co
 
 ButtonDesign fittedDesign(ButtonDesign design, DoubleSize doubleSize, StyleDrawings* drawings)
 {
-    if (design.style && design.style->spec) {
+    if (design.style && design.style->entry) {
         const QSize size = design.fit == Fit::Grow ? grownSize(design) : design.style->size;
         if (design.fit == Fit::Shrink) {
             design = shrunk(std::move(design), size);

@@ -122,8 +122,8 @@ void DesignSession::chooseStyle(int index)
         // A style of the library's table is also known by its painter; any
         // other picture of a set folder is a plain picture.
         const QString set = QDir(m_styleFolder).dirName();
-        const styles::StyleSpec* spec = styles::findStyle(set, m_styles.at(chosen));
+        const styles::StyleSpec* entry = styles::findStyle(set, m_styles.at(chosen));
         setBackground(loaded.image, twice, library::styleSource(set, m_styles.at(chosen)),
-                      spec ? std::optional(render::LibraryStyle::own(*spec)) : std::nullopt);
+                      entry ? std::optional(render::LibraryStyle::own(*entry)) : std::nullopt);
     }
 }

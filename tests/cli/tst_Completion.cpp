@@ -65,9 +65,9 @@ QStringList sorted(QStringList list)
 QStringList longNames(bool (*wanted)(const cli::OptionSpec&))
 {
     QStringList names;
-    for (const cli::OptionSpec& spec : cli::optionTable()) {
-        if (wanted(spec)) {
-            names.append(QStringLiteral("--") + QLatin1String(spec.name));
+    for (const cli::OptionSpec& row : cli::optionTable()) {
+        if (wanted(row)) {
+            names.append(QStringLiteral("--") + QLatin1String(row.name));
         }
     }
     return names;
@@ -96,14 +96,14 @@ private slots:
     // takes it for.
     void takesValuesWhereTheTableDoes()
     {
-        for (const cli::OptionSpec& spec : cli::optionTable()) {
-            QStringList typed{QStringLiteral("--") + QLatin1String(spec.name), QStringLiteral("--")};
-            if (spec.shortName != 0) {
-                typed.first() = QStringLiteral("-") + QLatin1Char(spec.shortName);
+        for (const cli::OptionSpec& row : cli::optionTable()) {
+            QStringList typed{QStringLiteral("--") + QLatin1String(row.name), QStringLiteral("--")};
+            if (row.shortName != 0) {
+                typed.first() = QStringLiteral("-") + QLatin1Char(row.shortName);
             }
             const QStringList got = offered(typed, m_folder.path());
             const bool offersOptions = got.contains(QStringLiteral("--line"));
-            QVERIFY2(offersOptions != spec.takesValue, qPrintable(typed.join(' ') + ": " + got.join(' ')));
+            QVERIFY2(offersOptions != row.takesValue, qPrintable(typed.join(' ') + ": " + got.join(' ')));
         }
     }
 
@@ -111,12 +111,12 @@ private slots:
     // word of its own, after --option=, and after a unique start of its name.
     void offersTheValuesOfTheTable()
     {
-        for (const cli::OptionSpec& spec : cli::optionTable()) {
-            const QStringList values = spec.values();
+        for (const cli::OptionSpec& row : cli::optionTable()) {
+            const QStringList values = row.values();
             if (values.isEmpty()) {
                 continue;
             }
-            const QString option = QStringLiteral("--") + QLatin1String(spec.name);
+            const QString option = QStringLiteral("--") + QLatin1String(row.name);
             QCOMPARE(offered({option, ""}, m_folder.path()), sorted(values));
             // The cursor right after the '=', which is then the word it is in.
             QCOMPARE(offered({option, "="}, m_folder.path()), sorted(values));

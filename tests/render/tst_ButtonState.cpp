@@ -106,10 +106,10 @@ QStringList libraryStyles()
     return paths;
 }
 
-ButtonDesign styledDesign(const styles::StyleSpec& spec, const QColor& color)
+ButtonDesign styledDesign(const styles::StyleSpec& entry, const QColor& color)
 {
     ButtonDesign design = designOn(QImage(), color);
-    design.style = render::LibraryStyle::own(spec);
+    design.style = render::LibraryStyle::own(entry);
     return render::fittedDesign(design);
 }
 
@@ -306,9 +306,9 @@ private slots:
     void styleStatesComeFromThePainter()
     {
         QFETCH(int, index);
-        const styles::StyleSpec& spec = styles::styleTable()[std::size_t(index)];
+        const styles::StyleSpec& entry = styles::styleTable()[std::size_t(index)];
         for (const QColor color : {QColor(Qt::black), QColor(Qt::white)}) {
-            ButtonDesign bare = styledDesign(spec, color);
+            ButtonDesign bare = styledDesign(entry, color);
             bare.lines.fill(QString());
             const QImage normal = argb(render::renderButtonState(bare, ButtonState::Normal));
             const QImage hover = argb(render::renderButtonState(bare, ButtonState::Hover));
@@ -321,7 +321,7 @@ private slots:
             }
             QVERIFY(withoutColour(argb(render::renderButtonState(bare, ButtonState::Disabled))));
 
-            const ButtonDesign design = styledDesign(spec, color);
+            const ButtonDesign design = styledDesign(entry, color);
             const double contrast = captionContrast(design, ButtonState::Normal);
             if (contrast >= 3.0) {
                 for (const ButtonState state : {ButtonState::Hover, ButtonState::Pressed}) {

@@ -93,10 +93,10 @@ void tst_RenderButton::matchesFixture()
 
     // A library style drawn by its painter at its own size and colour gives
     // the same button, byte for byte.
-    if (const styles::StyleSpec* spec = styles::findStyle(fixture.set, fixture.style)) {
+    if (const styles::StyleSpec* entry = styles::findStyle(fixture.set, fixture.style)) {
         render::ButtonDesign styled = design;
         styled.background = QImage();
-        styled.style = render::LibraryStyle::own(*spec);
+        styled.style = render::LibraryStyle::own(*entry);
         styled = render::fittedDesign(styled);
         const QImage drawn = render::renderButton(styled);
         QCOMPARE(drawn.format(), button.format());

@@ -90,12 +90,12 @@ private slots:
         QCOMPARE(size, render::grownSize(design));
         QCOMPARE(size.width() > chosen.width(), wider);
         QCOMPARE(size.height() > chosen.height(), taller);
-        const QMargins padding = styles::captionPadding(*design.style->spec, size);
+        const QMargins padding = styles::captionPadding(*design.style->entry, size);
         QVERIFY(widestLine(design) <= size.width() - padding.left() - padding.right());
         QVERIFY(!clipped(fitted));
         QCOMPARE(fitted.background2x.size(), size * 2);
         // What it draws is the style at that size, and fitting again changes nothing.
-        QCOMPARE(fitted.background, styles::paintStyle(*design.style->spec, {size, design.style->tint, 1}));
+        QCOMPARE(fitted.background, styles::paintStyle(*design.style->entry, {size, design.style->tint, 1}));
         QVERIFY(render::fittedDesign(fitted) == fitted);
     }
 
@@ -129,7 +129,7 @@ private slots:
         const qreal points = fitted.font.pointSizeF();
         QCOMPARE(points < design.font.pointSizeF(), shrinks);
         QVERIFY(points >= render::smallestShrunkPointSize);
-        const QMargins padding = styles::captionPadding(*design.style->spec, QSize(140, 36));
+        const QMargins padding = styles::captionPadding(*design.style->entry, QSize(140, 36));
         const bool inside = widestLine(fitted) <= 140 - padding.left() - padding.right();
         QCOMPARE(inside, fits);
         if (fits && shrinks) {

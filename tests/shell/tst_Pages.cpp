@@ -117,7 +117,7 @@ void tst_Pages::sessionKnowsTheLibraryStyle()
     session.chooseSet(QStringLiteral("Glass"));
     QCOMPARE(session.styles(), (QStringList{"Blue", "Mine"}));
     QVERIFY(session.design().style);
-    QCOMPARE(session.design().style->spec,
+    QCOMPARE(session.design().style->entry,
              styles::findStyle(QStringLiteral("Glass"), QStringLiteral("Blue")));
     QVERIFY(session.design().style->isOwnLook());
     session.chooseStyle(1);
