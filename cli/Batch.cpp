@@ -9,6 +9,7 @@
 #include "cli/InFlightRows.h"
 #include "cli/InputFiles.h"
 #include "cli/OutputFolder.h"
+#include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
 
@@ -23,29 +24,6 @@ namespace {
 // Rows in flight per thread: enough to keep every thread busy, few enough
 // that memory does not grow with the batch.
 constexpr int rowsPerThread = 32;
-
-// One worker: writes row after row until none is left, or until the batch is
-// interrupted, when it stops the others too.
-void writeRows(InFlightRows& rows, const Invocation& run, const Interruption& interruption)
-{
-    // One per thread: what it keeps is exact, so warnings do not depend on
-    // which thread measured which row.
-    CaptionWarnings warnings;
-    while (const auto taken = rows.next()) {
-        if (interruption.requested()) {
-            rows.close(true);
-            return;
-        }
-        BatchJob& job = taken->job;
-        if (job.design) {
-            job.refusal = writeButtonFiles(*job.design, job.base, run.extension, run.outputs);
-            if (!job.refusal) {
-                job.warnings = warnings.of(*job.design);
-            }
-        }
-        rows.finished(*taken);
-    }
-}
 
 // A row as read: its design, or why it has none. Designs are made on the
 // reading thread, so each picture is read once.
@@ -119,7 +97,7 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
         // thread waits for the others between rows.
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&] { writeRows(inFlight, run, interruption); });
+            workers.emplace_back([&] { writeRows(inFlight, run.extension, run.outputs, interruption); });
         }
         for (bool more = true; more && !interruption.requested();) {
             if (inFlight.full()) {

@@ -8,6 +8,7 @@
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
+#include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StagedWebSet.h"
 #include "converter/Failure.h"
@@ -57,31 +58,6 @@ std::optional<Refusal> unreplaceable(const QString& path)
         return Refusal{path, QString::fromStdString(failure.what())};
     }
     return std::nullopt;
-}
-
-// One worker: draws, encodes and stages button after button until none is
-// left, or until the set is interrupted, when it stops the others too.
-void drawRows(InFlightRows& rows, const Interruption& interruption)
-{
-    const OutputSet outputs = webOutputs();
-    // One per thread: what it keeps is exact, so warnings do not depend on
-    // which thread measured which row.
-    CaptionWarnings warnings;
-    while (const auto taken = rows.next()) {
-        if (interruption.requested()) {
-            rows.close(true);
-            return;
-        }
-        BatchJob& job = taken->job;
-        if (job.design) {
-            job.refusal = writeButtonFiles(*job.design, job.base, QStringLiteral(".png"), outputs);
-            if (!job.refusal) {
-                job.warnings = warnings.of(*job.design);
-            }
-            job.design.reset(); // its pictures and font are no longer needed
-        }
-        rows.finished(*taken);
-    }
 }
 
 // What is said of the rows, in their order, once the set is written or not:
@@ -197,11 +173,12 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     };
 
     const int threads = run.threads();
+    const OutputSet outputs = webOutputs();
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&] { drawRows(inFlight, interruption); });
+            workers.emplace_back([&] { writeRows(inFlight, QStringLiteral(".png"), outputs, interruption); });
         }
         const auto add = [&](BatchJob job) {
             while (inFlight.full()) {

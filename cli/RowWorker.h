@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2027 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "cli/ButtonFiles.h"
+#include "cli/InFlightRows.h"
+#include "cli/Interruption.h"
+
+#include <QString>
+
+namespace cli {
+
+// One worker of a batch or a web set: writes row after row until none is
+// left, or until the run is interrupted, when it stops the others too.
+void writeRows(InFlightRows& rows, const QString& extension, const OutputSet& outputs,
+               const Interruption& interruption);
+
+} // namespace cli
