@@ -4,11 +4,14 @@
 #include "styles/Textures.h"
 
 #include "styles/Noise.h"
+#include "styles/NoiseRows.h"
+#include "styles/RowBands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace styles {
 
@@ -47,31 +50,86 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-// Where a pixel of a surface drawn at some scale lies on the 1x surface: x and
-// y are its centre in 1x pixel coordinates (exactly the pixel's own at scale 1),
-// cellX and cellY the 1x pixel it falls in, for patterns that come in whole
-// pixels (threads). Per-pixel grain uses grainX and grainY, the pixel itself,
-// so a larger drawing gets finer grain rather than bigger specks.
-struct Sample
+// Where the pixels of a surface drawn at some scale lie on the 1x surface,
+// column by column and row by row: x and y are a pixel's centre in 1x pixel
+// coordinates (exactly the pixel's own at scale 1), cellX and cellY the 1x
+// pixel it falls in, for patterns that come in whole pixels (threads).
+// Per-pixel grain takes the device pixel itself, so a larger drawing gets
+// finer grain rather than bigger specks.
+struct SurfaceGrid
 {
-    double x, y;
-    int cellX, cellY;
-    int grainX, grainY;
+    std::vector<double> x, y;
+    std::vector<int> cellX, cellY;
+
+    explicit SurfaceGrid(const SurfaceSize& size)
+    {
+        const int scale = size.scale;
+        for (int column = 0; column < size.width * scale; ++column) {
+            x.push_back((column + 0.5) / scale - 0.5);
+            cellX.push_back(column / scale);
+        }
+        for (int row = 0; row < size.height * scale; ++row) {
+            y.push_back((row + 0.5) / scale - 0.5);
+            cellY.push_back(row / scale);
+        }
+    }
+
+    int width() const { return static_cast<int>(x.size()); }
 };
 
-using PixelFunction = std::function<Rgb(const Sample&)>;
+// f of every value: a noise coordinate for each column or row.
+template <typename Values, typename Function> std::vector<double> each(const Values& values, Function f)
+{
+    std::vector<double> result;
+    result.reserve(values.size());
+    for (const auto value : values) {
+        result.push_back(f(value));
+    }
+    return result;
+}
 
-QImage fill(const SurfaceSize& size, const PixelFunction& pixel)
+// Noise::fractal and Noise::smooth of (along x, along y) for a whole row.
+NoiseRows fractalRows(const Noise& noise, const std::vector<double>& alongX,
+                      const std::vector<double>& alongY, int octaves)
+{
+    return {noise, NoiseAxis(alongX, octaves, 17.3), NoiseAxis(alongY, octaves, 5.9),
+            NoiseRows::Kind::Fractal};
+}
+
+NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX, const std::vector<double>& alongY)
+{
+    return {noise, NoiseAxis(alongX, 1, 17.3), NoiseAxis(alongY, 1, 5.9), NoiseRows::Kind::Smooth};
+}
+
+// One noise term's values along the row being drawn.
+struct RowValues
+{
+    const NoiseRows& rows;
+    std::vector<double> values;
+
+    RowValues(const NoiseRows& noiseRows, int width) : rows(noiseRows), values(std::size_t(width)) {}
+    const std::vector<double>& at(int y)
+    {
+        rows.row(y, values);
+        return values;
+    }
+};
+
+// Draws a surface a row at a time; row(y, line) fills one scan line. Rows are
+// independent, so large surfaces are drawn in bands on several threads.
+using RowFunction = std::function<void(int y, QRgb* line)>;
+
+QImage fill(const SurfaceSize& size, const RowFunction& row)
 {
     const int scale = size.scale;
     QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const Sample at{(x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5, x / scale, y / scale, x, y};
-            line[x] = pack(pixel(at));
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    forEachRowBand(image.height(), image.width(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            row(y, reinterpret_cast<QRgb*>(bits + y * stride));
         }
-    }
+    });
     return image;
 }
 
@@ -79,17 +137,30 @@ QImage fill(const SurfaceSize& size, const PixelFunction& pixel)
 // fine fibres running along the board.
 QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
 {
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        const double bend = 9.0 * noise.fractal(x / 70.0, y / 22.0, 4);
-        const double ring = (y + bend + 0.08 * x) * ringsPerPixel;
-        const double phase = ring - std::floor(ring);
-        const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
-        const double fibre = noise.smooth(x / 9.0 + 100, y * 1.3) - 0.5;
-        const double cloud = noise.fractal(x / 40.0 + 50, y / 12.0, 3);
-        Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloud - 0.5));
-        return scaled(c, 1.0 + 0.10 * fibre);
+    const SurfaceGrid grid(size);
+    const NoiseRows bends = fractalRows(noise, each(grid.x, [](double x) { return x / 70.0; }),
+                                        each(grid.y, [](double y) { return y / 22.0; }), 4);
+    const NoiseRows fibres = smoothRows(noise, each(grid.x, [](double x) { return x / 9.0 + 100; }),
+                                        each(grid.y, [](double y) { return y * 1.3; }));
+    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
+                                         each(grid.y, [](double y) { return y / 12.0; }), 3);
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues bend(bends, grid.width());
+        RowValues fibre(fibres, grid.width());
+        RowValues cloud(clouds, grid.width());
+        const auto& bendAt = bend.at(row);
+        const auto& fibreAt = fibre.at(row);
+        const auto& cloudAt = cloud.at(row);
+        const double y = grid.y[std::size_t(row)];
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
+            const double phase = ring - std::floor(ring);
+            const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
+            const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
+            line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
+        }
     });
 }
 
@@ -98,23 +169,45 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
     const Rgb stone = rgb(0xf5f3ef);
     const Rgb cloud = rgb(0xdcd8d2);
     const Rgb vein = rgb(0x8a9098);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Veins run on a slant and are pushed about by turbulence: a soft grey
-        // halo round a thin dark core, plus faint hairlines.
-        const double t = x * 0.014 + y * 0.035 + 1.8 * noise.fractal(x / 32.0, y / 32.0, 6);
-        const double across = std::abs(std::sin(t * std::numbers::pi));
-        const double halo = std::pow(1.0 - across, 2.5);
-        const double core = std::pow(1.0 - across, 40.0);
-        const double hair = std::pow(
-            1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * noise.fractal(x / 15.0 + 9, y / 15.0, 4)) *
-                                    std::numbers::pi)),
-            60.0);
-        Rgb c = lerp(stone, cloud, 1.6 * (noise.fractal(x / 35.0 + 40, y / 20.0, 4) - 0.35));
-        c = lerp(c, vein, 0.28 * halo + 0.4 * core + 0.18 * hair);
-        return c;
+    const SurfaceGrid grid(size);
+    const NoiseRows turbulence = fractalRows(noise, each(grid.x, [](double x) { return x / 32.0; }),
+                                             each(grid.y, [](double y) { return y / 32.0; }), 6);
+    const NoiseRows hairBends = fractalRows(noise, each(grid.x, [](double x) { return x / 15.0 + 9; }),
+                                            each(grid.y, [](double y) { return y / 15.0; }), 4);
+    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
+                                         each(grid.y, [](double y) { return y / 20.0; }), 4);
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues turbulent(turbulence, grid.width());
+        RowValues hairBend(hairBends, grid.width());
+        RowValues clouded(clouds, grid.width());
+        const auto& turbulentAt = turbulent.at(row);
+        const auto& hairBendAt = hairBend.at(row);
+        const auto& cloudAt = clouded.at(row);
+        const double y = grid.y[std::size_t(row)];
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            // Veins run on a slant and are pushed about by turbulence: a soft
+            // grey halo round a thin dark core, plus faint hairlines.
+            const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
+            const double across = std::abs(std::sin(t * std::numbers::pi));
+            const double halo = std::pow(1.0 - across, 2.5);
+            const double core = std::pow(1.0 - across, 40.0);
+            const double hair = std::pow(
+                1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi)),
+                60.0);
+            Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
+            c = lerp(c, vein, 0.28 * halo + 0.4 * core + 0.18 * hair);
+            line[column] = pack(c);
+        }
     });
+}
+
+// The per-pixel grain of a device pixel, a lattice value; rowHash is the
+// noise's hash of the pixel's row.
+double grainAt(int column, std::uint32_t rowHash)
+{
+    return Noise::latticeInRow(column, rowHash);
 }
 
 QImage granite(const SurfaceSize& size, const Noise& noise)
@@ -123,17 +216,27 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     const Rgb feldspar = rgb(0xcfab9c);
     const Rgb mica = rgb(0x5a5450);
     const Rgb quartz = rgb(0xeeece8);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Crystals a few pixels across; dark mica sparse, so a caption reads.
-        // Each layer is sampled on its own slant so no grid shows through.
-        const double u = x * 0.8 + y * 0.6;
-        const double v = y * 0.8 - x * 0.6;
-        Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, noise.smooth(x / 3.6, y / 3.6)));
-        c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
-        c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
-        return scaled(c, 0.96 + 0.08 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
+                                          each(grid.y, [](double y) { return y / 3.6; }));
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues crystal(crystals, grid.width());
+        const auto& crystalAt = crystal.at(row);
+        const double y = grid.y[std::size_t(row)];
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            // Crystals a few pixels across; dark mica sparse, so a caption
+            // reads. Each layer is sampled on its own slant so no grid shows
+            // through; the slanted ones cannot share work along a row.
+            const double u = x * 0.8 + y * 0.6;
+            const double v = y * 0.8 - x * 0.6;
+            Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
+            c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
+            c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
+            line[column] = pack(scaled(c, 0.96 + 0.08 * grainAt(column, grainRow)));
+        }
     });
 }
 
@@ -141,14 +244,23 @@ QImage slate(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb dark = rgb(0x3c4650);
     const Rgb light = rgb(0x64707c);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        const double layers = noise.fractal(x / 60.0, y / 5.0, 5);
-        const double cleft = smoothstep(0.62, 0.7, noise.fractal(x / 90.0 + 30, y / 3.0, 2));
-        Rgb c = lerp(dark, light, 0.2 + 0.8 * layers);
-        c = lerp(c, rgb(0x8090a0), 0.25 * cleft);
-        return scaled(c, 0.95 + 0.1 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows layering = fractalRows(noise, each(grid.x, [](double x) { return x / 60.0; }),
+                                           each(grid.y, [](double y) { return y / 5.0; }), 5);
+    const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
+                                         each(grid.y, [](double y) { return y / 3.0; }), 2);
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues layers(layering, grid.width());
+        RowValues cleft(clefts, grid.width());
+        const auto& layersAt = layers.at(row);
+        const auto& cleftAt = cleft.at(row);
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
+            c = lerp(c, rgb(0x8090a0), 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
+            line[column] = pack(scaled(c, 0.95 + 0.1 * grainAt(column, grainRow)));
+        }
     });
 }
 
@@ -165,35 +277,61 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
     const Rgb warp = rgb(0x2e4f80);
     const Rgb worn = rgb(0x6484b4);
     const Rgb weft = rgb(0x8ea2c2);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // 3/1 twill: the indigo warp runs over three weft threads, shifted one
-        // per row, which gives the fine diagonal of denim.
-        const bool warpOnTop = ((at.cellX + at.cellY) % 4) != 0;
-        const double fade = noise.fractal(x / 45.0, y / 18.0, 4);
-        const double slub = noise.smooth(x * 0.9, y / 12.0);
-        Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fade - 0.35) + 0.3 * slub) : lerp(weft, warp, 0.2 * slub);
-        return scaled(c, 0.93 + 0.14 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows fading = fractalRows(noise, each(grid.x, [](double x) { return x / 45.0; }),
+                                         each(grid.y, [](double y) { return y / 18.0; }), 4);
+    const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
+                                       each(grid.y, [](double y) { return y / 12.0; }));
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues fade(fading, grid.width());
+        RowValues slub(slubs, grid.width());
+        const auto& fadeAt = fade.at(row);
+        const auto& slubAt = slub.at(row);
+        const int cellY = grid.cellY[std::size_t(row)];
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            // 3/1 twill: the indigo warp runs over three weft threads, shifted
+            // one per row, which gives the fine diagonal of denim.
+            const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
+            const Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i])
+                                    : lerp(weft, warp, 0.2 * slubAt[i]);
+            line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
+        }
     });
 }
 
 QImage linen(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb thread = rgb(0xddd0b4);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Plain weave: over one, under one.
-        const int cell = 2;
-        const int column = at.cellX / cell;
-        const int row = at.cellY / cell;
-        const bool warpOnTop = ((column + row) % 2) == 0;
-        const double slub =
-            warpOnTop ? noise.smooth(column * 3.1, y / 14.0) : noise.smooth(x / 14.0, row * 3.1 + 50);
-        const double shade = warpOnTop ? threadShade(x, cell) : threadShade(y, cell) * 0.93;
-        Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
-        return scaled(c, 0.96 + 0.08 * noise.fractal(x / 30.0, y / 30.0, 3));
+    // Plain weave: over one, under one, each thread two 1x pixels wide.
+    const int cell = 2;
+    const SurfaceGrid grid(size);
+    const auto threadOf = [&](int at) { return double(at / cell); };
+    const NoiseRows warpSlubs = smoothRows(noise, each(grid.cellX, [&](int x) { return threadOf(x) * 3.1; }),
+                                           each(grid.y, [](double y) { return y / 14.0; }));
+    const NoiseRows weftSlubs = smoothRows(noise, each(grid.x, [](double x) { return x / 14.0; }),
+                                           each(grid.cellY, [&](int y) { return threadOf(y) * 3.1 + 50; }));
+    const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
+                                             each(grid.y, [](double y) { return y / 30.0; }), 3);
+    const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues warpSlub(warpSlubs, grid.width());
+        RowValues weftSlub(weftSlubs, grid.width());
+        RowValues uneven(unevenness, grid.width());
+        const auto& warpSlubAt = warpSlub.at(row);
+        const auto& weftSlubAt = weftSlub.at(row);
+        const auto& unevenAt = uneven.at(row);
+        const int threadRow = grid.cellY[std::size_t(row)] / cell;
+        const double weftShade = threadShade(grid.y[std::size_t(row)], cell) * 0.93;
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
+            const double slub = warpOnTop ? warpSlubAt[i] : weftSlubAt[i];
+            const double shade = warpOnTop ? warpShade[i] : weftShade;
+            const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
+            line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
+        }
     });
 }
 
@@ -220,21 +358,32 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
     case Texture::None:
         break;
     }
-    return fill(size, [](const Sample&) { return Rgb{128, 128, 128}; });
+    return fill(size,
+                [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
 }
 
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     const Rgb color{double(base.red()), double(base.green()), double(base.blue())};
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Long streaks along x; each row its own, with a faint fine sparkle.
-        const double streak = noise.fractal(x / 80.0, y * 1.7, 3) - 0.5;
-        const double hair = noise.smooth(x / 6.0, y * 2.3 + 300) - 0.5;
-        const double sparkle = noise.lattice(at.grainX, at.grainY) - 0.5;
-        return scaled(color, 1.0 + 0.16 * streak + 0.08 * hair + 0.03 * sparkle);
+    const SurfaceGrid grid(size);
+    // Long streaks along x; each row its own, with a faint fine sparkle.
+    const NoiseRows streaks = fractalRows(noise, each(grid.x, [](double x) { return x / 80.0; }),
+                                          each(grid.y, [](double y) { return y * 1.7; }), 3);
+    const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
+                                       each(grid.y, [](double y) { return y * 2.3 + 300; }));
+    return fill(size, [&](int row, QRgb* line) {
+        RowValues streak(streaks, grid.width());
+        RowValues hair(hairs, grid.width());
+        const auto& streakAt = streak.at(row);
+        const auto& hairAt = hair.at(row);
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double sparkle = grainAt(column, grainRow) - 0.5;
+            line[column] = pack(
+                scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) + 0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
+        }
     });
 }
 
@@ -245,18 +394,23 @@ QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tin
     const double from = std::clamp(lightness(rgb(own.rgb())), 0.01, 0.99);
     const double to = lightness(target);
     QImage result = surface.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            const double level = lightness(rgb(line[x]));
-            const double mapped =
-                level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
-            const Rgb c = mapped >= to
-                              ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
-                              : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
-            line[x] = pack(c);
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    const int width = result.width();
+    forEachRowBand(result.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                const double level = lightness(rgb(line[x]));
+                const double mapped =
+                    level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
+                const Rgb c = mapped >= to
+                                  ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
+                                  : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
+                line[x] = pack(c);
+            }
         }
-    }
+    });
     return result;
 }
 
