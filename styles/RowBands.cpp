@@ -13,7 +13,7 @@ namespace styles {
 namespace {
 
 // Below this many pixels a band costs less than handing it to another thread.
-constexpr long long pixelsPerBand = 16 * 1024;
+constexpr long long pixelsPerBand = 2 * 1024;
 
 // More bands than threads, so that a thread the system holds back leaves its
 // share to the others.

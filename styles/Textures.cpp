@@ -38,9 +38,24 @@ Rgb scaled(const Rgb& c, double f)
     return {c.r * f, c.g * f, c.b * f};
 }
 
+// std::lround(v) clamped to 0..255, without the library call: this runs for
+// every channel of every pixel. Cutting off at 0 and 255 first keeps the
+// conversion to int in range; v - whole is exact, so halves round away from
+// zero as lround's do.
+int channel(double v)
+{
+    if (!(v >= 0.5)) {
+        return 0;
+    }
+    if (v >= 254.5) {
+        return 255;
+    }
+    const int whole = static_cast<int>(v);
+    return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 QRgb pack(const Rgb& c)
 {
-    auto channel = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
     return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
