@@ -152,14 +152,14 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 220));
 }
 
-void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, std::uint32_t seed)
+void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, const QImage& grain)
 {
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 60);
 
-    p.fillPath(body, surfaceBrush(makeBrushedGrain(base, {size.width(), size.height(), scale}, seed), scale));
+    p.fillPath(body, surfaceBrush(grain, scale));
 
     // Broad soft reflections of a brushed surface: bright above, a dip below
     // the middle, a lift at the bottom edge.
@@ -252,17 +252,12 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& style, const QColor& tint,
-                  std::uint32_t seed)
+void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surface)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70);
-    QImage surface = makeTexture(style.texture, {size.width(), size.height(), scale}, seed);
-    if (tint.rgb() != QColor::fromRgb(style.color).rgb()) {
-        surface = tintedSurface(surface, QColor::fromRgb(style.color), tint);
-    }
     p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
@@ -280,6 +275,64 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& st
     outline(p, body, QColor(0, 0, 0, 170));
 }
 
+// The surface a metal or a texture lays on its body, drawn before the body
+// is painted; a null image for the other finishes.
+QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base)
+{
+    const SurfaceSize size{drawing.size.width(), drawing.size.height(), drawing.scale};
+    const std::uint32_t seed = seedFor(style.name);
+    switch (style.finish) {
+    case Finish::Metal:
+        return makeBrushedGrain(base, size, seed);
+    case Finish::Texture: {
+        const QImage surface = makeTexture(style.texture, size, seed);
+        const QColor own = QColor::fromRgb(style.color);
+        return base.rgb() == own.rgb() ? surface : tintedSurface(surface, own, base);
+    }
+    default:
+        return {};
+    }
+}
+
+void paintFinish(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing, const QColor& base,
+                 const QImage& surface)
+{
+    const QSize size = drawing.size;
+    const bool pressed = drawing.state == StyleState::Pressed;
+    switch (style.finish) {
+    case Finish::Gel:
+        paintGel(p, size, base);
+        break;
+    case Finish::Glass:
+        paintGlass(p, size, base);
+        break;
+    case Finish::Metal:
+        paintMetal(p, size, drawing.scale, base, surface);
+        break;
+    case Finish::Bevel:
+        paintBevel(p, size, base, pressed);
+        break;
+    case Finish::Flat:
+        paintFlat(p, size, base, pressed);
+        break;
+    case Finish::Pill:
+        paintPill(p, size, base);
+        break;
+    case Finish::Texture:
+        paintTexture(p, size, drawing.scale, surface);
+        break;
+    case Finish::Outline:
+        paintOutline(p, size, base, pressed);
+        break;
+    case Finish::Round:
+        paintRound(p, size, base, pressed);
+        break;
+    case Finish::Raised:
+        paintRaised(p, size, base, pressed);
+        break;
+    }
+}
+
 } // namespace
 
 StyleDrawing ownDrawing(const StyleSpec& style, int scale)
@@ -291,9 +344,10 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
     // a 2x picture is the same button drawn at twice the resolution.
-    const QSize size = drawing.size;
     const int scale = drawing.scale;
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    const QImage surface = surfaceFor(style, drawing, base);
+    QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -301,40 +355,7 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = stateColor(drawing.tint.toRgb(), drawing);
-        const std::uint32_t seed = seedFor(style.name);
-        switch (style.finish) {
-        case Finish::Gel:
-            paintGel(p, size, base);
-            break;
-        case Finish::Glass:
-            paintGlass(p, size, base);
-            break;
-        case Finish::Metal:
-            paintMetal(p, size, scale, base, seed);
-            break;
-        case Finish::Bevel:
-            paintBevel(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Flat:
-            paintFlat(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Pill:
-            paintPill(p, size, base);
-            break;
-        case Finish::Texture:
-            paintTexture(p, size, scale, style, base, seed);
-            break;
-        case Finish::Outline:
-            paintOutline(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Round:
-            paintRound(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Raised:
-            paintRaised(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        }
+        paintFinish(p, style, drawing, base, surface);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
