@@ -179,6 +179,21 @@ QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, do
     });
 }
 
+// How much of a marble vein shows at a pixel, from its distances (0 on the
+// line, 1 between lines) to a vein and a hairline: 0.28 halo + 0.4 core +
+// 0.18 hair. The steep powers are left out where they are too small to change
+// the sum's double at all, which spares most of the pow calls: a core under
+// 0.35 is less than 2^-54 of the halo; a hair under 0.45 is less than 2^-54
+// of a sum above 1e-5.
+double veinWeight(double away, double hairAway)
+{
+    const double halo = std::pow(away, 2.5);
+    const double core = away < 0.35 ? 0.0 : std::pow(away, 40.0);
+    const double body = 0.28 * halo + 0.4 * core;
+    const double hair = hairAway < 0.45 && body > 1e-5 ? 0.0 : std::pow(hairAway, 60.0);
+    return body + 0.18 * hair;
+}
+
 QImage marble(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb stone = rgb(0xf5f3ef);
@@ -205,14 +220,12 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
             // Veins run on a slant and are pushed about by turbulence: a soft
             // grey halo round a thin dark core, plus faint hairlines.
             const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
-            const double across = std::abs(std::sin(t * std::numbers::pi));
-            const double halo = std::pow(1.0 - across, 2.5);
-            const double core = std::pow(1.0 - across, 40.0);
-            const double hair = std::pow(
-                1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi)),
-                60.0);
+            const double away = 1.0 - std::abs(std::sin(t * std::numbers::pi));
+            const double hairAway =
+                1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi));
+            const double veined = veinWeight(away, hairAway);
             Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
-            c = lerp(c, vein, 0.28 * halo + 0.4 * core + 0.18 * hair);
+            c = lerp(c, vein, veined);
             line[column] = pack(c);
         }
     });
