@@ -4,6 +4,7 @@
 #include "styles/StylePainter.h"
 
 #include "styles/Colour.h"
+#include "styles/Coverage.h"
 #include "styles/ModernFinishes.h"
 #include "styles/PaintTools.h"
 #include "styles/Textures.h"
@@ -75,10 +76,35 @@ QBrush surfaceBrush(const QImage& surface, int scale)
     return brush;
 }
 
-void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
+// The shadow is left out over hidden (device pixels), where an opaque body is
+// painted over it next.
+void dropShadow(QPainter& p, const QPainterPath& body, int alpha, const QRect& hidden = {})
 {
-    p.fillPath(body.translated(0, 1.0), QColor(0, 0, 0, alpha));
-    p.fillPath(body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2));
+    fillAround(p, body.translated(0, 1.0), QColor(0, 0, 0, alpha), hidden);
+    fillAround(p, body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2), hidden);
+}
+
+// The device pixels an opaque body of rect r with round ends of radius covers
+// whole: its straight middle, top to bottom. None when the body lets light
+// through, as a tint with alpha does.
+QRect opaqueMiddle(const QPainter& p, const QRectF& r, double radius, const QColor& base)
+{
+    return base.alpha() == 255 ? wholePixelsInside(p, r.adjusted(radius, 0, -radius, 0)) : QRect();
+}
+
+// A radial glow's brush: the unit circle laid on an ellipse of the given
+// centre and radii; clear beyond it.
+struct Glow
+{
+    QBrush brush;
+    QRectF reach;
+};
+
+Glow glowAt(const QRadialGradient& gradient, const QPointF& centre, double radiusX, double radiusY)
+{
+    QBrush brush(gradient);
+    brush.setTransform(QTransform::fromTranslate(centre.x(), centre.y()).scale(radiusX, radiusY));
+    return {brush, QRectF(centre.x() - radiusX, centre.y() - radiusY, 2 * radiusX, 2 * radiusY)};
 }
 
 void outline(QPainter& p, const QPainterPath& path, const QColor& color)
@@ -91,7 +117,7 @@ void paintGel(QPainter& p, const QSize& size, const QColor& base)
     const QRectF r = bodyRect(size);
     const double radius = r.height() * 0.32;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70);
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, base));
 
     QLinearGradient fill = vertical(r);
     fill.setColorAt(0.0, tone(base, -0.22));
@@ -103,10 +129,9 @@ void paintGel(QPainter& p, const QSize& size, const QColor& base)
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setColorAt(0.0, withAlpha(tone(base, 0.7), 200));
     glow.setColorAt(1.0, withAlpha(tone(base, 0.7), 0));
-    QBrush glowBrush(glow);
-    glowBrush.setTransform(
-        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.5, r.height() * 0.6));
-    p.fillPath(body, glowBrush);
+    const Glow gathered =
+        glowAt(glow, QPointF(r.center().x(), r.bottom()), r.width() * 0.5, r.height() * 0.6);
+    fillWithin(p, body, gathered.brush, gathered.reach);
 
     outline(p, body, withAlpha(tone(base, -0.5), 230));
 
@@ -134,10 +159,9 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setColorAt(0.0, withAlpha(tone(base, 0.75), 190));
     glow.setColorAt(1.0, withAlpha(tone(base, 0.75), 0));
-    QBrush glowBrush(glow);
-    glowBrush.setTransform(
-        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.45, r.height() * 0.55));
-    p.fillPath(body, glowBrush);
+    const Glow gathered =
+        glowAt(glow, QPointF(r.center().x(), r.bottom()), r.width() * 0.45, r.height() * 0.55);
+    fillWithin(p, body, gathered.brush, gathered.reach);
 
     // A reflection with a crisp horizon across the middle is what reads as glass.
     QPainterPath upper;
@@ -157,7 +181,7 @@ void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, c
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 60);
+    dropShadow(p, body, 60, opaqueMiddle(p, r, radius, base));
 
     p.fillPath(body, surfaceBrush(grain, scale));
 
@@ -227,7 +251,7 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
 {
     const QRectF r = bodyRect(size);
     const QPainterPath body = roundedRect(r, r.height() / 2);
-    dropShadow(p, body, 60);
+    dropShadow(p, body, 60, opaqueMiddle(p, r, r.height() / 2, base));
 
     QLinearGradient rim = vertical(r);
     rim.setColorAt(0.0, tone(base, -0.2));
@@ -257,7 +281,7 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surfa
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70);
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, Qt::black));
     p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
