@@ -15,6 +15,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace styles {
 
@@ -309,9 +310,9 @@ QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QCo
     case Finish::Metal:
         return makeBrushedGrain(base, size, seed);
     case Finish::Texture: {
-        const QImage surface = makeTexture(style.texture, size, seed);
+        QImage surface = makeTexture(style.texture, size, seed);
         const QColor own = QColor::fromRgb(style.color);
-        return base.rgb() == own.rgb() ? surface : tintedSurface(surface, own, base);
+        return base.rgb() == own.rgb() ? surface : tintedSurface(std::move(surface), own, base);
     }
     default:
         return {};
@@ -381,7 +382,10 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
         p.setRenderHint(QPainter::Antialiasing);
         paintFinish(p, style, drawing, base, surface);
     }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place: a large picture spares the second buffer and the pages it
+    // would take fresh from the system.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
 }
 
 QMargins captionPadding(const StyleSpec& style, const QSize& size)

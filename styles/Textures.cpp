@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace styles {
@@ -415,13 +416,14 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
     });
 }
 
-QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tint)
+QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint)
 {
     const auto lightness = [](const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; };
     const Rgb target{double(tint.red()), double(tint.green()), double(tint.blue())};
     const double from = std::clamp(lightness(rgb(own.rgb())), 0.01, 0.99);
     const double to = lightness(target);
-    QImage result = surface.convertToFormat(QImage::Format_RGB32);
+    QImage result = std::move(surface);
+    result.convertTo(QImage::Format_RGB32);
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
     const int width = result.width();
