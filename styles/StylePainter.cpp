@@ -85,12 +85,12 @@ void dropShadow(QPainter& p, const QPainterPath& body, int alpha, const QRect& h
     fillAround(p, body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2), hidden);
 }
 
-// The device pixels an opaque body of rect r with round ends of radius covers
-// whole: its straight middle, top to bottom. None when the body lets light
-// through, as a tint with alpha does.
-QRect opaqueMiddle(const QPainter& p, const QRectF& r, double radius, const QColor& base)
+// The device pixels a body of rect r with round ends of radius covers whole:
+// its straight middle, top to bottom. None when the body lets light through,
+// as one in a tint with alpha does.
+QRect opaqueMiddle(const QPainter& p, const QRectF& r, double radius, bool opaque)
 {
-    return base.alpha() == 255 ? wholePixelsInside(p, r.adjusted(radius, 0, -radius, 0)) : QRect();
+    return opaque ? wholePixelsInside(p, r.adjusted(radius, 0, -radius, 0)) : QRect();
 }
 
 // A radial glow's brush: the unit circle laid on an ellipse of the given
@@ -118,7 +118,7 @@ void paintGel(QPainter& p, const QSize& size, const QColor& base)
     const QRectF r = bodyRect(size);
     const double radius = r.height() * 0.32;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, base));
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, base.alpha() == 255));
 
     QLinearGradient fill = vertical(r);
     fill.setColorAt(0.0, tone(base, -0.22));
@@ -182,7 +182,7 @@ void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, c
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 60, opaqueMiddle(p, r, radius, base));
+    dropShadow(p, body, 60, opaqueMiddle(p, r, radius, true)); // the grain is opaque
 
     p.fillPath(body, surfaceBrush(grain, scale));
 
@@ -252,7 +252,7 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
 {
     const QRectF r = bodyRect(size);
     const QPainterPath body = roundedRect(r, r.height() / 2);
-    dropShadow(p, body, 60, opaqueMiddle(p, r, r.height() / 2, base));
+    dropShadow(p, body, 60, opaqueMiddle(p, r, r.height() / 2, base.alpha() == 255));
 
     QLinearGradient rim = vertical(r);
     rim.setColorAt(0.0, tone(base, -0.2));
@@ -282,7 +282,7 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surfa
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, Qt::black));
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, true)); // the surface is opaque
     p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
