@@ -6,10 +6,10 @@
 #include "styles/Noise.h"
 #include "styles/NoiseRows.h"
 #include "styles/RowBands.h"
+#include "styles/SurfaceRows.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -66,89 +66,6 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-// Where the pixels of a surface drawn at some scale lie on the 1x surface,
-// column by column and row by row: x and y are a pixel's centre in 1x pixel
-// coordinates (exactly the pixel's own at scale 1), cellX and cellY the 1x
-// pixel it falls in, for patterns that come in whole pixels (threads).
-// Per-pixel grain takes the device pixel itself, so a larger drawing gets
-// finer grain rather than bigger specks.
-struct SurfaceGrid
-{
-    std::vector<double> x, y;
-    std::vector<int> cellX, cellY;
-
-    explicit SurfaceGrid(const SurfaceSize& size)
-    {
-        const int scale = size.scale;
-        for (int column = 0; column < size.width * scale; ++column) {
-            x.push_back((column + 0.5) / scale - 0.5);
-            cellX.push_back(column / scale);
-        }
-        for (int row = 0; row < size.height * scale; ++row) {
-            y.push_back((row + 0.5) / scale - 0.5);
-            cellY.push_back(row / scale);
-        }
-    }
-
-    int width() const { return static_cast<int>(x.size()); }
-};
-
-// f of every value: a noise coordinate for each column or row.
-template <typename Values, typename Function> std::vector<double> each(const Values& values, Function f)
-{
-    std::vector<double> result;
-    result.reserve(values.size());
-    for (const auto value : values) {
-        result.push_back(f(value));
-    }
-    return result;
-}
-
-// Noise::fractal and Noise::smooth of (along x, along y) for a whole row.
-NoiseRows fractalRows(const Noise& noise, const std::vector<double>& alongX,
-                      const std::vector<double>& alongY, int octaves)
-{
-    return {noise, NoiseAxis(alongX, octaves, 17.3), NoiseAxis(alongY, octaves, 5.9),
-            NoiseRows::Kind::Fractal};
-}
-
-NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX, const std::vector<double>& alongY)
-{
-    return {noise, NoiseAxis(alongX, 1, 17.3), NoiseAxis(alongY, 1, 5.9), NoiseRows::Kind::Smooth};
-}
-
-// One noise term's values along the row being drawn.
-struct RowValues
-{
-    const NoiseRows& rows;
-    std::vector<double> values;
-
-    RowValues(const NoiseRows& noiseRows, int width) : rows(noiseRows), values(std::size_t(width)) {}
-    const std::vector<double>& at(int y)
-    {
-        rows.row(y, values);
-        return values;
-    }
-};
-
-// Draws a surface a row at a time; row(y, line) fills one scan line. Rows are
-// independent, so large surfaces are drawn in bands on several threads.
-using RowFunction = std::function<void(int y, QRgb* line)>;
-
-QImage fill(const SurfaceSize& size, const RowFunction& row)
-{
-    const int scale = size.scale;
-    QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    forEachRowBand(image.height(), image.width(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            row(y, reinterpret_cast<QRgb*>(bits + y * stride));
-        }
-    });
-    return image;
-}
-
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
 QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
@@ -160,7 +77,7 @@ QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, do
                                         each(grid.y, [](double y) { return y * 1.3; }));
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
                                          each(grid.y, [](double y) { return y / 12.0; }), 3);
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues bend(bends, grid.width());
         RowValues fibre(fibres, grid.width());
         RowValues cloud(clouds, grid.width());
@@ -207,7 +124,7 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
                                             each(grid.y, [](double y) { return y / 15.0; }), 4);
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
                                          each(grid.y, [](double y) { return y / 20.0; }), 4);
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues turbulent(turbulence, grid.width());
         RowValues hairBend(hairBends, grid.width());
         RowValues clouded(clouds, grid.width());
@@ -248,7 +165,7 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     const SurfaceGrid grid(size);
     const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
                                           each(grid.y, [](double y) { return y / 3.6; }));
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues crystal(crystals, grid.width());
         const auto& crystalAt = crystal.at(row);
         const double y = grid.y[std::size_t(row)];
@@ -278,7 +195,7 @@ QImage slate(const SurfaceSize& size, const Noise& noise)
                                            each(grid.y, [](double y) { return y / 5.0; }), 5);
     const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
                                          each(grid.y, [](double y) { return y / 3.0; }), 2);
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues layers(layering, grid.width());
         RowValues cleft(clefts, grid.width());
         const auto& layersAt = layers.at(row);
@@ -311,7 +228,7 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
                                          each(grid.y, [](double y) { return y / 18.0; }), 4);
     const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
                                        each(grid.y, [](double y) { return y / 12.0; }));
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues fade(fading, grid.width());
         RowValues slub(slubs, grid.width());
         const auto& fadeAt = fade.at(row);
@@ -344,7 +261,7 @@ QImage linen(const SurfaceSize& size, const Noise& noise)
     const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
                                              each(grid.y, [](double y) { return y / 30.0; }), 3);
     const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues warpSlub(warpSlubs, grid.width());
         RowValues weftSlub(weftSlubs, grid.width());
         RowValues uneven(unevenness, grid.width());
@@ -387,8 +304,8 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
     case Texture::None:
         break;
     }
-    return fill(size,
-                [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
+    return drawRows(
+        size, [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
 }
 
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
@@ -401,7 +318,7 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
                                           each(grid.y, [](double y) { return y * 1.7; }), 3);
     const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
                                        each(grid.y, [](double y) { return y * 2.3 + 300; }));
-    return fill(size, [&](int row, QRgb* line) {
+    return drawRows(size, [&](int row, QRgb* line) {
         RowValues streak(streaks, grid.width());
         RowValues hair(hairs, grid.width());
         const auto& streakAt = streak.at(row);
