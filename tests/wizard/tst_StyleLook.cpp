@@ -6,7 +6,7 @@
 // change at once, Cancel puts back what stood, Reset the style's own look, a
 // picture from disk has no such controls; and the style list's pictures.
 
-#include "render/CaptionFit.h"
+#include "render/ButtonState.h"
 #include "render/StyleFit.h"
 #include "render/renderButton.h"
 #include "shell/StyleLookDialog.h"
@@ -33,7 +33,7 @@ const QString cutOff = QStringLiteral("Caption cut off by the button's edge");
 const QString longCaption = QStringLiteral("Download the quarterly report");
 
 // A window on a library of two sets copied from the one the build drew, and
-// a set of the user's holding a plain picture.
+// a set of the user's holding a plain picture; with the converter.
 struct OnLibrary
 {
     OnLibrary()
@@ -47,6 +47,11 @@ struct OnLibrary
                 app.addFile(QStringLiteral("Template/%1/%2").arg(set, file), source.readAll());
             }
         }
+        // The real converter, for the ways out.
+        QFile converter(qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/conv32"));
+        QVERIFY(converter.open(QIODevice::ReadOnly));
+        QVERIFY(QFile::setPermissions(app.addFile(QStringLiteral("conv32"), converter.readAll()),
+                                      converter.permissions()));
         app.addStyle(QStringLiteral("Zz Own"), QStringLiteral("Mine"),
                      testsupport::AppFolder::solid(90, 30, Qt::yellow));
         window = std::make_unique<MainWindow>(app.path());
@@ -151,10 +156,24 @@ void tst_StyleLook::sizeAndTintShowAsTheyAreTyped()
     part<QPushButton>(*dialog, QStringLiteral("tintButton"))->click();
     QCOMPARE(on.design().style->tint, brand);
 
-    // OK keeps the look; Save and the other ways out draw it too.
+    // OK keeps the look, and the ways out draw it: every state at its size
+    // and in its colour.
     dialog->accept();
     QCOMPARE(on.design().style->size, QSize(250, 60));
     QCOMPARE(on.shown(), on.expected());
+    QTemporaryDir saved;
+    on.dialogs.chooseFile(saved.filePath(QStringLiteral("home.png")));
+    on.dialogs.answerMessage(platform::MessageAnswer::Ok);
+    on.window->saveAllStates();
+    const QImage hover(saved.filePath(QStringLiteral("home-hover.png")));
+    QCOMPARE(hover.size(), QSize(250, 60));
+    QCOMPARE(
+        testsupport::largestChannelDifference(
+            hover, render::renderButtonState(render::fittedDesign(on.design()), render::ButtonState::Hover)),
+        0);
+    QCOMPARE(
+        testsupport::largestChannelDifference(QImage(saved.filePath(QStringLiteral("home.png"))), on.shown()),
+        0);
     QVERIFY(on.dialogs.unexpected().isEmpty());
 }
 
