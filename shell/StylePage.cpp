@@ -79,13 +79,16 @@ void StylePage::editLook()
     if (!m_session.design().style) {
         return;
     }
-    if (!m_lookDialog) {
-        m_lookDialog = new StyleLookDialog(m_session, window());
-        m_lookDialog->setAttribute(Qt::WA_DeleteOnClose);
-        // Over this page's upper part, below the window's title: the preview
-        // frame at the window's foot stays in sight.
-        m_lookDialog->move(mapToGlobal(QPoint(px(120), px(120))));
+    if (m_lookDialog && m_lookDialog->isVisible()) {
+        m_lookDialog->raise();
+        return;
     }
+    // A new one each time: Cancel returns to the look it opened on.
+    m_lookDialog = new StyleLookDialog(m_session, window());
+    m_lookDialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this page's upper part, below the window's title: the preview
+    // frame at the window's foot stays in sight.
+    m_lookDialog->move(mapToGlobal(QPoint(px(120), px(120))));
     m_lookDialog->open();
 }
 

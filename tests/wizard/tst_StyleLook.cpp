@@ -68,8 +68,13 @@ struct OnLibrary
     StyleLookDialog* openLook() const
     {
         QTest::mouseClick(lookButton(), Qt::LeftButton, {}, lookButton()->rect().center());
-        auto* dialog = window->findChild<StyleLookDialog*>();
-        return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+        // One closed before may still wait to be deleted.
+        for (StyleLookDialog* dialog : window->findChildren<StyleLookDialog*>()) {
+            if (dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
     }
 
     // What the preview must show: the session's design drawn independently
@@ -207,6 +212,20 @@ void tst_StyleLook::resetAndCancel()
     QCOMPARE(*on.design().style, ownLook);
     QCOMPARE(on.design().fit, render::Fit::None);
     QCOMPARE(testsupport::largestChannelDifference(on.shown(), own), 0);
+
+    // Opened again, Cancel returns to what OK kept the last time.
+    dialog = on.openLook();
+    QVERIFY(dialog != nullptr);
+    typeInto(part<QSpinBox>(*dialog, QStringLiteral("widthBox")), 200);
+    dialog->accept();
+    dialog = on.openLook();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(part<QSpinBox>(*dialog, QStringLiteral("widthBox"))->value(), 200);
+    typeInto(part<QSpinBox>(*dialog, QStringLiteral("widthBox")), 120);
+    QCOMPARE(on.shown().width(), 120);
+    dialog->reject();
+    QCOMPARE(on.design().style->size, QSize(200, ownLook.size.height()));
+    QCOMPARE(on.shown().width(), 200);
     QVERIFY(on.dialogs.unexpected().isEmpty());
 }
 
