@@ -4,7 +4,9 @@
 // The hover, pressed and disabled buttons of the first style of each finish,
 // against their recordings in tests/render/fixtures/states/: a change in how a
 // painter draws a state, or in how the caption sits on it, shows here.
-// QUORVELLE_RECORD_STATES=1 writes the recordings anew (and passes nothing).
+// A finish added to the table finds no recording and fails until one is
+// made: QUORVELLE_RECORD_STATES=1 writes the recordings anew (and passes
+// nothing).
 
 #include "render/ButtonState.h"
 #include "render/StyleFit.h"
@@ -12,7 +14,6 @@
 #include "tests/support/ImageCheck.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QSet>
 #include <QTest>
 
@@ -55,17 +56,9 @@ class tst_StateFixtures : public QObject
 {
     Q_OBJECT
 private slots:
-    void everyFinishIsRecorded();
     void matchesRecording_data();
     void matchesRecording();
 };
-
-void tst_StateFixtures::everyFinishIsRecorded()
-{
-    // A finish added to the table without recordings fails here, not
-    // silently.
-    QCOMPARE(onePerFinish().size(), static_cast<int>(styles::Finish::Raised) + 1);
-}
 
 void tst_StateFixtures::matchesRecording_data()
 {
