@@ -42,7 +42,12 @@ MainWindow::MainWindow(const QString& applicationFolder)
     redraw();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Taking the window apart moves the focus, and the pages speak to the
+    // session as they lose it: end them while the session is still here.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::createLayout()
 {

@@ -356,7 +356,8 @@ void tst_StyleLook::listShowsEachStyleLazily()
     const int before = thumbnails->drawnCount();
     testsupport::setList(*on.window)->setEditText(QStringLiteral("Zz Own"));
     on.window->chooseSet();
-    list->setFocus();
+    // The focus stays in the set field: closing the window from there must
+    // not reach the session after it is gone.
     QCOMPARE(list->count(), 1);
     on.window->grab();
     QCOMPARE(thumbnails->drawnCount(), before);
