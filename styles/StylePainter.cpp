@@ -287,54 +287,60 @@ StyleDrawing ownDrawing(const StyleSpec& style, int scale)
     return {QSize(style.width, style.height), QColor::fromRgb(style.color), scale};
 }
 
+void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing)
+{
+    const QSize size = drawing.size;
+    const int scale = drawing.scale;
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    const std::uint32_t seed = seedFor(style.name);
+    switch (style.finish) {
+    case Finish::Gel:
+        paintGel(p, size, base);
+        break;
+    case Finish::Glass:
+        paintGlass(p, size, base);
+        break;
+    case Finish::Metal:
+        paintMetal(p, size, scale, base, seed);
+        break;
+    case Finish::Bevel:
+        paintBevel(p, size, base, drawing.state == StyleState::Pressed);
+        break;
+    case Finish::Flat:
+        paintFlat(p, size, base, drawing.state == StyleState::Pressed);
+        break;
+    case Finish::Pill:
+        paintPill(p, size, base);
+        break;
+    case Finish::Texture:
+        paintTexture(p, size, scale, style, base, seed);
+        break;
+    case Finish::Outline:
+        paintOutline(p, size, base, drawing.state == StyleState::Pressed);
+        break;
+    case Finish::Round:
+        paintRound(p, size, base, drawing.state == StyleState::Pressed);
+        break;
+    case Finish::Raised:
+        paintRaised(p, size, base, drawing.state == StyleState::Pressed);
+        break;
+    }
+}
+
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
     // a 2x picture is the same button drawn at twice the resolution.
-    const QSize size = drawing.size;
     const int scale = drawing.scale;
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         if (scale != 1) {
             p.scale(scale, scale);
         }
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = stateColor(drawing.tint.toRgb(), drawing);
-        const std::uint32_t seed = seedFor(style.name);
-        switch (style.finish) {
-        case Finish::Gel:
-            paintGel(p, size, base);
-            break;
-        case Finish::Glass:
-            paintGlass(p, size, base);
-            break;
-        case Finish::Metal:
-            paintMetal(p, size, scale, base, seed);
-            break;
-        case Finish::Bevel:
-            paintBevel(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Flat:
-            paintFlat(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Pill:
-            paintPill(p, size, base);
-            break;
-        case Finish::Texture:
-            paintTexture(p, size, scale, style, base, seed);
-            break;
-        case Finish::Outline:
-            paintOutline(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Round:
-            paintRound(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Raised:
-            paintRaised(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        }
+        paintStyleOn(p, style, drawing);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
