@@ -6,6 +6,7 @@
 #include "styles/StylePainter.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace render {
@@ -113,7 +114,8 @@ bool lightCaption(const ButtonDesign& design)
 }
 
 // A library style's background in a state, drawn by its painter at the size
-// the design has it, 2x drawing included where the design has one.
+// the design has it, its finer drawing included (at the scale that one has)
+// where the design has one.
 ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
 {
     const LibraryStyle& style = *design.style;
@@ -121,10 +123,10 @@ ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
         return styles::paintStyle(*style.entry,
                                   {design.background.size(), style.tint, scale, state, lightCaption(design)});
     };
-    design.background = draw(1);
-    if (!design.background2x.isNull()) {
-        design.background2x = draw(2);
+    if (!design.background2x.isNull() && !design.background.isNull()) {
+        design.background2x = draw(std::max(1, design.background2x.width() / design.background.width()));
     }
+    design.background = draw(1);
     design.style.reset();
     return design;
 }
