@@ -51,7 +51,7 @@ QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& des
 {
     QList<SetFile> files;
     for (const ButtonState state : render::buttonStates()) {
-        for (const int scale : webScales) {
+        for (const int scale : pictureScales(button)) {
             const QByteArray png = pngBytes(render::renderButtonState(design, state, scale));
             if (png.isEmpty()) {
                 return {};
@@ -134,7 +134,7 @@ QStringList setFileNames(const QList<WebButton>& buttons)
     QStringList names;
     for (const WebButton& button : buttons) {
         for (const ButtonState state : render::buttonStates()) {
-            for (const int scale : webScales) {
+            for (const int scale : pictureScales(button)) {
                 names.append(pictureFileName(button, state, scale));
             }
         }
