@@ -22,8 +22,10 @@ At 4x the pictures are drawn from the style drawn at 4x (renderButton takes
 it as the design's finer drawing); from the 1x picture enlarged they would
 be the blurred ones.
 
-Needs SVG_PAIRS (the program that writes the buttons), RSVG_CONVERT and
-CHROMIUM; a missing renderer is a failure, not a skip.
+Every file written is also held to xmllint's well-formedness.
+
+Needs SVG_PAIRS (the program that writes the buttons), RSVG_CONVERT, CHROMIUM
+and XMLLINT; a missing tool is a failure, not a skip.
 """
 
 import concurrent.futures
@@ -40,6 +42,7 @@ from PIL import Image, ImageChops, ImageStat
 WRITER = os.environ.get("SVG_PAIRS", "")
 RSVG = os.environ.get("RSVG_CONVERT", "")
 CHROMIUM = os.environ.get("CHROMIUM", "")
+XMLLINT = os.environ.get("XMLLINT", "")
 SCALES = (1, 2, 4)
 THRESHOLD = 64
 PAGE_WIDTH = 1200
@@ -149,6 +152,14 @@ class SvgAgainstRaster(unittest.TestCase):
                     # Over white and over black: a wrong transparency shows on one.
                     self.judge("rsvg", form, scale, by_name[name], Image.open(out).convert("RGBA"),
                                [(255, 255, 255, 255), (0, 0, 0, 255)])
+
+    def test_xmllint_finds_every_file_well_formed(self):
+        self.assertTrue(XMLLINT, "XMLLINT is not set")
+        files = sorted(str(p) for p in self.root.glob("*.svg"))
+        self.assertEqual(len(files), len(self.buttons) * 2)
+        checked = subprocess.run([XMLLINT, "--noout", "--nonet"] + files, capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+        self.assertEqual(checked.stderr, "")
 
     def layout(self):
         """Every button's place on one page, in CSS pixels, row by row."""
