@@ -10,7 +10,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
-#include <QTextLayout>
+#include <algorithm>
 
 namespace vector {
 
@@ -75,30 +75,30 @@ QByteArray fontAttributes(const CaptionLayout::Font& font)
 
 // Where each character starts, as the layout sets the line: a viewer then
 // places every glyph as the picture has it, whatever its own kerning. Only
-// for text of single, unmarked UTF-16 characters, where SVG's one position a
-// character and the layout's cursor agree; other text gets its start alone.
-QByteArray characterPositions(const CaptionLayout::PlacedLine& line, const QFont& onTextDevice)
+// where the layout gave one glyph a character, in order (no ligatures, marks
+// or surrogate pairs), so that SVG's one position a character is the glyph's;
+// other text gets its start alone.
+QByteArray characterPositions(const CaptionLayout::PlacedLine& line)
 {
-    const QString& text = line.shaped->text;
-    const bool simple = !line.shaped->drawnAsText && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.isSurrogate() || c.isMark();
-    });
-    if (!simple) {
+    const CaptionLayout::ShapedLine& shaped = *line.shaped;
+    QList<qreal> xs;
+    for (const QGlyphRun& run : shaped.glyphRuns) {
+        for (const QPointF& position : run.positions()) {
+            xs.append(position.x());
+        }
+    }
+    const bool oneGlyphEach = !shaped.drawnAsText && xs.size() == shaped.text.size() &&
+                              std::is_sorted(xs.cbegin(), xs.cend()) &&
+                              std::none_of(shaped.text.cbegin(), shaped.text.cend(),
+                                           [](QChar c) { return c.isSurrogate() || c.isMark(); });
+    if (!oneGlyphEach) {
         return svgNumber(line.origin.x());
     }
-    QTextLayout layout(text, onTextDevice);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    layout.endLayout();
-    QByteArrayList xs;
-    for (int i = 0; i < text.size(); ++i) {
-        xs.append(svgNumber(line.origin.x() + textLine.cursorToX(i)));
+    QByteArrayList text;
+    for (const qreal x : std::as_const(xs)) {
+        text.append(svgNumber(line.origin.x() + x));
     }
-    return xs.join(' ');
+    return text.join(' ');
 }
 
 // The line's glyphs as one outline, or why they cannot be had.
@@ -156,8 +156,8 @@ CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::Capti
             continue;
         }
         if (form == CaptionForm::Text) {
-            lines += "<text x=\"" + characterPositions(line, font.onTextDevice) + "\" y=\"" +
-                     svgNumber(line.origin.y()) + "\">" + svgEscaped(line.shaped->text) + "</text>";
+            lines += "<text x=\"" + characterPositions(line) + "\" y=\"" + svgNumber(line.origin.y()) +
+                     "\">" + svgEscaped(line.shaped->text) + "</text>";
             continue;
         }
         const auto outline = lineOutline(line, font.onTextDevice, result.refusal);

@@ -37,8 +37,6 @@ QByteArray pngOf(const QImage& picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    // Pictures of noise hardly shrink with more effort; time matters more.
-    writer.setCompression(6);
     const QImage plain = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32)
                                                    : picture.convertToFormat(QImage::Format_RGB32);
     writer.write(plain);
