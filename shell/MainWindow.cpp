@@ -237,7 +237,7 @@ void MainWindow::tell(const output::ExportReport& report)
 
 void MainWindow::saveButton()
 {
-    tell(m_exports.save(finishedButton()));
+    tell(m_exports.save(finishedButton(), m_session.design()));
 }
 
 void MainWindow::copyButton()
@@ -263,4 +263,9 @@ void MainWindow::saveAllStates()
 void MainWindow::saveForWeb()
 {
     tell(m_exports.saveForWeb(m_session.design()));
+}
+
+void MainWindow::saveForWebAsSvg()
+{
+    tell(m_exports.saveForWeb(m_session.design(), web::SetPictures::Svg));
 }
