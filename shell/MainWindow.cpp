@@ -246,7 +246,7 @@ void MainWindow::tell(const output::ExportReport& report)
 
 void MainWindow::saveButton()
 {
-    tell(m_exports.save(finishedButton(), m_session.design()));
+    tell(m_exports.save(finishedButton(), exportedDesign()));
 }
 
 void MainWindow::copyButton()
@@ -276,5 +276,5 @@ void MainWindow::saveForWeb()
 
 void MainWindow::saveForWebAsSvg()
 {
-    tell(m_exports.saveForWeb(m_session.design(), web::SetPictures::Svg));
+    tell(m_exports.saveForWeb(exportedDesign(), web::SetPictures::Svg));
 }
