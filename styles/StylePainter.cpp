@@ -365,6 +365,13 @@ StyleDrawing ownDrawing(const StyleSpec& style, int scale)
     return {QSize(style.width, style.height), QColor::fromRgb(style.color), scale};
 }
 
+void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    paintFinish(p, style, drawing, base, surfaceFor(style, drawing, base));
+}
+
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
