@@ -40,8 +40,8 @@ double millisecondsSince(Clock::time_point start)
 double converterAlone(const QByteArray& converter, const QByteArray& source, const QByteArray& target)
 {
     std::vector<char*> arguments{const_cast<char*>(converter.constData()),
-                                 const_cast<char*>(source.constData()),
-                                 const_cast<char*>(target.constData()), nullptr};
+                                 const_cast<char*>(source.constData()), const_cast<char*>(target.constData()),
+                                 nullptr};
     const auto start = Clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, converter.constData(), nullptr, nullptr, arguments.data(), environ) != 0) {
@@ -63,8 +63,7 @@ Spread spreadOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
-    const double median =
-        values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     return {values.front(), median, values.back()};
 }
 
@@ -94,8 +93,8 @@ int main(int argc, char* argv[])
 
     // The bitmap the save hands the converter, written once for the converter alone.
     const QString bitmap = folder.filePath(QStringLiteral("button.bmp"));
-    if (const QString problem =
-            output::writeBitmap(render::renderButtonState(window.design(), render::ButtonState::Normal), bitmap);
+    if (const QString problem = output::writeBitmap(
+            render::renderButtonState(window.design(), render::ButtonState::Normal), bitmap);
         !problem.isEmpty()) {
         std::fprintf(stderr, "saveVsConverter: %s\n", qPrintable(problem));
         return 1;
@@ -126,9 +125,9 @@ int main(int argc, char* argv[])
     const Spread save = spreadOf(saves), converterOnly = spreadOf(alone), ratio = spreadOf(ratios);
     std::printf("292 x 62 button to PNG, %d rounds in turn (min / median / max)\n", rounds);
     std::printf("  whole save to \"Saved\": %.2f / %.2f / %.2f ms\n", save.least, save.median, save.most);
-    std::printf("  conv32 alone:           %.2f / %.2f / %.2f ms\n", converterOnly.least, converterOnly.median,
-                converterOnly.most);
-    std::printf("goal whole save <= 1.2x conv32 alone: ratio %.3f / %.3f / %.3f  %s\n", ratio.least, ratio.median,
-                ratio.most, ratio.median <= 1.2 ? "met" : "NOT met");
+    std::printf("  conv32 alone:           %.2f / %.2f / %.2f ms\n", converterOnly.least,
+                converterOnly.median, converterOnly.most);
+    std::printf("goal whole save <= 1.2x conv32 alone: ratio %.3f / %.3f / %.3f  %s\n", ratio.least,
+                ratio.median, ratio.most, ratio.median <= 1.2 ? "met" : "NOT met");
     return 0;
 }
