@@ -4,16 +4,13 @@
 
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
-#include "cli/ButtonFiles.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
-#include "cli/StagedWebSet.h"
-#include "converter/Failure.h"
-#include "converter/TargetFile.h"
-#include "converter/TargetFormat.h"
+#include "output/ButtonFiles.h"
+#include "output/StagedWebSet.h"
 #include "web/SetPage.h"
 #include "web/WebSet.h"
 
@@ -31,34 +28,6 @@ namespace {
 // Rows in flight per thread: enough to keep every thread busy, few enough
 // that memory does not grow with the set.
 constexpr int rowsPerThread = 8;
-
-// Every state at both scales, as PNG: the pictures of a button of a set.
-OutputSet webOutputs()
-{
-    OutputSet outputs;
-    outputs.states = QList<render::ButtonState>(render::buttonStates().begin(), render::buttonStates().end());
-    outputs.scales = QList<int>(std::begin(web::webScales), std::end(web::webScales));
-    outputs.format = *conv32::formatForTarget(".png");
-    return outputs;
-}
-
-std::string fileName(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-// Why a file of the set cannot be replaced, if it cannot: looked at before
-// the set is drawn into place, so that it stops the set before any file is
-// touched.
-std::optional<Refusal> unreplaceable(const QString& path)
-{
-    try {
-        conv32::replaceableTarget(conv32::resolveTarget(fileName(path)));
-    } catch (const conv32::Failure& failure) {
-        return Refusal{path, QString::fromStdString(failure.what())};
-    }
-    return std::nullopt;
-}
 
 // What is said of the rows, in their order, once the set is written or not:
 // the same lines as a batch of the same rows says.
@@ -98,7 +67,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     if (rows && run.sameSize) {
         alike.emplace(*rows, source, interruption);
     }
-    StagedWebSet staged(run.webDir);
+    output::StagedWebSet staged(run.webDir);
     if (!staged.isValid()) {
         diagnostics.say(Refusal{run.webDir, staged.problem()}.line());
         return 1;
@@ -156,8 +125,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             return job;
         }
         const web::WebButton& accepted = std::get<web::WebButton>(button);
-        for (const QString& picture : pictureNames(accepted)) {
-            if (const auto refused = unreplaceable(staged.targetPath(picture))) {
+        for (const QString& picture : output::pictureNames(accepted)) {
+            if (const auto refused = staged.unreplaceable(picture)) {
                 setRefused = refused;
                 return job;
             }
@@ -173,7 +142,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     };
 
     const int threads = run.threads();
-    const OutputSet outputs = webOutputs();
+    const output::OutputSet outputs = output::webPictures();
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
         std::vector<std::jthread> workers;
@@ -247,7 +216,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     const QStringList pages{web::styleSheetFileName, web::pageFileName};
     if (!setRefused) {
         for (const QString& page : pages) {
-            if (const auto refused = unreplaceable(staged.targetPath(page))) {
+            if (const auto refused = staged.unreplaceable(page)) {
                 setRefused = refused;
                 break;
             }

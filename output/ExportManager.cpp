@@ -8,6 +8,7 @@
 #include "output/FileNames.h"
 #include "output/SaveTarget.h"
 #include "output/ScratchFolder.h"
+#include "output/WebSetFiles.h"
 #include "platform/BusyCursor.h"
 #include "platform/FolderDialog.h"
 #include "platform/MessageBox.h"
@@ -221,7 +222,7 @@ ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design)
     std::optional<web::WebSetRefusal> refused;
     {
         const platform::BusyCursor busy;
-        refused = web::writeWebSet(set, *folder);
+        refused = output::writeWebSet(set, *folder);
     }
     if (refused) {
         return failed(QStringLiteral("The button could not be saved for the web:\n%1").arg(refused->line()));

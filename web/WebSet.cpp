@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -197,26 +196,6 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
     files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
     files.append({pageFileName, page(buttons).toUtf8()});
     return files;
-}
-
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads, const QString& classPrefix)
-{
-    if (!QFileInfo(folder).isDir()) {
-        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
-    }
-    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix);
-    if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
-        return *refused;
-    }
-    const QDir target(folder);
-    for (const SetFile& file : std::get<QList<SetFile>>(drawn)) {
-        QSaveFile out(target.filePath(file.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
-            return WebSetRefusal{out.fileName(), out.errorString()};
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace web

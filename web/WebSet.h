@@ -96,10 +96,4 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
 
                                                        const QString& classPrefix = defaultClassPrefix);
 
-// Draws the whole set, then writes it into folder, which must exist: no file
-// is touched before every one is drawn, and each is replaced atomically, so
-// a file is either as it was or complete.
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads = 1, const QString& classPrefix = defaultClassPrefix);
-
 } // namespace web
