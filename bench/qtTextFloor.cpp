@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +24,5 @@ int main(int argc, char* argv[])
     font.setPointSizeF(8.25);
     // Asking for a metric makes Qt load the font database and the font itself.
     const double ascent = QFontMetricsF(font).ascent();
-    std::fflush(stdout);
-    // Ends as quorvelle-render ends, without Qt's teardown.
-    std::_Exit(ascent > 0 ? 0 : 1);
+    return ascent > 0 ? 0 : 1;
 }

@@ -34,21 +34,6 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
-// Everything the run made is written, closed or removed by now; what is left
-// is memory and Qt's own teardown (the font database and fontconfig's, the
-// platform plugin), which costs a third of a one-button run and which the
-// kernel does faster. A sanitizer build goes the ordinary way, so that its
-// leak check still runs.
-int endProcess(int status)
-{
-#ifdef QUORVELLE_SANITIZE
-    return status;
-#else
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,5 +112,5 @@ int main(int argc, char* argv[])
         return 1;
     }
     interruption.endIfRequested();
-    return endProcess(status);
+    return status;
 }
