@@ -19,8 +19,9 @@ inline bool named(Display* display, Window window, const std::string& name)
 }
 
 // Without a window manager, top-level windows are children of the root.
-// The first mapped one of that name is the program's main window.
-inline Window mappedWindow(Display* display, const std::string& name)
+// The first mapped one of that name is the program's main window; 0 when
+// there is none.
+inline Window findWindow(Display* display, const std::string& name)
 {
     Window root = 0;
     Window parent = 0;

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pingWatch: no X display\n");
         return 2;
     }
-    const Window window = bench::mappedWindow(display, name);
+    const Window window = bench::findWindow(display, name);
     if (window == 0) {
         std::fprintf(stderr, "pingWatch: no mapped window named %s\n", name.c_str());
         return 2;
