@@ -9,9 +9,12 @@
 // A folder given stands for every file under it, so that the whole set of
 // test pictures (damaged ones, refused ones, ones too large as a background)
 // can be opened in turn; the "too large" box is answered as a user would.
-// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [OPENS] PICTURE|FOLDER...
+// --default-heap leaves the C library's heap as it is by default, which is
+// what let the wizard grow (see platform/LargeBlocksApart.h).
+// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--default-heap] [OPENS] PICTURE|FOLDER...
 //   e.g. build/bench/openMemory 300 tests/data/pictures
 
+#include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -24,8 +27,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -90,8 +95,17 @@ QStringList picturesIn(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    // Set up as the wizard's main() sets itself up, unless --default-heap
+    // asks for the C library's own heap, to compare with.
+    const bool defaultHeap = std::find_if(argv + 1, argv + argc, [](const char* argument) {
+                                 return std::strcmp(argument, "--default-heap") == 0;
+                             }) != argv + argc;
+    if (!defaultHeap) {
+        platform::mapLargeBlocksApart();
+    }
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
+    arguments.removeAll(QStringLiteral("--default-heap"));
     const bool seam = arguments.removeAll(QStringLiteral("--seam")) > 0;
     bool isCount = false;
     const int opens = arguments.isEmpty() ? 0 : arguments.first().toInt(&isCount);
@@ -100,7 +114,7 @@ int main(int argc, char* argv[])
     }
     const QStringList pictures = picturesIn(arguments);
     if (pictures.isEmpty()) {
-        std::fprintf(stderr, "usage: openMemory [--seam] [OPENS] PICTURE|FOLDER...\n");
+        std::fprintf(stderr, "usage: openMemory [--seam] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
         return 2;
     }
     const int total = isCount ? opens : 300;

@@ -5,6 +5,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/CloseOnTerminationSignals.h"
 #include "platform/DisplayCheck.h"
+#include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/MainWindow.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::mapLargeBlocksApart();
     platform::PreparedDisplay display = platform::prepareDisplay(argc, argv);
     if (!display) {
         return 1;
