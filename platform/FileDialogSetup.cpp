@@ -56,10 +56,21 @@ QTreeView* detailView(QFileDialog& dialog)
     return dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
 }
 
+// Size, type and date as wide as their longest entry; the name as wide as
+// its longest too, and at least the rest of the view: left at Qt's first
+// width, it cut long names beside an empty stretch of the view.
 void fitColumns(QTreeView* view)
 {
-    for (int column = 1; column < view->header()->count(); ++column) {
+    QHeaderView* header = view->header();
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
         view->resizeColumnToContents(column);
+        others += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+    }
+    view->resizeColumnToContents(0);
+    const int rest = view->viewport()->width() - others;
+    if (header->sectionSize(0) < rest) {
+        header->resizeSection(0, rest);
     }
 }
 
@@ -68,8 +79,7 @@ void fitColumns(QTreeView* view)
 void setUpFileDialog(QFileDialog& dialog, QAbstractFileIconProvider& icons)
 {
     dialog.setIconProvider(&icons);
-    // Size, type and date as wide as their longest entry once the folder is
-    // read; the name takes the rest and the user may still drag any column.
+    // Columns fitted once the folder is read; the user may still drag any.
     QTreeView* view = detailView(dialog);
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (view == nullptr || model == nullptr) {
