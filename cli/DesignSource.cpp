@@ -148,6 +148,11 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     }
     const QString& path = std::get<QString>(file);
     if (!choices.background.isEmpty() && !m_pictures.contains(path)) {
+        // A pipe would hold the opening until someone writes, and a device
+        // the reading: neither is opened, as the loader reads neither.
+        if (const QFileInfo kind(path); kind.exists() && !kind.isFile()) {
+            return Refusal{path, QStringLiteral("Not a picture file")};
+        }
         // A file that cannot be opened is no picture for a reason of its own,
         // which is the one to say.
         if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using clitest::runRender;
 using clitest::testPicture;
@@ -168,6 +169,36 @@ private slots:
 
     // A picture beyond what the loader reads at all is too large, as in the
     // wizard, not unreadable.
+    // A pipe would hold the run in its opening until someone writes, with
+    // the signals that would end it held back; a device may never end: each
+    // is refused unread, alone or as a batch row's background.
+    void specialFilesAsBackgroundsAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("a pipe") << "pipe.bmp" << false;
+        QTest::newRow("a pipe in a batch row") << "pipe.bmp" << true;
+        QTest::newRow("a device") << "/dev/zero" << false;
+    }
+
+    void specialFilesAsBackgroundsAreNotOpened()
+    {
+        QFETCH(QString, background);
+        QFETCH(bool, batch);
+        const QTemporaryDir folder;
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.bmp")).constData(), 0600), 0);
+        QVERIFY(testsupport::writeFile(folder.filePath("rows.csv"),
+                                       "name,line1,background\nhome,Home," + background.toUtf8() + "\n"));
+        const QStringList arguments = batch ? QStringList{"--batch", "rows.csv"}
+                                            : QStringList{"--background", background, "-o", "home.png"};
+        const auto run = runRender(arguments, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains(background + ": Not a picture file"),
+                 qPrintable(run.errorLines().first()));
+        QVERIFY(!QFileInfo::exists(folder.filePath("home.png")));
+    }
+
     void pictureBeyondTheLoadersBounds()
     {
         const QTemporaryDir folder;
