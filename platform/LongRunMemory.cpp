@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/LargeBlocksApart.h"
+#include "platform/LongRunMemory.h"
 
+#include <QPixmapCache>
 #include <malloc.h>
 
 namespace platform {
 
-void mapLargeBlocksApart()
+void keepMemoryFlatOverLongRuns()
 {
     // A threshold set by hand is never raised, and with it the heap's own
     // trim threshold stays at its default too.
     constexpr int largeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    constexpr int pixmapCacheKilobytes = 2 * 1024;
+    QPixmapCache::setCacheLimit(pixmapCacheKilobytes);
 }
 
 } // namespace platform
