@@ -62,6 +62,11 @@ void answerWith(const QString& path)
             return;
         }
         dialog->selectFile(path);
+        // Into the name box too: a dialog whose box has the focus keeps its
+        // text on selectFile, as it does while the user types.
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            box->setText(path);
+        }
         if (dialog->selectedFiles() != QStringList{path}) {
             std::fprintf(stderr, "openMemory: the dialog would open %s, not %s\n",
                          qPrintable(dialog->selectedFiles().join(QStringLiteral(", "))), qPrintable(path));

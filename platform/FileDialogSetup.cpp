@@ -93,12 +93,12 @@ void proposeInFileDialog(QFileDialog& dialog, const QString& proposedName)
 {
     const QString folder = fileDialogFolder(proposedName, homeOrApplicationFolder());
     dialog.setDirectory(folder);
-    // Also when there is no name: a dialog used before still holds its last
-    // choice, which would be returned beside a name typed in.
-    const QFileInfo proposed(QDir::current().absoluteFilePath(proposedName));
-    dialog.selectFile(proposedName.isEmpty()      ? QString()
-                      : proposed.path() == folder ? proposed.filePath()
-                                                  : proposed.fileName());
+    // The proposal becomes the only choice: a dialog used before still holds
+    // its last one, which it would return beside a name typed in.
+    if (!proposedName.isEmpty()) {
+        const QFileInfo proposed(QDir::current().absoluteFilePath(proposedName));
+        dialog.selectFile(proposed.path() == folder ? proposed.filePath() : proposed.fileName());
+    }
     // A folder read before brings no new listing to fit the columns to.
     if (QTreeView* view = detailView(dialog)) {
         QTimer::singleShot(0, view, [view] { fitColumns(view); });
