@@ -9,12 +9,12 @@
 // A folder given stands for every file under it, so that the whole set of
 // test pictures (damaged ones, refused ones, ones too large as a background)
 // can be opened in turn; the "too large" box is answered as a user would.
-// --default-heap leaves the C library's heap and Qt's pixmap cache as they
-// are by default, which let the wizard grow (see platform/LongRunMemory.h).
+// --default-heap leaves the C library's heap as it is by default, which is
+// what let the wizard grow (see platform/LargeBlocksApart.h).
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--default-heap] [OPENS] PICTURE|FOLDER...
 //   e.g. build/bench/openMemory 300 tests/data/pictures
 
-#include "platform/LongRunMemory.h"
+#include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -101,12 +101,12 @@ QStringList picturesIn(const QStringList& arguments)
 int main(int argc, char* argv[])
 {
     // Set up as the wizard's main() sets itself up, unless --default-heap
-    // asks for the C library's own heap and Qt's own cache limit, to compare with.
+    // asks for the C library's own heap, to compare with.
     const bool defaultHeap = std::find_if(argv + 1, argv + argc, [](const char* argument) {
                                  return std::strcmp(argument, "--default-heap") == 0;
                              }) != argv + argc;
     if (!defaultHeap) {
-        platform::keepMemoryFlatOverLongRuns();
+        platform::mapLargeBlocksApart();
     }
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);

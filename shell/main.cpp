@@ -5,7 +5,7 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/CloseOnTerminationSignals.h"
 #include "platform/DisplayCheck.h"
-#include "platform/LongRunMemory.h"
+#include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
 #include "platform/PrivateRuntimeFolder.h"
 #include "shell/MainWindow.h"
@@ -14,7 +14,7 @@
 
 int main(int argc, char* argv[])
 {
-    platform::keepMemoryFlatOverLongRuns();
+    platform::mapLargeBlocksApart();
     // Outlives the window and the helpers it starts, which get it too; a
     // signal closes the window, so this goes on every way out.
     const platform::PrivateRuntimeFolder runtimeFolder;

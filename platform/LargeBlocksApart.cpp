@@ -1,20 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/LongRunMemory.h"
+#include "platform/LargeBlocksApart.h"
 
-#include <QPixmapCache>
 #include <malloc.h>
 
 namespace platform {
 
-void keepMemoryFlatOverLongRuns()
+void mapLargeBlocksApart()
 {
     // A threshold set by hand is never raised, and with it the heap's own
     // trim threshold stays at its default too.
     constexpr int largeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    constexpr int pixmapCacheKilobytes = 2 * 1024;
-    QPixmapCache::setCacheLimit(pixmapCacheKilobytes);
 }
 
 } // namespace platform
