@@ -4,6 +4,7 @@
 
 #include "picture/SvgHelper.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSvgRenderer>
 
@@ -48,6 +49,11 @@ IconOrRefusal fromPicture(const picture::LoadedPicture& loaded, const QString& n
 
 IconOrRefusal iconFromFile(const QString& path, picture::PictureLoader& loader)
 {
+    // A file that cannot be opened is no icon for a reason of its own,
+    // which is the one to say.
+    if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {
+        return IconRefusal{opened.errorString()};
+    }
     std::variant<QByteArray, picture::LoadedPicture> read = picture::readPictureFile(path);
     const QString name = QFileInfo(path).fileName();
     if (const auto* refused = std::get_if<picture::LoadedPicture>(&read)) {

@@ -37,7 +37,7 @@ bool looksLikeSvg(const QByteArray& bytes)
     // Declarations, comments and a document type may come first.
     static const QRegularExpression start(
         QStringLiteral(
-            R"(^(\xEF\xBB\xBF)?\s*(<\?xml[^>]*\?>\s*)?(<!--.*?-->\s*|<!DOCTYPE[^>]*>\s*)*<svg[\s>])"),
+            R"(^(\xEF\xBB\xBF)?\s*(<\?xml[^>]*\?>\s*)?(<!--.*?-->\s*|<!DOCTYPE[^\[>]*(\[.*?\])?\s*>\s*)*<svg[\s>])"),
         QRegularExpression::DotMatchesEverythingOption);
     constexpr qsizetype head = 4096;
     return start.match(QString::fromLatin1(bytes.left(head))).hasMatch();

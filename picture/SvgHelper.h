@@ -16,8 +16,13 @@ namespace picture {
 inline constexpr const char* svgHelperName = "quorvelle-svg";
 
 // The plain drawing may be at most this large; a larger one is an SVG too
-// complex for an icon.
-inline constexpr qint64 maxRedrawnSvgBytes = 4 * 1024 * 1024;
+// complex for an icon (a theme's icon, drawn again, takes a few kilobytes),
+// which would cost every button that shows it the time to read it.
+inline constexpr qint64 maxRedrawnSvgBytes = 512 * 1024;
+// The helper draws the plain drawing once at this side in pixels, beyond
+// any icon's size at any scale, so that one too slow to draw is refused
+// there and never reaches the program.
+inline constexpr int trialDrawingSide = 1024;
 // The side, in user units, of the box the helper draws into.
 inline constexpr int redrawnSvgSide = 256;
 

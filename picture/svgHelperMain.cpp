@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -88,5 +89,15 @@ int main(int argc, char** argv)
     if (svg.contains("<image")) {
         return 5;
     }
+    // What the program will draw, drawn here first, within the time limit.
+    QImage trial(picture::trialDrawingSide, picture::trialDrawingSide, QImage::Format_ARGB32_Premultiplied);
+    trial.fill(Qt::transparent);
+    QPainter trialPainter(&trial);
+    QSvgRenderer redrawn(svg);
+    if (!redrawn.isValid()) {
+        return 1;
+    }
+    redrawn.render(&trialPainter, QRectF(trial.rect()));
+    trialPainter.end();
     return writeAll(svg) ? 0 : 1;
 }
