@@ -39,11 +39,30 @@ bool CaptionIcon::operator==(const CaptionIcon& other) const
            size == other.size;
 }
 
-QImage drawnIcon(const CaptionIcon& icon, const QSize& devicePixels, const QColor& color)
+std::optional<QImage> IconDrawingCache::find(const QSize& pixels, QRgb color) const
 {
-    if (devicePixels.isEmpty() || icon.isNull()) {
-        return {};
+    const std::scoped_lock lock(m_mutex);
+    for (const Kept& kept : m_kept) {
+        if (kept.pixels == pixels && kept.color == color) {
+            return kept.drawn;
+        }
     }
+    return std::nullopt;
+}
+
+void IconDrawingCache::keep(const QSize& pixels, QRgb color, const QImage& drawn)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_kept.size() >= most) {
+        m_kept.removeFirst();
+    }
+    m_kept.append({pixels, color, drawn});
+}
+
+namespace {
+
+QImage drawIcon(const CaptionIcon& icon, const QSize& devicePixels, const QColor& color)
+{
     QImage drawn(devicePixels, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
@@ -67,6 +86,27 @@ QImage drawnIcon(const CaptionIcon& icon, const QSize& devicePixels, const QColo
         painter.fillRect(drawn.rect(), color);
     }
     painter.end();
+    return drawn;
+}
+
+} // namespace
+
+QImage drawnIcon(const CaptionIcon& icon, const QSize& devicePixels, const QColor& color)
+{
+    if (devicePixels.isEmpty() || icon.isNull()) {
+        return {};
+    }
+    // Only a symbolic icon's drawing depends on the colour.
+    const QRgb key = icon.symbolic ? color.rgba() : 0;
+    if (icon.drawn) {
+        if (std::optional<QImage> kept = icon.drawn->find(devicePixels, key)) {
+            return *kept;
+        }
+    }
+    QImage drawn = drawIcon(icon, devicePixels, color);
+    if (icon.drawn) {
+        icon.drawn->keep(devicePixels, key, drawn);
+    }
     return drawn;
 }
 

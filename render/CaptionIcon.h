@@ -9,6 +9,9 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace render {
 
@@ -24,6 +27,8 @@ struct IconDrawing
     QByteArray svg;
     bool operator==(const IconDrawing& other) const = default;
 };
+
+class IconDrawingCache;
 
 // An icon beside the caption, as a value: its drawings as SVG (the theme's
 // own files, or an outside file as the SVG helper wrote it again) or, for a
@@ -50,11 +55,35 @@ struct CaptionIcon
     const IconDrawing* drawingFor(int devicePixels) const;
 
     bool operator==(const CaptionIcon& other) const;
+
+    // The drawings made of this icon so far, shared by its copies: the rows
+    // of a batch that show one icon draw it once for each size and colour.
+    std::shared_ptr<IconDrawingCache> drawn = std::make_shared<IconDrawingCache>();
 };
 
 // The icon as drawn into an image of exactly `devicePixels`, transparent
-// around it, a symbolic icon in `color`. Safe on any thread: nothing is kept.
+// around it, a symbolic icon in `color`. Safe on any thread; what it draws is
+// kept in the icon's cache.
 QImage drawnIcon(const CaptionIcon& icon, const QSize& devicePixels, const QColor& color);
+
+// A few drawings of one icon, for any thread to take.
+class IconDrawingCache
+{
+public:
+    std::optional<QImage> find(const QSize& pixels, QRgb color) const;
+    void keep(const QSize& pixels, QRgb color, const QImage& drawn);
+
+private:
+    struct Kept
+    {
+        QSize pixels;
+        QRgb color;
+        QImage drawn;
+    };
+    static constexpr int most = 16;
+    mutable std::mutex m_mutex;
+    QList<Kept> m_kept;
+};
 
 // "before", "after", "above".
 QString iconPositionName(IconPosition position);

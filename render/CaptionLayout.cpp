@@ -126,9 +126,8 @@ void CaptionLayout::drawIcon(QPainter& painter, const ButtonDesign& design, qrea
         return;
     }
     const QSize pixels(qRound(m_icon->width() * scale), qRound(m_icon->height() * scale));
-    QImage drawn = drawnIcon(*design.icon, pixels, design.color);
-    drawn.setDevicePixelRatio(scale);
-    painter.drawImage(m_icon->topLeft(), drawn);
+    const QImage drawn = drawnIcon(*design.icon, pixels, design.color);
+    painter.drawImage(QRectF(m_icon->topLeft(), QSizeF(pixels) / scale), drawn);
 }
 
 void CaptionLayout::drawLine(QPainter& painter, const PlacedLine& place)
