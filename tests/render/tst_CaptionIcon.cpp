@@ -6,6 +6,7 @@
 // "grow" and by the contrast check.
 
 #include "library/IconTheme.h"
+#include "render/ButtonState.h"
 #include "render/CaptionContrast.h"
 #include "render/IconGeometry.h"
 #include "render/StyleFit.h"
@@ -152,6 +153,27 @@ private slots:
         }
         // The whole block is centred from top to bottom.
         QVERIFY(std::abs(block.top() - (button.height() - 1 - block.bottom())) <= 3);
+    }
+
+    // Pressed, the icon moves with the caption, a pixel down and right, and
+    // is drawn once; disabled, it fades with it.
+    void theIconInEveryState()
+    {
+        ButtonDesign design = onWhite();
+        design.lines.at(0) = QStringLiteral("Save");
+        design.icon = blueSquare(12);
+        const auto iconBox = [&](render::ButtonState state) {
+            return boxOf(
+                render::renderButtonState(design, state).convertToFormat(QImage::Format_RGB32),
+                [](QRgb pixel) { return qBlue(pixel) > 100 && qRed(pixel) < 60 && qGreen(pixel) < 60; });
+        };
+        const QRect normal = iconBox(render::ButtonState::Normal);
+        QCOMPARE(normal.size(), QSize(12, 12));
+        QCOMPARE(iconBox(render::ButtonState::Pressed), normal.translated(1, 1));
+        QCOMPARE(iconBox(render::ButtonState::Hover), normal);
+        const QImage disabled = render::renderButtonState(design, render::ButtonState::Disabled)
+                                    .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(qBlue(disabled.pixel(normal.center())) < 255 || qRed(disabled.pixel(normal.center())) > 0);
     }
 
     void aGivenSizeIsKept()
