@@ -125,12 +125,12 @@ private slots:
     void theRedrawnSvgLooksAsTheFile()
     {
         picture::PictureLoader loader;
-        const library::IconOrRefusal result = library::iconFromFile(fixture("star-clipped.svg"), loader);
+        const library::IconOrRefusal result = library::iconFromFile(fixture("star-gradient.svg"), loader);
         QCOMPARE(refusalOf(result), QString());
         const render::CaptionIcon& icon = std::get<render::CaptionIcon>(result);
-        QCOMPARE(icon.source, QStringLiteral("star-clipped.svg"));
+        QCOMPARE(icon.source, QStringLiteral("star-gradient.svg"));
         QVERIFY(!icon.symbolic);
-        QFile file(fixture("star-clipped.svg"));
+        QFile file(fixture("star-gradient.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QSvgRenderer original(file.readAll());
         QImage expected(64, 64, QImage::Format_ARGB32_Premultiplied);

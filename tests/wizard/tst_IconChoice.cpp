@@ -111,12 +111,12 @@ private slots:
         IconChooser* chooser = openChooser(window);
         QVERIFY(chooser);
 
-        dialogs.chooseFile(iconFixture("star-clipped.svg"));
+        dialogs.chooseFile(iconFixture("star-gradient.svg"));
         click(part<QPushButton>(*chooser, QStringLiteral("iconFileButton")));
         QCOMPARE(dialogs.fileRequests().size(), 1);
         QCOMPARE(dialogs.fileRequests().first().title, QStringLiteral("Open Icon"));
         QVERIFY(window.design().icon);
-        QCOMPARE(window.design().icon->source, QStringLiteral("star-clipped.svg"));
+        QCOMPARE(window.design().icon->source, QStringLiteral("star-gradient.svg"));
         const QImage withStar = preview(window)->image();
 
         dialogs.chooseFile(iconFixture("entity-bomb.svg"));
@@ -125,12 +125,12 @@ private slots:
         QCOMPARE(dialogs.messages().size(), 1);
         QCOMPARE(dialogs.messages().first().text,
                  QStringLiteral("That file is no icon: Not a readable SVG file"));
-        QCOMPARE(window.design().icon->source, QStringLiteral("star-clipped.svg"));
+        QCOMPARE(window.design().icon->source, QStringLiteral("star-gradient.svg"));
         QCOMPARE(preview(window)->image(), withStar);
 
         dialogs.cancelFileDialog();
         chooser->chooseFile();
-        QCOMPARE(window.design().icon->source, QStringLiteral("star-clipped.svg"));
+        QCOMPARE(window.design().icon->source, QStringLiteral("star-gradient.svg"));
         QVERIFY(dialogs.unexpected().isEmpty());
     }
 };
