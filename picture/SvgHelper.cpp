@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
 
 namespace picture {
 
@@ -82,7 +83,10 @@ RedrawnSvg redrawnSvg(const QByteArray& file, const QString& program)
     }
     svg += helper.readAllStandardOutput();
     if (helper.exitStatus() != QProcess::NormalExit) {
-        return refused("The SVG file could not be drawn");
+        // Ended by its own time limits, or by a fault.
+        const int signal = helper.exitCode();
+        return signal == SIGALRM || signal == SIGXCPU ? refused("The SVG file takes too long to draw")
+                                                      : refused("The SVG file could not be drawn");
     }
     switch (helper.exitCode()) {
     case 0:

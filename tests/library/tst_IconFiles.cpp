@@ -54,7 +54,7 @@ private slots:
         QFile rects(scratch("many-rects.svg"));
         QVERIFY(rects.open(QIODevice::WriteOnly));
         rects.write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">");
-        rects.write(QByteArray("<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>").repeated(100000));
+        rects.write(QByteArray("<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>").repeated(10000));
         rects.write("</svg>");
         rects.close();
         QFile empty(scratch("empty.svg"));
@@ -78,7 +78,7 @@ private slots:
             << QStringLiteral("The SVG file holds a raster picture, which an icon cannot");
         QTest::newRow("shapes used in shapes, thousands of times")
             << fixture("many-shapes.svg") << QStringLiteral("The SVG drawing is too large for an icon");
-        QTest::newRow("a hundred thousand shapes")
+        QTest::newRow("ten thousand shapes")
             << scratch("many-rects.svg") << QStringLiteral("The SVG drawing is too large for an icon");
         // The picture loader's own words, as for a background.
         QTest::newRow("empty") << scratch("empty.svg") << QStringLiteral("The file is empty");
@@ -169,6 +169,8 @@ private slots:
                                 << QStringLiteral("The SVG file takes too long to draw");
         QTest::newRow("crashes") << QStringLiteral("kill -SEGV $$")
                                  << QStringLiteral("The SVG file could not be drawn");
+        QTest::newRow("stopped by its time limit")
+            << QStringLiteral("kill -ALRM $$") << QStringLiteral("The SVG file takes too long to draw");
         QTest::newRow("answers too much") << QStringLiteral("exec head -c 600000 /dev/zero")
                                           << QStringLiteral("The SVG drawing is too large for an icon");
     }
