@@ -18,4 +18,29 @@ inline bool named(Display* display, Window window, const std::string& name)
     return match;
 }
 
+// Without a window manager, top-level windows are children of the root.
+// The first mapped one of that name is the program's main window; 0 when
+// there is none.
+inline Window findWindow(Display* display, const std::string& name)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable && named(display, children[i], name)) {
+                found = children[i];
+            }
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
 } // namespace bench

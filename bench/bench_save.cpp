@@ -50,6 +50,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QColor> colorDialog(const platform::ColorRequest&) override { return std::nullopt; }
     bool openExternal(const QUrl&, const std::function<void()>&) override { return false; }
     QString webBrowser() override { return {}; }
 

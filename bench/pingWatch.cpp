@@ -30,30 +30,6 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Without a window manager, top-level windows are children of the root.
-// The first mapped one of that name is the program's main window.
-Window findWindow(Display* display, const std::string& name)
-{
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable && bench::named(display, children[i], name)) {
-                found = children[i];
-            }
-        }
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
-}
-
 void ping(Display* display, Window window, Atom protocols, Atom pingAtom, long serial)
 {
     XEvent message{};
@@ -105,7 +81,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pingWatch: no X display\n");
         return 2;
     }
-    const Window window = findWindow(display, name);
+    const Window window = bench::findWindow(display, name);
     if (window == 0) {
         std::fprintf(stderr, "pingWatch: no mapped window named %s\n", name.c_str());
         return 2;

@@ -4,8 +4,8 @@
 #include "platform/ColorChoice.h"
 
 #include "platform/BasicColors.h"
+#include "platform/ColorDialog.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -67,11 +67,8 @@ void ColorChoice::setColor(const QColor& color)
 
 void ColorChoice::chooseCustom()
 {
-    // Qt's own dialog: the desktop's may keep custom colors of its own.
-    QColorDialog dialog(color(), this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() == QDialog::Accepted) {
-        setColor(dialog.selectedColor());
+    if (const std::optional<QColor> chosen = chooseColor(this, color(), tr("Select Color"))) {
+        setColor(*chosen);
     }
 }
 

@@ -55,8 +55,15 @@ struct FontChoice
     QColor color = Qt::black;
 };
 
+// A colour to choose, starting from initial.
+struct ColorRequest
+{
+    QString title;
+    QColor initial;
+};
+
 // The one place where the program meets the user outside its own window:
-// message boxes, the file, folder and font dialogs, and handing an address or a
+// message boxes, the file, folder, font and colour dialogs, and handing an address or a
 // document to the desktop. Normally the real dialogs and desktop services
 // answer; tests install a scripted stand-in so the real handlers run without
 // ever blocking.
@@ -72,6 +79,8 @@ public:
     virtual std::optional<QString> folderDialog(const FolderRequest& request) = 0;
     // The choice made starting from initial; nullopt when canceled.
     virtual std::optional<FontChoice> fontDialog(const FontChoice& initial) = 0;
+    // The colour chosen; nullopt when canceled.
+    virtual std::optional<QColor> colorDialog(const ColorRequest& request) = 0;
     // Hands an address (web, mailto: or a local file) to the desktop's
     // handler without waiting for it; false when it could not be started,
     // noProgram (if given) called when it finds no program for the address.

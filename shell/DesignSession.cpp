@@ -100,6 +100,46 @@ void DesignSession::setBackground(const QImage& picture, const QImage& doubleSiz
     change(design);
 }
 
+void DesignSession::setStyleLook(const QSize& size, const QColor& tint)
+{
+    if (!m_design.style) {
+        return;
+    }
+    render::ButtonDesign design = m_design;
+    design.style->size = QSize(std::clamp(size.width(), styles::smallestSide, styles::largestSide),
+                               std::clamp(size.height(), styles::smallestSide, styles::largestSide));
+    design.style->tint = tint.toRgb();
+    change(design);
+}
+
+void DesignSession::resetStyleLook()
+{
+    if (m_design.style && m_design.style->entry) {
+        const render::LibraryStyle own = render::LibraryStyle::own(*m_design.style->entry);
+        setStyleLook(own.size, own.tint);
+    }
+}
+
+void DesignSession::setFit(render::Fit fit)
+{
+    render::ButtonDesign design = m_design;
+    design.fit = fit;
+    change(design);
+}
+
+render::ButtonDesign DesignSession::drawnDesign(render::DoubleSize doubleSize)
+{
+    if (!m_design.style) {
+        render::ButtonDesign shown = m_design;
+        shown.fit = render::Fit::None;
+        return shown;
+    }
+    if (m_design.fit == render::Fit::None && m_design.style->isOwnLook()) {
+        return m_design;
+    }
+    return render::fittedDesign(m_design, doubleSize, &m_drawings);
+}
+
 void DesignSession::chooseSet(const QString& set)
 {
     listStyles(library::setFolder(m_applicationFolder, set));

@@ -5,6 +5,7 @@
 #include "picture/PictureLoader.h"
 #include "platform/ThreadOwned.h"
 #include "render/ButtonDesign.h"
+#include "render/StyleFit.h"
 
 #include <QObject>
 #include <QString>
@@ -46,6 +47,21 @@ public:
     void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {},
                        const std::optional<render::LibraryStyle>& style = std::nullopt);
 
+    // A library style's size, each side kept to what a style can be drawn
+    // at, and its tint; nothing for a picture, which is never resized.
+    void setStyleLook(const QSize& size, const QColor& tint);
+    // The library style's own size and colour again.
+    void resetStyleLook();
+    void setFit(render::Fit fit);
+
+    // The design as it is drawn: a library style at its size and tint and
+    // fitted to the caption (see render::fittedDesign); the library's own
+    // pictures as loaded while the style keeps its own look and clips. A
+    // picture from disk is shown as it is, whatever the fit: the Style page
+    // offers none for it. doubleSize says whether a style's 2x drawing is
+    // made, which only a scale of 2 needs.
+    render::ButtonDesign drawnDesign(render::DoubleSize doubleSize);
+
     // The folder whose styles are listed, its styles, and the index of the
     // chosen one (-1 for none).
     const QString& styleFolder() const { return m_styleFolder; }
@@ -79,4 +95,6 @@ private:
     QStringList m_styles;
     int m_chosenStyle = -1;
     platform::ThreadOwned<picture::PictureLoader> m_pictures;
+    // A keystroke under a size or tint of the user's redraws no style.
+    render::StyleDrawings m_drawings;
 };

@@ -42,7 +42,12 @@ MainWindow::MainWindow(const QString& applicationFolder)
     redraw();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Taking the window apart moves the focus, and the pages speak to the
+    // session as they lose it: end them while the session is still here.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::createLayout()
 {
@@ -150,7 +155,11 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::redraw()
 {
-    const render::ButtonDesign& design = m_session.design();
+    // A screen at ratio 1 needs no 2x drawing of the style, and a keystroke
+    // under "grow" then draws the style once, not twice over.
+    m_drawn = m_session.drawnDesign(m_preview->devicePixelRatioF() == 1.0 ? render::DoubleSize::Left
+                                                                          : render::DoubleSize::Drawn);
+    const render::ButtonDesign& design = m_drawn;
     const QSize size = design.background.size();
     const render::Placement placement =
         render::previewPlacement(render::twipsFromPixels(static_cast<float>(size.width())),
@@ -180,7 +189,7 @@ void MainWindow::redraw()
 
 QImage MainWindow::finishedButton()
 {
-    return m_button.isNull() ? m_renderer.render(m_session.design()) : m_button;
+    return m_button.isNull() ? m_renderer.render(m_drawn) : m_button;
 }
 
 void MainWindow::nextPage()
@@ -247,20 +256,20 @@ void MainWindow::copyButton()
 
 void MainWindow::copyDoubleSize()
 {
-    output::ExportManager::copyDoubleSize(m_session.design());
+    output::ExportManager::copyDoubleSize(exportedDesign());
 }
 
 void MainWindow::saveDoubleSize()
 {
-    tell(m_exports.saveDoubleSize(m_session.design()));
+    tell(m_exports.saveDoubleSize(exportedDesign()));
 }
 
 void MainWindow::saveAllStates()
 {
-    tell(m_exports.saveAllStates(m_session.design()));
+    tell(m_exports.saveAllStates(exportedDesign()));
 }
 
 void MainWindow::saveForWeb()
 {
-    tell(m_exports.saveForWeb(m_session.design()));
+    tell(m_exports.saveForWeb(exportedDesign()));
 }

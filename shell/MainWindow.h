@@ -88,6 +88,8 @@ private:
     void pageChanged();
     // The whole button, as Save writes it and Copy copies it.
     QImage finishedButton();
+    // The design as the ways out draw it, a style's 2x drawing included.
+    render::ButtonDesign exportedDesign() { return m_session.drawnDesign(render::DoubleSize::Drawn); }
     // Renders the design into the preview and centers the preview.
     void redraw();
     // The warning sign in the preview frame's title row, shown while a
@@ -106,6 +108,9 @@ private:
     output::ExportManager m_exports;
     render::ButtonRenderer m_renderer;
     render::ContrastChecker m_contrast;
+    // The design as last drawn (see DesignSession::drawnDesign), which the
+    // warnings and the preview's description judge.
+    render::ButtonDesign m_drawn;
     // The design as last rendered whole: what the preview shows, Save writes
     // and Copy copies. Null while the preview shows part of a large picture.
     QImage m_button;

@@ -13,6 +13,8 @@
 #include "platform/SortedComboBox.h"
 #include "shell/DesignSession.h"
 #include "shell/PageLayout.h"
+#include "shell/StyleLookDialog.h"
+#include "shell/StyleThumbnails.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
@@ -47,8 +49,11 @@ StylePage::StylePage(DesignSession& session, platform::SharedDialog& dialog, QWi
                         QStringLiteral("styleList"));
     m_openButton = named(button(frames.lower, QStringLiteral("Open"), 3420, 1980, 795, 315),
                          QStringLiteral("openButton"));
+    m_lookButton = named(button(frames.lower, QStringLiteral("Size and Color..."), 1725, 1980, 1620, 315),
+                         QStringLiteral("lookButton"));
+    m_styleList->setItemDelegate(new StyleThumbnails(*m_styleList));
     addNavigation(QStringLiteral("Next"));
-    chainFocus({m_setList, m_styleList, m_openButton, previousButton(), nextButton()});
+    chainFocus({m_setList, m_styleList, m_lookButton, m_openButton, previousButton(), nextButton()});
 
     describe(m_setList, QStringLiteral("Button set"));
     if (QLineEdit* field = m_setList->lineEdit()) {
@@ -62,7 +67,29 @@ StylePage::StylePage(DesignSession& session, platform::SharedDialog& dialog, QWi
     connect(m_styleList, &platform::FileListBox::selectedIndexChanged, this,
             [this] { m_session.chooseStyle(m_styleList->selectedIndex()); });
     connect(m_openButton, &QPushButton::clicked, this, &StylePage::openPicture);
+    connect(m_lookButton, &QPushButton::clicked, this, &StylePage::editLook);
     connect(&m_session, &DesignSession::choiceChanged, this, &StylePage::showChoice);
+    connect(&m_session, &DesignSession::changed, this,
+            [this] { m_lookButton->setEnabled(m_session.design().style.has_value()); });
+    m_lookButton->setEnabled(m_session.design().style.has_value());
+}
+
+void StylePage::editLook()
+{
+    if (!m_session.design().style) {
+        return;
+    }
+    if (m_lookDialog && m_lookDialog->isVisible()) {
+        m_lookDialog->raise();
+        return;
+    }
+    // A new one each time: Cancel returns to the look it opened on.
+    m_lookDialog = new StyleLookDialog(m_session, window());
+    m_lookDialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this page's upper part, below the window's title: the preview
+    // frame at the window's foot stays in sight.
+    m_lookDialog->move(mapToGlobal(QPoint(px(120), px(120))));
+    m_lookDialog->open();
 }
 
 void StylePage::listSets()

@@ -4,8 +4,11 @@
 
 #include "shell/WizardPage.h"
 
+#include <QPointer>
+
 class DesignSession;
 class QPushButton;
+class StyleLookDialog;
 
 namespace platform {
 class FileListBox;
@@ -13,8 +16,9 @@ class SharedDialog;
 class SortedComboBox;
 } // namespace platform
 
-// The Style page: the button sets, the styles of one set, and "Open" for any
-// picture from disk as the background. Its lists show the session's choice:
+// The Style page: the button sets, the styles of one set, "Size and Color..."
+// for a library style's size, tint and fit, and "Open" for any picture from
+// disk as the background. Its lists show the session's choice:
 // the user's picks go to the session, and what the session chooses they show
 // without handing it back.
 class StylePage : public WizardPage
@@ -31,6 +35,9 @@ public slots:
     // The set named in the set list's field.
     void chooseSet();
     void openPicture();
+    // Opens "Size and Color" over the page, the preview left in sight; a
+    // picture from disk has none.
+    void editLook();
 
 private:
     // "That picture is too large!", then the first style of the texture set;
@@ -44,4 +51,6 @@ private:
     platform::SortedComboBox* m_setList;
     platform::FileListBox* m_styleList;
     QPushButton* m_openButton;
+    QPushButton* m_lookButton;
+    QPointer<StyleLookDialog> m_lookDialog;
 };

@@ -76,7 +76,7 @@ void MainWindow::setBackdrop(render::Backdrop backdrop)
 void MainWindow::showContrast()
 {
     // Judged on the lines the redraw has just shaped and placed.
-    const render::ButtonDesign& design = m_session.design();
+    const render::ButtonDesign& design = m_drawn;
     QStringList warnings;
     if (const std::optional<double> worst =
             render::hardestToRead(m_contrast.captionContrast(design, m_renderer.captionLayout()))) {
@@ -104,7 +104,7 @@ void MainWindow::showCaptionWarning()
 
 void MainWindow::describePreview()
 {
-    const render::ButtonDesign& design = m_session.design();
+    const render::ButtonDesign& design = m_drawn;
     QStringList lines;
     for (int line = 0; line < design.lineCount; ++line) {
         lines.append(design.lines.at(static_cast<std::size_t>(line)));

@@ -89,6 +89,16 @@ std::optional<platform::FontChoice> ScriptedDialogs::fontDialog(const platform::
     return choice;
 }
 
+std::optional<QColor> ScriptedDialogs::colorDialog(const platform::ColorRequest& request)
+{
+    m_colorRequests.append(request);
+    if (m_colorAnswers.isEmpty()) {
+        m_unexpected.append(QStringLiteral("colour dialog: ") + request.title);
+        return std::nullopt;
+    }
+    return m_colorAnswers.dequeue();
+}
+
 bool ScriptedDialogs::openExternal(const QUrl& address, const std::function<void()>& noProgram)
 {
     m_opened.append(address);

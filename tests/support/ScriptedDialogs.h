@@ -36,6 +36,9 @@ public:
     // Font dialog: edit the choice and say OK, or cancel.
     void answerFont(std::function<void(platform::FontChoice&)> edit);
     void cancelFont();
+    // Colour dialog: the colour to give, or a cancel.
+    void chooseColor(const QColor& color) { m_colorAnswers.enqueue(color); }
+    void cancelColor() { m_colorAnswers.enqueue(std::nullopt); }
     // Desktop hand-offs: whether opening succeeds, and the web browser found.
     void setOpenExternalSucceeds(bool succeeds) { m_openSucceeds = succeeds; }
     // A handler that starts and then finds no program for the address.
@@ -53,6 +56,7 @@ public:
     const QList<platform::FileRequest>& fileRequests() const { return m_fileRequests; }
     const QList<platform::FontChoice>& fontRequests() const { return m_fontRequests; }
     const QList<platform::FolderRequest>& folderRequests() const { return m_folderRequests; }
+    const QList<platform::ColorRequest>& colorRequests() const { return m_colorRequests; }
     const QList<QUrl>& opened() const { return m_opened; }
     // Requests that found no scripted answer.
     const QStringList& unexpected() const { return m_unexpected; }
@@ -61,6 +65,7 @@ public:
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
     std::optional<QString> folderDialog(const platform::FolderRequest& request) override;
     std::optional<platform::FontChoice> fontDialog(const platform::FontChoice& initial) override;
+    std::optional<QColor> colorDialog(const platform::ColorRequest& request) override;
     bool openExternal(const QUrl& address, const std::function<void()>& noProgram) override;
     QString webBrowser() override { return m_webBrowser; }
 
@@ -69,6 +74,7 @@ private:
     QQueue<std::optional<platform::FileAnswer>> m_fileAnswers;
     QQueue<std::optional<QString>> m_folderAnswers;
     QQueue<std::function<void(platform::FontChoice&)>> m_fontAnswers; // empty function: cancel
+    QQueue<std::optional<QColor>> m_colorAnswers;
     std::function<void(const platform::MessageRequest&)> m_onMessage;
     bool m_openSucceeds = true;
     bool m_noProgram = false;
@@ -78,6 +84,7 @@ private:
     QList<platform::FileRequest> m_fileRequests;
     QList<platform::FontChoice> m_fontRequests;
     QList<platform::FolderRequest> m_folderRequests;
+    QList<platform::ColorRequest> m_colorRequests;
     QList<QUrl> m_opened;
     QStringList m_unexpected;
     platform::ScopedDialogSeam m_installation;
