@@ -147,7 +147,7 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     const render::ButtonDesign& made = std::get<render::ButtonDesign>(design);
     if (toStandardOutput) {
         const auto encoded = encodedButton(made, run.outputs.states.first(), run.outputs.scales.first(),
-                                           run.outputs.format, QStringLiteral("standard output"));
+                                           run.outputs, QStringLiteral("standard output"));
         if (const auto* refused = std::get_if<Refusal>(&encoded)) {
             diagnostics.say(refused->line());
             return 1;

@@ -26,8 +26,15 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
-                                                 const conv32::TargetFormat& format, const QString& path)
+                                                 const OutputSet& outputs, const QString& path)
 {
+    if (outputs.svg) {
+        auto svg = vector::buttonSvg(design, state, *outputs.svg);
+        if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
+            return Refusal{path, refused->reason};
+        }
+        return std::get<QByteArray>(svg).toStdString();
+    }
     // The wizard's bitmap as the converter would read it from its file,
     // handed over in memory: the same bytes come out, sooner.
     const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
@@ -35,7 +42,7 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
         return Refusal{path, QStringLiteral("the button could not be drawn")};
     }
     try {
-        return conv32::encodePixels(bitmap.pixels(), format);
+        return conv32::encodePixels(bitmap.pixels(), outputs.format);
     } catch (const conv32::Failure& failure) {
         return Refusal{path, QString::fromStdString(failure.what())};
     }
@@ -52,7 +59,7 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     std::vector<Encoded> files;
     for (const render::StateFile& file :
          render::stateFiles(base, extension, outputs.states, outputs.scales)) {
-        auto encoded = encodedButton(design, file.state, file.scale, outputs.format, file.path);
+        auto encoded = encodedButton(design, file.state, file.scale, outputs, file.path);
         if (auto* refused = std::get_if<Refusal>(&encoded)) {
             return *refused;
         }

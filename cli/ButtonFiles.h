@@ -6,6 +6,7 @@
 #include "converter/TargetFormat.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
+#include "vector/ButtonSvg.h"
 
 #include <QList>
 #include <QString>
@@ -21,17 +22,20 @@ struct OutputSet
     QList<render::ButtonState> states{render::ButtonState::Normal};
     QList<int> scales{1};
     conv32::TargetFormat format;
+    // Set for SVG files, written by the core instead of the converter: one
+    // file a state, sharp at any scale.
+    std::optional<vector::SvgOptions> svg;
 };
 
 // The paths the files of a button at base + extension go to, in the order
 // they are written.
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs);
 
-// One state at one scale, encoded exactly as the converter encodes the
-// wizard's bitmap; path names it in a refusal.
+// One state at one scale in the outputs' format: a bitmap encoded exactly as
+// the converter encodes the wizard's, or an SVG; path names it in a refusal.
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
-                                                 const conv32::TargetFormat& format, const QString& path);
+                                                 const OutputSet& outputs, const QString& path);
 
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded

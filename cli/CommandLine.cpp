@@ -20,7 +20,7 @@ using Command = Invocation::Command;
 constexpr int largestScale = 3;
 constexpr int mostJobs = 1024;
 
-const QString supportedExtensions = QStringLiteral("use .png, .bmp, .tif, .jpg, .pcx or .tga");
+const QString supportedExtensions = QStringLiteral("use .png, .bmp, .tif, .jpg, .pcx, .tga or .svg");
 
 // The options that take a value and the choice each sets.
 const QHash<QString, QString>& choiceOptions()
@@ -144,6 +144,7 @@ private:
     QString option(const QString& name, const QString& value);
     QString finish();
     QString takeFormat();
+    QString takeSvg();
 
     Invocation m_run;
     bool m_linesGiven = false;
@@ -152,6 +153,8 @@ private:
     bool m_formatGiven = false;
     bool m_outputsGiven = false;
     bool m_classPrefixGiven = false;
+    bool m_svgGiven = false;
+    bool m_outlinesGiven = false;
     QString m_format = QStringLiteral("png");
     QStringList m_positional;
 };
@@ -279,6 +282,10 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
             m_run.sameSize = true;
             continue;
         }
+        if (name == QLatin1String("svg") || name == QLatin1String("caption-outlines")) {
+            (name == QLatin1String("svg") ? m_svgGiven : m_outlinesGiven) = true;
+            continue;
+        }
         if (switchNames.contains(name) ||
             (name.startsWith(QLatin1String("no-")) && switchNames.contains(name.mid(3)))) {
             const bool on = !name.startsWith(QLatin1String("no-"));
@@ -295,6 +302,9 @@ std::variant<Invocation, UsageError> Parser::parse(QStringList arguments)
         m_positional.append(QString::fromLocal8Bit(argv.at(at)));
     }
     if (const QString why = finish(); !why.isEmpty()) {
+        return UsageError{why};
+    }
+    if (const QString why = takeSvg(); !why.isEmpty()) {
         return UsageError{why};
     }
     return m_run;
@@ -339,6 +349,10 @@ QString Parser::finish()
         m_run.command = m_batchGiven ? Command::Batch : Command::Render;
         m_run.outputs.format = *conv32::formatForTarget(".png");
         m_run.extension = QStringLiteral(".png");
+        if (m_svgGiven) {
+            m_run.outputs.svg = vector::SvgOptions{};
+            m_run.extension = vector::svgExtension;
+        }
         m_run.outDir = m_run.webDir;
         return {};
     }
@@ -367,6 +381,11 @@ QString Parser::finish()
     if (m_run.output.isEmpty()) {
         return QStringLiteral("no output file: give -o FILE (or --batch CSV)");
     }
+    if (m_run.output.endsWith(vector::svgExtension, Qt::CaseInsensitive)) {
+        m_run.outputs.svg = vector::SvgOptions{};
+        m_run.extension = m_run.output.right(4);
+        return {};
+    }
     const auto format = conv32::formatForTarget(QFile::encodeName(m_run.output).toStdString());
     if (!format) {
         return QStringLiteral("%1: That file format is not supported! (%2)")
@@ -382,12 +401,41 @@ QString Parser::takeFormat()
 {
     const QString extension =
         QLatin1Char('.') + (m_format.startsWith(QLatin1Char('.')) ? m_format.mid(1) : m_format).toLower();
+    if (extension == vector::svgExtension) {
+        m_run.outputs.svg = vector::SvgOptions{};
+        m_run.extension = extension;
+        return {};
+    }
     const auto format = conv32::formatForTarget(extension.toStdString());
     if (!format || extension.size() != 4) {
-        return QStringLiteral("bad --format '%1' (png, bmp, tif, jpg, pcx or tga)").arg(m_format);
+        return QStringLiteral("bad --format '%1' (png, bmp, tif, jpg, pcx, tga or svg)").arg(m_format);
     }
     m_run.outputs.format = *format;
     m_run.extension = extension;
+    return {};
+}
+
+// What asks for SVG files and what goes with them, once the outputs are known.
+QString Parser::takeSvg()
+{
+    if (m_run.command != Command::Render && m_run.command != Command::Batch) {
+        return {};
+    }
+    if (m_svgGiven && m_run.webDir.isEmpty()) {
+        return QStringLiteral("--svg makes the pictures of a --web set SVG files; give --web too "
+                              "(-o FILE.svg or --format svg writes SVG otherwise)");
+    }
+    if (!m_run.outputs.svg) {
+        if (m_outlinesGiven) {
+            return QStringLiteral("--caption-outlines is for SVG files: -o FILE.svg, --format svg, "
+                                  "or --web DIR --svg");
+        }
+        return {};
+    }
+    if (m_run.outputs.scales != QList<int>{1}) {
+        return QStringLiteral("an SVG file is sharp at every scale: --scale is for bitmaps");
+    }
+    m_run.outputs.svg->caption = m_outlinesGiven ? vector::CaptionForm::Outlines : vector::CaptionForm::Text;
     return {};
 }
 
@@ -404,7 +452,7 @@ QString helpText()
         "Usage: quorvelle-render [OPTION]... -o FILE\n"
         "       quorvelle-render [OPTION]... [--format EXT] -o -\n"
         "       quorvelle-render [OPTION]... --batch CSV [--out-dir DIR] [--format EXT]\n"
-        "       quorvelle-render [OPTION]... [--batch CSV] --web DIR\n"
+        "       quorvelle-render [OPTION]... [--batch CSV] --web DIR [--svg]\n"
         "       quorvelle-render list\n"
         "       quorvelle-render info FILE\n"
         "\n"
@@ -449,14 +497,17 @@ QString helpText()
         "  --icon-size PX      its height in pixels, 4 to 256 (default: one caption\n"
         "                      line's)\n"
         "Output:\n"
-        "  -o, --output FILE   the button's file; .png, .bmp, .tif, .jpg, .pcx or .tga\n"
-        "                      names the format; - writes it to standard output in\n"
+        "  -o, --output FILE   the button's file; .png, .bmp, .tif, .jpg, .pcx, .tga or\n"
+        "                      .svg names the format; - writes it to standard output in\n"
         "                      the format of --format\n"
         "  --states LIST       some of normal,hover,pressed,disabled (default normal);\n"
         "                      home.png, home-hover.png, home-pressed.png, ...\n"
         "  --scale LIST        1, 2 or 3, or a list such as 1,2 (default 1);\n"
         "                      home.png, home@2x.png, ...; a style's own 2x drawing\n"
-        "                      is used where it has one\n"
+        "                      is used where it has one; an SVG takes none, being\n"
+        "                      sharp at every scale\n"
+        "  --caption-outlines  an SVG's caption as the glyphs' outlines, the same in\n"
+        "                      any viewer, instead of text in the font (the default)\n"
         "Batch:\n"
         "  --batch CSV         one button per row: name,line1,line2,line3; a first row\n"
         "                      starting with 'name' names the columns, which may also be\n"
@@ -467,7 +518,7 @@ QString helpText()
         "  --same-size         every library style of the batch (or web set) at the size\n"
         "                      of the largest, so that a menu's buttons match\n"
         "  --out-dir DIR       where the batch's files go (default .), made if missing\n"
-        "  --format EXT        png, bmp, tif, jpg, pcx or tga (default png), for a\n"
+        "  --format EXT        png, bmp, tif, jpg, pcx, tga or svg (default png), for a\n"
         "                      batch or -o -\n"
         "  --jobs N            buttons drawn at once (default: one per core)\n"
         "Web page:\n"
@@ -475,6 +526,8 @@ QString helpText()
         "                      the batch in all four states at 1x and 2x as PNG, with\n"
         "                      buttons.css and buttons.html that show them, into DIR\n"
         "                      (made if missing)\n"
+        "  --svg               the --web set's pictures as SVG, one file a state, which\n"
+        "                      buttons.css names with no @2x\n"
         "  --class-prefix TEXT what each button's class starts with (default qv-), so\n"
         "                      that a button named Home is .qv-Home; may be empty\n"
         "Information:\n"

@@ -38,10 +38,12 @@ const auto table = std::to_array<OptionSpec>({
     {"scale", 0, value, "1 2 3 1,2 1,2,3"},
     {"batch", 0, value},
     {"out-dir", 0, value},
-    {"format", 0, value, "png bmp tif jpg pcx tga"},
+    {"format", 0, value, "png bmp tif jpg pcx tga svg"},
+    {"caption-outlines"},
     {"jobs", 0, value},
     {"web", 0, value},
     {"class-prefix", 0, value},
+    {"svg"},
     {"help", 'h'},
     {"version"},
 });

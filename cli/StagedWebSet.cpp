@@ -16,7 +16,7 @@ QStringList pictureNames(const web::WebButton& button)
 {
     QStringList names;
     for (const render::ButtonState state : render::buttonStates()) {
-        for (const int scale : web::webScales) {
+        for (const int scale : web::pictureScales(button)) {
             names.append(web::pictureFileName(button, state, scale));
         }
     }
@@ -55,6 +55,7 @@ bool StagedWebSet::addToTexts(const web::WebButton& button)
         m_captionSelectors += ",\n";
     }
     m_captionSelectors += web::captionSelector(button).toUtf8();
+    m_vector = button.vector;
     return append(m_styleSheet, web::buttonStyle(button)) && append(m_page, web::pageSection(button));
 }
 
@@ -72,6 +73,7 @@ std::optional<Refusal> StagedWebSet::moveIntoPlace(const QStringList& fileBases,
     for (const QString& fileBase : fileBases) {
         web::WebButton button;
         button.fileBase = fileBase;
+        button.vector = m_vector;
         if (const auto refused = move(pictureNames(button))) {
             return refused;
         }

@@ -61,6 +61,7 @@ private:
     QFile m_styleSheet;
     QFile m_page;
     QByteArray m_captionSelectors; // UTF-8: the part of the style sheet that waits for the end
+    bool m_vector = false;         // the set's pictures are SVG files (as its buttons say)
     std::optional<Refusal> m_textProblem;
 };
 

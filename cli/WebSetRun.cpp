@@ -32,13 +32,18 @@ namespace {
 // that memory does not grow with the set.
 constexpr int rowsPerThread = 8;
 
-// Every state at both scales, as PNG: the pictures of a button of a set.
-OutputSet webOutputs()
+// Every state at both scales, as PNG, or at one as SVG: the pictures of a
+// button of a set.
+OutputSet webOutputs(const Invocation& run)
 {
     OutputSet outputs;
     outputs.states = QList<render::ButtonState>(render::buttonStates().begin(), render::buttonStates().end());
     outputs.scales = QList<int>(std::begin(web::webScales), std::end(web::webScales));
     outputs.format = *conv32::formatForTarget(".png");
+    outputs.svg = run.outputs.svg;
+    if (outputs.svg) {
+        outputs.scales = {1};
+    }
     return outputs;
 }
 
@@ -155,7 +160,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
             setRefused = Refusal{refused->file, refused->reason};
             return job;
         }
-        const web::WebButton& accepted = std::get<web::WebButton>(button);
+        web::WebButton& accepted = std::get<web::WebButton>(button);
+        accepted.vector = run.outputs.svg.has_value();
         for (const QString& picture : pictureNames(accepted)) {
             if (const auto refused = unreplaceable(staged.targetPath(picture))) {
                 setRefused = refused;
@@ -173,12 +179,12 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     };
 
     const int threads = run.threads();
-    const OutputSet outputs = webOutputs();
+    const OutputSet outputs = webOutputs(run);
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
         std::vector<std::jthread> workers;
         for (int worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&] { writeRows(inFlight, QStringLiteral(".png"), outputs, interruption); });
+            workers.emplace_back([&] { writeRows(inFlight, run.extension, outputs, interruption); });
         }
         const auto add = [&](BatchJob job) {
             while (inFlight.full()) {

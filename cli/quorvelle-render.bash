@@ -29,7 +29,7 @@ _quorvelle_render()
     local value_options=(--set --style --background --line --align --font --size --color --tint --fit
         --icon --icon-position --icon-size --output -o --states --scale --batch --out-dir --format --jobs --web --class-prefix)
     local switches=(--bold --no-bold --italic --no-italic --underline --no-underline --strikeout
-        --no-strikeout --same-size --help -h --version)
+        --no-strikeout --same-size --svg --caption-outlines --help -h --version)
 
     # An option may be given by a unique start of its name, as the program
     # takes it.
@@ -83,7 +83,7 @@ _quorvelle_render()
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W 'png bmp tif jpg pcx tga' -- "$cur"))
+            COMPREPLY=($(compgen -W 'png bmp tif jpg pcx tga svg' -- "$cur"))
             return
             ;;
         --font)

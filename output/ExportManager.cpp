@@ -8,6 +8,7 @@
 #include "output/FileNames.h"
 #include "output/SaveTarget.h"
 #include "output/ScratchFolder.h"
+#include "output/SvgFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/FolderDialog.h"
 #include "platform/MessageBox.h"
@@ -101,9 +102,14 @@ ExportManager::ExportManager(QWidget* parent, platform::SharedDialog& dialog,
 {
 }
 
-ExportReport ExportManager::save(const QImage& button)
+ExportReport ExportManager::save(const QImage& button, const render::ButtonDesign& design)
 {
-    return saveThroughConverter(button, m_dialog.lastFileName(), QStringLiteral("Save Button"));
+    return saveChosen(
+        [&](const QString& target) {
+            return isSvgTarget(target) ? writeSvgFile(design, render::ButtonState::Normal, target)
+                                       : convert(button, target);
+        },
+        m_dialog.lastFileName(), QStringLiteral("Save Button"));
 }
 
 ExportReport ExportManager::saveDoubleSize(const render::ButtonDesign& design)
@@ -111,9 +117,14 @@ ExportReport ExportManager::saveDoubleSize(const render::ButtonDesign& design)
     // The name last used, marked as the double-size copy: home.png gives
     // home@2x.png beside it.
     const QString last = m_dialog.lastFileName();
-    return saveThroughConverter(doubleSize(design),
-                                doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last),
-                                QStringLiteral("Save Button at Double Size"));
+    return saveChosen(
+        [&](const QString& target) {
+            return isSvgTarget(target)
+                       ? QStringLiteral("An SVG is sharp at every size: save it with Save instead.")
+                       : convert(doubleSize(design), target);
+        },
+        doubleSizeFileName(last.isEmpty() ? QStringLiteral("button.png") : last),
+        QStringLiteral("Save Button at Double Size"));
 }
 
 ExportManager::Target ExportManager::chooseTarget(const QString& title, const QString& proposedName)
@@ -123,7 +134,7 @@ ExportManager::Target ExportManager::chooseTarget(const QString& title, const QS
     if (!chosen) {
         return {}; // canceled: nothing written, nothing said
     }
-    if (!hasSupportedExtension(chosen->fileName)) {
+    if (!hasSupportedExtension(chosen->fileName) && !isSvgTarget(chosen->fileName)) {
         return {std::nullopt, failed(QStringLiteral("That file format is not supported!"))};
     }
     return {chosen->fileName, {}};
@@ -135,8 +146,8 @@ bool ExportManager::mayOverwrite(const QString& question)
                                  QStringLiteral("Overwrite File")) == platform::MessageAnswer::Yes;
 }
 
-ExportReport ExportManager::saveThroughConverter(const QImage& image, const QString& proposedName,
-                                                 const QString& title)
+ExportReport ExportManager::saveChosen(const std::function<QString(const QString&)>& write,
+                                       const QString& proposedName, const QString& title)
 {
     const Target chosen = chooseTarget(title, proposedName);
     if (!chosen.path) {
@@ -151,7 +162,7 @@ ExportReport ExportManager::saveThroughConverter(const QImage& image, const QStr
         !mayOverwrite(QStringLiteral("The file already exists, do you want to overwrite it?"))) {
         return {Outcome::Declined, QStringLiteral("The button was NOT saved!")};
     }
-    if (const QString why = convert(image, target); !why.isEmpty()) {
+    if (const QString why = write(target); !why.isEmpty()) {
         return failed(why);
     }
     return {Outcome::Saved, QStringLiteral("The button has been saved!")};
@@ -185,15 +196,17 @@ ExportReport ExportManager::saveAllStates(const render::ButtonDesign& design)
         }
     }
     for (const render::StateFile& file : files) {
-        if (const QString why = convert(render::renderButtonState(design, file.state), file.path);
-            !why.isEmpty()) {
+        const QString why = isSvgTarget(file.path)
+                                ? writeSvgFile(design, file.state, file.path)
+                                : convert(render::renderButtonState(design, file.state), file.path);
+        if (!why.isEmpty()) {
             return failed(why);
         }
     }
     return {Outcome::Saved, QStringLiteral("The buttons have been saved!")};
 }
 
-ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design)
+ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design, web::SetPictures pictures)
 {
     const QString lastSaved = m_dialog.lastFileName();
     const auto folder = platform::chooseFolder(m_parent, QStringLiteral("Save for the Web"),
@@ -202,7 +215,7 @@ ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design)
         return {}; // canceled: nothing written, nothing said
     }
     const QList<web::NamedDesign> set{{web::singleButtonName(design), design}};
-    const auto buttons = web::webButtons(set);
+    const auto buttons = web::webButtons(set, web::defaultClassPrefix, pictures);
     if (const auto* refused = std::get_if<web::WebSetRefusal>(&buttons)) {
         return failed(QStringLiteral("The button cannot be saved for the web:\n%1").arg(refused->line()));
     }
@@ -221,7 +234,7 @@ ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design)
     std::optional<web::WebSetRefusal> refused;
     {
         const platform::BusyCursor busy;
-        refused = web::writeWebSet(set, *folder);
+        refused = web::writeWebSet(set, *folder, 1, web::defaultClassPrefix, pictures);
     }
     if (refused) {
         return failed(QStringLiteral("The button could not be saved for the web:\n%1").arg(refused->line()));

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "web/WebSet.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,15 +46,18 @@ public:
     // and the question.
     ExportManager(QWidget* parent, platform::SharedDialog& dialog, const QString& applicationFolder);
 
-    // The finished button, proposing the name last saved.
-    ExportReport save(const QImage& button);
+    // The finished button, proposing the name last saved; an SVG target is
+    // written from the design by the program itself.
+    ExportReport save(const QImage& button, const render::ButtonDesign& design);
     // The button at twice its size, proposing the last name marked "@2x".
     ExportReport saveDoubleSize(const render::ButtonDesign& design);
     // Normal, hover, pressed and disabled, one file each beside the chosen
     // one: home.png, home-hover.png, home-pressed.png, home-disabled.png.
     ExportReport saveAllStates(const render::ButtonDesign& design);
-    // Every state at 1x and 2x with its CSS and page, into a chosen folder.
-    ExportReport saveForWeb(const render::ButtonDesign& design);
+    // Every state at 1x and 2x with its CSS and page, into a chosen folder;
+    // or every state as one SVG each.
+    ExportReport saveForWeb(const render::ButtonDesign& design,
+                            web::SetPictures pictures = web::SetPictures::Png);
 
     static void copy(const QImage& button);
     static void copyDoubleSize(const render::ButtonDesign& design);
@@ -69,9 +74,10 @@ private:
         ExportReport report;
     };
     Target chooseTarget(const QString& title, const QString& proposedName);
-    // Saves image through the converter to a chosen file, proposing
-    // proposedName.
-    ExportReport saveThroughConverter(const QImage& image, const QString& proposedName, const QString& title);
+    // Saves to a chosen file, proposing proposedName: write makes the file
+    // at the path it is given, and returns why not where it cannot.
+    ExportReport saveChosen(const std::function<QString(const QString&)>& write, const QString& proposedName,
+                            const QString& title);
     // The one overwrite question; true when the user says Yes.
     bool mayOverwrite(const QString& question);
     // image written to target by the converter; an empty string, or why not.

@@ -57,7 +57,7 @@ QStringList saveFilters()
     return {QStringLiteral("All Files (*.*)"),   pngFilter,
             QStringLiteral("BMP Files (*.bmp)"), QStringLiteral("TIF Files (*.tif)"),
             QStringLiteral("JPG Files (*.jpg)"), QStringLiteral("PCX Files (*.pcx)"),
-            QStringLiteral("TGA Files (*.tga)")};
+            QStringLiteral("TGA Files (*.tga)"), QStringLiteral("SVG Files (*.svg)")};
 }
 
 } // namespace output

@@ -8,9 +8,10 @@
 
 namespace output {
 
-// The extensions a button can be saved as, tested against the last four
-// characters of the chosen path after upper-casing: ".tiff" or ".jpeg" do not
-// match, and no extension is ever appended.
+// The extensions a button can be saved as through the converter, tested
+// against the last four characters of the chosen path after upper-casing:
+// ".tiff" or ".jpeg" do not match, and no extension is ever appended. (SVG,
+// written by the program itself, is told by isSvgTarget.)
 bool hasSupportedExtension(const QString& path);
 
 // The name of the regular file standing at path (dot-names included), or an

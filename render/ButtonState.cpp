@@ -6,6 +6,7 @@
 #include "styles/StylePainter.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace render {
@@ -111,11 +112,12 @@ QImage composed(const ButtonDesign& background, const ButtonDesign& caption, qre
 
 bool lightCaption(const ButtonDesign& design)
 {
-    return qGray(design.color.rgb()) > 127;
+    return isLightCaption(design);
 }
 
 // A library style's background in a state, drawn by its painter at the size
-// the design has it, 2x drawing included where the design has one.
+// the design has it, its finer drawing included (at the scale that one has)
+// where the design has one.
 ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
 {
     const LibraryStyle& style = *design.style;
@@ -123,31 +125,24 @@ ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
         return styles::paintStyle(*style.entry,
                                   {design.background.size(), style.tint, scale, state, lightCaption(design)});
     };
-    design.background = draw(1);
-    if (!design.background2x.isNull()) {
-        design.background2x = draw(2);
+    if (!design.background2x.isNull() && !design.background.isNull()) {
+        design.background2x = draw(std::max(1, design.background2x.width() / design.background.width()));
     }
+    design.background = draw(1);
     design.style.reset();
     return design;
 }
 
 QImage renderStyleState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
-    switch (state) {
-    case ButtonState::Hover:
-        return renderButton(withStyleInState(design, styles::StyleState::Hover), scale);
-    case ButtonState::Pressed:
-        return composed(withStyleInState(design, styles::StyleState::Pressed), design, scale, 1.0, 1.0);
-    case ButtonState::Disabled: {
-        ButtonDesign greyCaption = design;
-        greyCaption.color = QColor::fromRgba(grey(design.color.rgba()));
-        return composed(withStyleInState(design, styles::StyleState::Disabled), greyCaption, scale, 0.0,
-                        disabledCaptionOpacity);
+    const ButtonDesign drawn = withStyleInState(design, styleStateOf(state));
+    if (state == ButtonState::Normal || state == ButtonState::Hover) {
+        return renderButton(drawn, scale);
     }
-    case ButtonState::Normal:
-        break;
-    }
-    return renderButton(design, scale);
+    const CaptionLook caption = captionInState(design, state);
+    ButtonDesign captionDesign = design;
+    captionDesign.color = caption.color;
+    return composed(drawn, captionDesign, scale, caption.offset, caption.opacity);
 }
 
 } // namespace
@@ -201,33 +196,70 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
     return files;
 }
 
+bool isLightCaption(const ButtonDesign& design)
+{
+    return qGray(design.color.rgb()) > 127;
+}
+
+styles::StyleState styleStateOf(ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Hover:
+        return styles::StyleState::Hover;
+    case ButtonState::Pressed:
+        return styles::StyleState::Pressed;
+    case ButtonState::Disabled:
+        return styles::StyleState::Disabled;
+    case ButtonState::Normal:
+        break;
+    }
+    return styles::StyleState::Normal;
+}
+
+CaptionLook captionInState(const ButtonDesign& design, ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Pressed:
+        return {1.0, design.color, 1.0};
+    case ButtonState::Disabled:
+        return {0.0, QColor::fromRgba(grey(design.color.rgba())), disabledCaptionOpacity};
+    case ButtonState::Normal:
+    case ButtonState::Hover:
+        break;
+    }
+    return {0.0, design.color, 1.0};
+}
+
+ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Normal:
+        break;
+    case ButtonState::Hover: {
+        const float fraction = lightCaption(design) ? hoverLighteningUnderLightCaption : hoverLightening;
+        return withBackgroundShaded(design, [fraction](QRgb pixel) { return lighter(pixel, fraction); });
+    }
+    case ButtonState::Pressed:
+        return withBackgroundShaded(design, [](QRgb pixel) { return darker(pixel, pressedDarkening); });
+    case ButtonState::Disabled:
+        return withBackgroundShaded(design,
+                                    [](QRgb pixel) { return lighter(grey(pixel), disabledLightening); });
+    }
+    return design;
+}
+
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
     if (design.style && design.style->entry && state != ButtonState::Normal) {
         return renderStyleState(design, state, scale);
     }
-    switch (state) {
-    case ButtonState::Normal:
-        break;
-    case ButtonState::Hover: {
-        const float fraction =
-            qGray(design.color.rgb()) > 127 ? hoverLighteningUnderLightCaption : hoverLightening;
-        return renderButton(
-            withBackgroundShaded(design, [fraction](QRgb pixel) { return lighter(pixel, fraction); }), scale);
+    if (state == ButtonState::Normal || state == ButtonState::Hover) {
+        return renderButton(pictureInState(design, state), scale);
     }
-    case ButtonState::Pressed:
-        return composed(
-            withBackgroundShaded(design, [](QRgb pixel) { return darker(pixel, pressedDarkening); }), design,
-            scale, 1.0, 1.0);
-    case ButtonState::Disabled: {
-        ButtonDesign greyCaption = design;
-        greyCaption.color = QColor::fromRgba(grey(design.color.rgba()));
-        return composed(
-            withBackgroundShaded(design, [](QRgb pixel) { return lighter(grey(pixel), disabledLightening); }),
-            greyCaption, scale, 0.0, disabledCaptionOpacity);
-    }
-    }
-    return renderButton(design, scale);
+    const CaptionLook caption = captionInState(design, state);
+    ButtonDesign captionDesign = design;
+    captionDesign.color = caption.color;
+    return composed(pictureInState(design, state), captionDesign, scale, caption.offset, caption.opacity);
 }
 
 } // namespace render

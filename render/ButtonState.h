@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "styles/StylePainter.h"
 
 #include <QImage>
 #include <QList>
@@ -60,5 +61,22 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
 // of shaded (see styles::StyleState), the caption placed as above; under a
 // light caption its hover darkens the body, so the change still shows.
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale = 1.0);
+
+// The pieces of a state, for a writer that draws the button another way (a
+// vector file): what renderButtonState does to the caption, ...
+struct CaptionLook
+{
+    qreal offset = 0; // right and down, in the button's pixels at scale 1
+    QColor color;
+    qreal opacity = 1;
+};
+CaptionLook captionInState(const ButtonDesign& design, ButtonState state);
+// ... to a picture background (shaded; the design as it is for a library
+// style, whose painter draws its states) ...
+ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state);
+// ... and which look a library style's painter is asked for.
+styles::StyleState styleStateOf(ButtonState state);
+// Whether the caption counts as light, which turns a style's hover darker.
+bool isLightCaption(const ButtonDesign& design);
 
 } // namespace render

@@ -246,7 +246,7 @@ void MainWindow::tell(const output::ExportReport& report)
 
 void MainWindow::saveButton()
 {
-    tell(m_exports.save(finishedButton()));
+    tell(m_exports.save(finishedButton(), exportedDesign()));
 }
 
 void MainWindow::copyButton()
@@ -272,4 +272,9 @@ void MainWindow::saveAllStates()
 void MainWindow::saveForWeb()
 {
     tell(m_exports.saveForWeb(exportedDesign()));
+}
+
+void MainWindow::saveForWebAsSvg()
+{
+    tell(m_exports.saveForWeb(exportedDesign(), web::SetPictures::Svg));
 }

@@ -76,6 +76,7 @@ public slots:
     void saveDoubleSize();
     void saveAllStates();
     void saveForWeb();
+    void saveForWebAsSvg();
     void setBackdrop(render::Backdrop backdrop);
 
 protected:

@@ -49,6 +49,9 @@ void MainWindow::createPreviewMenu()
         ->setObjectName(QStringLiteral("saveAllStates"));
     m_previewMenu->addAction(QStringLiteral("Save for the &web..."), this, &MainWindow::saveForWeb)
         ->setObjectName(QStringLiteral("saveForWeb"));
+    m_previewMenu
+        ->addAction(QStringLiteral("Save for the web as S&VG..."), this, &MainWindow::saveForWebAsSvg)
+        ->setObjectName(QStringLiteral("saveForWebAsSvg"));
 
     QMenu* backdrops = m_previewMenu->addMenu(QStringLiteral("&Backdrop"));
     backdrops->setObjectName(QStringLiteral("backdropMenu"));

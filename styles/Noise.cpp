@@ -7,32 +7,6 @@
 
 namespace styles {
 
-namespace {
-
-std::uint32_t mix(std::uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x7feb352dU;
-    h ^= h >> 15;
-    h *= 0x846ca68bU;
-    h ^= h >> 16;
-    return h;
-}
-
-double fade(double t)
-{
-    return t * t * (3.0 - 2.0 * t);
-}
-
-} // namespace
-
-double Noise::lattice(int x, int y) const
-{
-    const std::uint32_t h = mix(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^
-                                mix(static_cast<std::uint32_t>(y) * 0x85ebca77U ^ m_seed));
-    return (h >> 8) / double(1U << 24);
-}
-
 double Noise::smooth(double x, double y) const
 {
     const double fx = std::floor(x);
@@ -41,8 +15,12 @@ double Noise::smooth(double x, double y) const
     const int iy = static_cast<int>(fy);
     const double tx = fade(x - fx);
     const double ty = fade(y - fy);
-    const double top = lattice(ix, iy) + (lattice(ix + 1, iy) - lattice(ix, iy)) * tx;
-    const double bottom = lattice(ix, iy + 1) + (lattice(ix + 1, iy + 1) - lattice(ix, iy + 1)) * tx;
+    const std::uint32_t row = rowHash(iy);
+    const std::uint32_t next = rowHash(iy + 1);
+    const double topLeft = latticeInRow(ix, row);
+    const double bottomLeft = latticeInRow(ix, next);
+    const double top = topLeft + (latticeInRow(ix + 1, row) - topLeft) * tx;
+    const double bottom = bottomLeft + (latticeInRow(ix + 1, next) - bottomLeft) * tx;
     return top + (bottom - top) * ty;
 }
 

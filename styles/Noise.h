@@ -15,13 +15,35 @@ public:
     explicit Noise(std::uint32_t seed) : m_seed(seed) {}
 
     // A value in [0, 1) for one lattice point.
-    double lattice(int x, int y) const;
+    double lattice(int x, int y) const { return latticeInRow(x, rowHash(y)); }
     // Smoothly interpolated noise in [0, 1).
     double smooth(double x, double y) const;
     // Sum of octaves, each twice the frequency and half the weight; [0, 1).
     double fractal(double x, double y, int octaves) const;
 
+    // lattice(x, y) in two halves, so that a row of lattice points hashes its
+    // y once: latticeInRow(x, rowHash(y)) == lattice(x, y).
+    std::uint32_t rowHash(int y) const { return mix(static_cast<std::uint32_t>(y) * 0x85ebca77U ^ m_seed); }
+    static double latticeInRow(int x, std::uint32_t rowHash)
+    {
+        const std::uint32_t h = mix(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^ rowHash);
+        return (h >> 8) / double(1U << 24);
+    }
+
+    // The smooth step between lattice points, for t in [0, 1].
+    static double fade(double t) { return t * t * (3.0 - 2.0 * t); }
+
 private:
+    static std::uint32_t mix(std::uint32_t h)
+    {
+        h ^= h >> 16;
+        h *= 0x7feb352dU;
+        h ^= h >> 15;
+        h *= 0x846ca68bU;
+        h ^= h >> 16;
+        return h;
+    }
+
     std::uint32_t m_seed;
 };
 

@@ -4,6 +4,7 @@
 #include "styles/StylePainter.h"
 
 #include "styles/Colour.h"
+#include "styles/Coverage.h"
 #include "styles/ModernFinishes.h"
 #include "styles/PaintTools.h"
 #include "styles/Textures.h"
@@ -14,6 +15,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace styles {
 
@@ -75,10 +77,35 @@ QBrush surfaceBrush(const QImage& surface, int scale)
     return brush;
 }
 
-void dropShadow(QPainter& p, const QPainterPath& body, int alpha)
+// The shadow is left out over hidden (device pixels), where an opaque body is
+// painted over it next.
+void dropShadow(QPainter& p, const QPainterPath& body, int alpha, const QRect& hidden = {})
 {
-    p.fillPath(body.translated(0, 1.0), QColor(0, 0, 0, alpha));
-    p.fillPath(body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2));
+    fillAround(p, body.translated(0, 1.0), QColor(0, 0, 0, alpha), hidden);
+    fillAround(p, body.translated(0, 0.5), QColor(0, 0, 0, alpha / 2), hidden);
+}
+
+// The device pixels a body of rect r with round ends of radius covers whole:
+// its straight middle, top to bottom. None when the body lets light through,
+// as one in a tint with alpha does.
+QRect opaqueMiddle(const QPainter& p, const QRectF& r, double radius, bool opaque)
+{
+    return opaque ? wholePixelsInside(p, r.adjusted(radius, 0, -radius, 0)) : QRect();
+}
+
+// A radial glow's brush: the unit circle laid on an ellipse of the given
+// centre and radii; clear beyond it.
+struct Glow
+{
+    QBrush brush;
+    QRectF reach;
+};
+
+Glow glowAt(const QRadialGradient& gradient, const QPointF& centre, double radiusX, double radiusY)
+{
+    QBrush brush(gradient);
+    brush.setTransform(QTransform::fromTranslate(centre.x(), centre.y()).scale(radiusX, radiusY));
+    return {brush, QRectF(centre.x() - radiusX, centre.y() - radiusY, 2 * radiusX, 2 * radiusY)};
 }
 
 void outline(QPainter& p, const QPainterPath& path, const QColor& color)
@@ -91,7 +118,7 @@ void paintGel(QPainter& p, const QSize& size, const QColor& base)
     const QRectF r = bodyRect(size);
     const double radius = r.height() * 0.32;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70);
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, base.alpha() == 255));
 
     QLinearGradient fill = vertical(r);
     fill.setColorAt(0.0, tone(base, -0.22));
@@ -103,10 +130,9 @@ void paintGel(QPainter& p, const QSize& size, const QColor& base)
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setColorAt(0.0, withAlpha(tone(base, 0.7), 200));
     glow.setColorAt(1.0, withAlpha(tone(base, 0.7), 0));
-    QBrush glowBrush(glow);
-    glowBrush.setTransform(
-        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.5, r.height() * 0.6));
-    p.fillPath(body, glowBrush);
+    const Glow gathered =
+        glowAt(glow, QPointF(r.center().x(), r.bottom()), r.width() * 0.5, r.height() * 0.6);
+    fillWithin(p, body, gathered.brush, gathered.reach);
 
     outline(p, body, withAlpha(tone(base, -0.5), 230));
 
@@ -134,10 +160,9 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setColorAt(0.0, withAlpha(tone(base, 0.75), 190));
     glow.setColorAt(1.0, withAlpha(tone(base, 0.75), 0));
-    QBrush glowBrush(glow);
-    glowBrush.setTransform(
-        QTransform::fromTranslate(r.center().x(), r.bottom()).scale(r.width() * 0.45, r.height() * 0.55));
-    p.fillPath(body, glowBrush);
+    const Glow gathered =
+        glowAt(glow, QPointF(r.center().x(), r.bottom()), r.width() * 0.45, r.height() * 0.55);
+    fillWithin(p, body, gathered.brush, gathered.reach);
 
     // A reflection with a crisp horizon across the middle is what reads as glass.
     QPainterPath upper;
@@ -152,14 +177,14 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 220));
 }
 
-void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, std::uint32_t seed)
+void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, const QImage& grain)
 {
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 60);
+    dropShadow(p, body, 60, opaqueMiddle(p, r, radius, true)); // the grain is opaque
 
-    p.fillPath(body, surfaceBrush(makeBrushedGrain(base, {size.width(), size.height(), scale}, seed), scale));
+    p.fillPath(body, surfaceBrush(grain, scale));
 
     // Broad soft reflections of a brushed surface: bright above, a dip below
     // the middle, a lift at the bottom edge.
@@ -227,7 +252,7 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
 {
     const QRectF r = bodyRect(size);
     const QPainterPath body = roundedRect(r, r.height() / 2);
-    dropShadow(p, body, 60);
+    dropShadow(p, body, 60, opaqueMiddle(p, r, r.height() / 2, base.alpha() == 255));
 
     QLinearGradient rim = vertical(r);
     rim.setColorAt(0.0, tone(base, -0.2));
@@ -252,17 +277,12 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& style, const QColor& tint,
-                  std::uint32_t seed)
+void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surface)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
-    dropShadow(p, body, 70);
-    QImage surface = makeTexture(style.texture, {size.width(), size.height(), scale}, seed);
-    if (tint.rgb() != QColor::fromRgb(style.color).rgb()) {
-        surface = tintedSurface(surface, QColor::fromRgb(style.color), tint);
-    }
+    dropShadow(p, body, 70, opaqueMiddle(p, r, radius, true)); // the surface is opaque
     p.fillPath(body, surfaceBrush(surface, scale));
 
     QLinearGradient light = vertical(r);
@@ -280,6 +300,64 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const StyleSpec& st
     outline(p, body, QColor(0, 0, 0, 170));
 }
 
+// The surface a metal or a texture lays on its body, drawn before the body
+// is painted; a null image for the other finishes.
+QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base)
+{
+    const SurfaceSize size{drawing.size.width(), drawing.size.height(), drawing.scale};
+    const std::uint32_t seed = seedFor(style.name);
+    switch (style.finish) {
+    case Finish::Metal:
+        return makeBrushedGrain(base, size, seed);
+    case Finish::Texture: {
+        QImage surface = makeTexture(style.texture, size, seed);
+        const QColor own = QColor::fromRgb(style.color);
+        return base.rgb() == own.rgb() ? surface : tintedSurface(std::move(surface), own, base);
+    }
+    default:
+        return {};
+    }
+}
+
+void paintFinish(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing, const QColor& base,
+                 const QImage& surface)
+{
+    const QSize size = drawing.size;
+    const bool pressed = drawing.state == StyleState::Pressed;
+    switch (style.finish) {
+    case Finish::Gel:
+        paintGel(p, size, base);
+        break;
+    case Finish::Glass:
+        paintGlass(p, size, base);
+        break;
+    case Finish::Metal:
+        paintMetal(p, size, drawing.scale, base, surface);
+        break;
+    case Finish::Bevel:
+        paintBevel(p, size, base, pressed);
+        break;
+    case Finish::Flat:
+        paintFlat(p, size, base, pressed);
+        break;
+    case Finish::Pill:
+        paintPill(p, size, base);
+        break;
+    case Finish::Texture:
+        paintTexture(p, size, drawing.scale, surface);
+        break;
+    case Finish::Outline:
+        paintOutline(p, size, base, pressed);
+        break;
+    case Finish::Round:
+        paintRound(p, size, base, pressed);
+        break;
+    case Finish::Raised:
+        paintRaised(p, size, base, pressed);
+        break;
+    }
+}
+
 } // namespace
 
 StyleDrawing ownDrawing(const StyleSpec& style, int scale)
@@ -287,13 +365,21 @@ StyleDrawing ownDrawing(const StyleSpec& style, int scale)
     return {QSize(style.width, style.height), QColor::fromRgb(style.color), scale};
 }
 
+void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    paintFinish(p, style, drawing, base, surfaceFor(style, drawing, base));
+}
+
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
     // a 2x picture is the same button drawn at twice the resolution.
-    const QSize size = drawing.size;
     const int scale = drawing.scale;
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    const QImage surface = surfaceFor(style, drawing, base);
+    QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -301,42 +387,12 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             p.scale(scale, scale);
         }
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = stateColor(drawing.tint.toRgb(), drawing);
-        const std::uint32_t seed = seedFor(style.name);
-        switch (style.finish) {
-        case Finish::Gel:
-            paintGel(p, size, base);
-            break;
-        case Finish::Glass:
-            paintGlass(p, size, base);
-            break;
-        case Finish::Metal:
-            paintMetal(p, size, scale, base, seed);
-            break;
-        case Finish::Bevel:
-            paintBevel(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Flat:
-            paintFlat(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Pill:
-            paintPill(p, size, base);
-            break;
-        case Finish::Texture:
-            paintTexture(p, size, scale, style, base, seed);
-            break;
-        case Finish::Outline:
-            paintOutline(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Round:
-            paintRound(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        case Finish::Raised:
-            paintRaised(p, size, base, drawing.state == StyleState::Pressed);
-            break;
-        }
+        paintFinish(p, style, drawing, base, surface);
     }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place: a large picture spares the second buffer and the pages it
+    // would take fresh from the system.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
 }
 
 QMargins captionPadding(const StyleSpec& style, const QSize& size)

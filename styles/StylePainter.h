@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMargins>
+#include <QPainter>
 #include <QSize>
 
 namespace styles {
@@ -42,6 +43,12 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing);
 
 // At its own size and colour.
 QImage paintStyle(const StyleSpec& style, int scale = 1);
+
+// Draws the style on any painter, in the painter's units taken as the style's
+// pixels at 1x: a vector device gets the same shapes a picture does. The
+// drawing's scale sets only how finely its surfaces (grain, textures) are
+// drawn.
+void paintStyleOn(QPainter& painter, const StyleSpec& style, const StyleDrawing& drawing);
 
 // The room a caption leaves to the style's edges at the given size: its
 // rounded ends, rims and shadow.

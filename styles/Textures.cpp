@@ -4,11 +4,15 @@
 #include "styles/Textures.h"
 
 #include "styles/Noise.h"
+#include "styles/NoiseRows.h"
+#include "styles/RowBands.h"
+#include "styles/SurfaceRows.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace styles {
 
@@ -35,9 +39,24 @@ Rgb scaled(const Rgb& c, double f)
     return {c.r * f, c.g * f, c.b * f};
 }
 
+// std::lround(v) clamped to 0..255, without the library call: this runs for
+// every channel of every pixel. Cutting off at 0 and 255 first keeps the
+// conversion to int in range; v - whole is exact, so halves round away from
+// zero as lround's do.
+int channel(double v)
+{
+    if (!(v >= 0.5)) {
+        return 0;
+    }
+    if (v >= 254.5) {
+        return 255;
+    }
+    const int whole = static_cast<int>(v);
+    return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 QRgb pack(const Rgb& c)
 {
-    auto channel = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
     return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
@@ -47,50 +66,50 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-// Where a pixel of a surface drawn at some scale lies on the 1x surface: x and
-// y are its centre in 1x pixel coordinates (exactly the pixel's own at scale 1),
-// cellX and cellY the 1x pixel it falls in, for patterns that come in whole
-// pixels (threads). Per-pixel grain uses grainX and grainY, the pixel itself,
-// so a larger drawing gets finer grain rather than bigger specks.
-struct Sample
-{
-    double x, y;
-    int cellX, cellY;
-    int grainX, grainY;
-};
-
-using PixelFunction = std::function<Rgb(const Sample&)>;
-
-QImage fill(const SurfaceSize& size, const PixelFunction& pixel)
-{
-    const int scale = size.scale;
-    QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const Sample at{(x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5, x / scale, y / scale, x, y};
-            line[x] = pack(pixel(at));
-        }
-    }
-    return image;
-}
-
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
 QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
 {
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        const double bend = 9.0 * noise.fractal(x / 70.0, y / 22.0, 4);
-        const double ring = (y + bend + 0.08 * x) * ringsPerPixel;
-        const double phase = ring - std::floor(ring);
-        const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
-        const double fibre = noise.smooth(x / 9.0 + 100, y * 1.3) - 0.5;
-        const double cloud = noise.fractal(x / 40.0 + 50, y / 12.0, 3);
-        Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloud - 0.5));
-        return scaled(c, 1.0 + 0.10 * fibre);
+    const SurfaceGrid grid(size);
+    const NoiseRows bends = fractalRows(noise, each(grid.x, [](double x) { return x / 70.0; }),
+                                        each(grid.y, [](double y) { return y / 22.0; }), 4);
+    const NoiseRows fibres = smoothRows(noise, each(grid.x, [](double x) { return x / 9.0 + 100; }),
+                                        each(grid.y, [](double y) { return y * 1.3; }));
+    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
+                                         each(grid.y, [](double y) { return y / 12.0; }), 3);
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues bend(bends, grid.width());
+        RowValues fibre(fibres, grid.width());
+        RowValues cloud(clouds, grid.width());
+        const auto& bendAt = bend.at(row);
+        const auto& fibreAt = fibre.at(row);
+        const auto& cloudAt = cloud.at(row);
+        const double y = grid.y[std::size_t(row)];
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
+            const double phase = ring - std::floor(ring);
+            const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
+            const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
+            line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
+        }
     });
+}
+
+// How much of a marble vein shows at a pixel, from its distances (0 on the
+// line, 1 between lines) to a vein and a hairline: 0.28 halo + 0.4 core +
+// 0.18 hair. The steep powers are left out where they are too small to change
+// the sum's double at all, which spares most of the pow calls: a core under
+// 0.35 is less than 2^-54 of the halo; a hair under 0.45 is less than 2^-54
+// of a sum above 1e-5.
+double veinWeight(double away, double hairAway)
+{
+    const double halo = std::pow(away, 2.5);
+    const double core = away < 0.35 ? 0.0 : std::pow(away, 40.0);
+    const double body = 0.28 * halo + 0.4 * core;
+    const double hair = hairAway < 0.45 && body > 1e-5 ? 0.0 : std::pow(hairAway, 60.0);
+    return body + 0.18 * hair;
 }
 
 QImage marble(const SurfaceSize& size, const Noise& noise)
@@ -98,23 +117,43 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
     const Rgb stone = rgb(0xf5f3ef);
     const Rgb cloud = rgb(0xdcd8d2);
     const Rgb vein = rgb(0x8a9098);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Veins run on a slant and are pushed about by turbulence: a soft grey
-        // halo round a thin dark core, plus faint hairlines.
-        const double t = x * 0.014 + y * 0.035 + 1.8 * noise.fractal(x / 32.0, y / 32.0, 6);
-        const double across = std::abs(std::sin(t * std::numbers::pi));
-        const double halo = std::pow(1.0 - across, 2.5);
-        const double core = std::pow(1.0 - across, 40.0);
-        const double hair = std::pow(
-            1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * noise.fractal(x / 15.0 + 9, y / 15.0, 4)) *
-                                    std::numbers::pi)),
-            60.0);
-        Rgb c = lerp(stone, cloud, 1.6 * (noise.fractal(x / 35.0 + 40, y / 20.0, 4) - 0.35));
-        c = lerp(c, vein, 0.28 * halo + 0.4 * core + 0.18 * hair);
-        return c;
+    const SurfaceGrid grid(size);
+    const NoiseRows turbulence = fractalRows(noise, each(grid.x, [](double x) { return x / 32.0; }),
+                                             each(grid.y, [](double y) { return y / 32.0; }), 6);
+    const NoiseRows hairBends = fractalRows(noise, each(grid.x, [](double x) { return x / 15.0 + 9; }),
+                                            each(grid.y, [](double y) { return y / 15.0; }), 4);
+    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
+                                         each(grid.y, [](double y) { return y / 20.0; }), 4);
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues turbulent(turbulence, grid.width());
+        RowValues hairBend(hairBends, grid.width());
+        RowValues clouded(clouds, grid.width());
+        const auto& turbulentAt = turbulent.at(row);
+        const auto& hairBendAt = hairBend.at(row);
+        const auto& cloudAt = clouded.at(row);
+        const double y = grid.y[std::size_t(row)];
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            // Veins run on a slant and are pushed about by turbulence: a soft
+            // grey halo round a thin dark core, plus faint hairlines.
+            const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
+            const double away = 1.0 - std::abs(std::sin(t * std::numbers::pi));
+            const double hairAway =
+                1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi));
+            const double veined = veinWeight(away, hairAway);
+            Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
+            c = lerp(c, vein, veined);
+            line[column] = pack(c);
+        }
     });
+}
+
+// The per-pixel grain of a device pixel, a lattice value; rowHash is the
+// noise's hash of the pixel's row.
+double grainAt(int column, std::uint32_t rowHash)
+{
+    return Noise::latticeInRow(column, rowHash);
 }
 
 QImage granite(const SurfaceSize& size, const Noise& noise)
@@ -123,17 +162,27 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     const Rgb feldspar = rgb(0xcfab9c);
     const Rgb mica = rgb(0x5a5450);
     const Rgb quartz = rgb(0xeeece8);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Crystals a few pixels across; dark mica sparse, so a caption reads.
-        // Each layer is sampled on its own slant so no grid shows through.
-        const double u = x * 0.8 + y * 0.6;
-        const double v = y * 0.8 - x * 0.6;
-        Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, noise.smooth(x / 3.6, y / 3.6)));
-        c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
-        c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
-        return scaled(c, 0.96 + 0.08 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
+                                          each(grid.y, [](double y) { return y / 3.6; }));
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues crystal(crystals, grid.width());
+        const auto& crystalAt = crystal.at(row);
+        const double y = grid.y[std::size_t(row)];
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double x = grid.x[i];
+            // Crystals a few pixels across; dark mica sparse, so a caption
+            // reads. Each layer is sampled on its own slant so no grid shows
+            // through; the slanted ones cannot share work along a row.
+            const double u = x * 0.8 + y * 0.6;
+            const double v = y * 0.8 - x * 0.6;
+            Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
+            c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
+            c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
+            line[column] = pack(scaled(c, 0.96 + 0.08 * grainAt(column, grainRow)));
+        }
     });
 }
 
@@ -141,14 +190,23 @@ QImage slate(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb dark = rgb(0x3c4650);
     const Rgb light = rgb(0x64707c);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        const double layers = noise.fractal(x / 60.0, y / 5.0, 5);
-        const double cleft = smoothstep(0.62, 0.7, noise.fractal(x / 90.0 + 30, y / 3.0, 2));
-        Rgb c = lerp(dark, light, 0.2 + 0.8 * layers);
-        c = lerp(c, rgb(0x8090a0), 0.25 * cleft);
-        return scaled(c, 0.95 + 0.1 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows layering = fractalRows(noise, each(grid.x, [](double x) { return x / 60.0; }),
+                                           each(grid.y, [](double y) { return y / 5.0; }), 5);
+    const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
+                                         each(grid.y, [](double y) { return y / 3.0; }), 2);
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues layers(layering, grid.width());
+        RowValues cleft(clefts, grid.width());
+        const auto& layersAt = layers.at(row);
+        const auto& cleftAt = cleft.at(row);
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
+            c = lerp(c, rgb(0x8090a0), 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
+            line[column] = pack(scaled(c, 0.95 + 0.1 * grainAt(column, grainRow)));
+        }
     });
 }
 
@@ -165,35 +223,61 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
     const Rgb warp = rgb(0x2e4f80);
     const Rgb worn = rgb(0x6484b4);
     const Rgb weft = rgb(0x8ea2c2);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // 3/1 twill: the indigo warp runs over three weft threads, shifted one
-        // per row, which gives the fine diagonal of denim.
-        const bool warpOnTop = ((at.cellX + at.cellY) % 4) != 0;
-        const double fade = noise.fractal(x / 45.0, y / 18.0, 4);
-        const double slub = noise.smooth(x * 0.9, y / 12.0);
-        Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fade - 0.35) + 0.3 * slub) : lerp(weft, warp, 0.2 * slub);
-        return scaled(c, 0.93 + 0.14 * noise.lattice(at.grainX, at.grainY));
+    const SurfaceGrid grid(size);
+    const NoiseRows fading = fractalRows(noise, each(grid.x, [](double x) { return x / 45.0; }),
+                                         each(grid.y, [](double y) { return y / 18.0; }), 4);
+    const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
+                                       each(grid.y, [](double y) { return y / 12.0; }));
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues fade(fading, grid.width());
+        RowValues slub(slubs, grid.width());
+        const auto& fadeAt = fade.at(row);
+        const auto& slubAt = slub.at(row);
+        const int cellY = grid.cellY[std::size_t(row)];
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            // 3/1 twill: the indigo warp runs over three weft threads, shifted
+            // one per row, which gives the fine diagonal of denim.
+            const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
+            const Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i])
+                                    : lerp(weft, warp, 0.2 * slubAt[i]);
+            line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
+        }
     });
 }
 
 QImage linen(const SurfaceSize& size, const Noise& noise)
 {
     const Rgb thread = rgb(0xddd0b4);
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Plain weave: over one, under one.
-        const int cell = 2;
-        const int column = at.cellX / cell;
-        const int row = at.cellY / cell;
-        const bool warpOnTop = ((column + row) % 2) == 0;
-        const double slub =
-            warpOnTop ? noise.smooth(column * 3.1, y / 14.0) : noise.smooth(x / 14.0, row * 3.1 + 50);
-        const double shade = warpOnTop ? threadShade(x, cell) : threadShade(y, cell) * 0.93;
-        Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
-        return scaled(c, 0.96 + 0.08 * noise.fractal(x / 30.0, y / 30.0, 3));
+    // Plain weave: over one, under one, each thread two 1x pixels wide.
+    const int cell = 2;
+    const SurfaceGrid grid(size);
+    const auto threadOf = [&](int at) { return double(at / cell); };
+    const NoiseRows warpSlubs = smoothRows(noise, each(grid.cellX, [&](int x) { return threadOf(x) * 3.1; }),
+                                           each(grid.y, [](double y) { return y / 14.0; }));
+    const NoiseRows weftSlubs = smoothRows(noise, each(grid.x, [](double x) { return x / 14.0; }),
+                                           each(grid.cellY, [&](int y) { return threadOf(y) * 3.1 + 50; }));
+    const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
+                                             each(grid.y, [](double y) { return y / 30.0; }), 3);
+    const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues warpSlub(warpSlubs, grid.width());
+        RowValues weftSlub(weftSlubs, grid.width());
+        RowValues uneven(unevenness, grid.width());
+        const auto& warpSlubAt = warpSlub.at(row);
+        const auto& weftSlubAt = weftSlub.at(row);
+        const auto& unevenAt = uneven.at(row);
+        const int threadRow = grid.cellY[std::size_t(row)] / cell;
+        const double weftShade = threadShade(grid.y[std::size_t(row)], cell) * 0.93;
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
+            const double slub = warpOnTop ? warpSlubAt[i] : weftSlubAt[i];
+            const double shade = warpOnTop ? warpShade[i] : weftShade;
+            const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
+            line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
+        }
     });
 }
 
@@ -220,43 +304,60 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
     case Texture::None:
         break;
     }
-    return fill(size, [](const Sample&) { return Rgb{128, 128, 128}; });
+    return drawRows(
+        size, [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
 }
 
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     const Rgb color{double(base.red()), double(base.green()), double(base.blue())};
-    return fill(size, [&](const Sample& at) {
-        const double x = at.x;
-        const double y = at.y;
-        // Long streaks along x; each row its own, with a faint fine sparkle.
-        const double streak = noise.fractal(x / 80.0, y * 1.7, 3) - 0.5;
-        const double hair = noise.smooth(x / 6.0, y * 2.3 + 300) - 0.5;
-        const double sparkle = noise.lattice(at.grainX, at.grainY) - 0.5;
-        return scaled(color, 1.0 + 0.16 * streak + 0.08 * hair + 0.03 * sparkle);
+    const SurfaceGrid grid(size);
+    // Long streaks along x; each row its own, with a faint fine sparkle.
+    const NoiseRows streaks = fractalRows(noise, each(grid.x, [](double x) { return x / 80.0; }),
+                                          each(grid.y, [](double y) { return y * 1.7; }), 3);
+    const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
+                                       each(grid.y, [](double y) { return y * 2.3 + 300; }));
+    return drawRows(size, [&](int row, QRgb* line) {
+        RowValues streak(streaks, grid.width());
+        RowValues hair(hairs, grid.width());
+        const auto& streakAt = streak.at(row);
+        const auto& hairAt = hair.at(row);
+        const std::uint32_t grainRow = noise.rowHash(row);
+        for (int column = 0; column < grid.width(); ++column) {
+            const auto i = std::size_t(column);
+            const double sparkle = grainAt(column, grainRow) - 0.5;
+            line[column] = pack(
+                scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) + 0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
+        }
     });
 }
 
-QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tint)
+QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint)
 {
     const auto lightness = [](const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; };
     const Rgb target{double(tint.red()), double(tint.green()), double(tint.blue())};
     const double from = std::clamp(lightness(rgb(own.rgb())), 0.01, 0.99);
     const double to = lightness(target);
-    QImage result = surface.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            const double level = lightness(rgb(line[x]));
-            const double mapped =
-                level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
-            const Rgb c = mapped >= to
-                              ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
-                              : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
-            line[x] = pack(c);
+    QImage result = std::move(surface);
+    result.convertTo(QImage::Format_RGB32);
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    const int width = result.width();
+    forEachRowBand(result.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                const double level = lightness(rgb(line[x]));
+                const double mapped =
+                    level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
+                const Rgb c = mapped >= to
+                                  ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
+                                  : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
+                line[x] = pack(c);
+            }
         }
-    }
+    });
     return result;
 }
 

@@ -29,6 +29,7 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
 // The surface in another colour with its grain kept: each pixel keeps its
 // place between black, the own colour and white, now between black, the tint
 // and white, so the darkest stay darker and the lightest lighter.
-QImage tintedSurface(const QImage& surface, const QColor& own, const QColor& tint);
+// Recoloured in place when the caller hands over the only copy.
+QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint);
 
 } // namespace styles

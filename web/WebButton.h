@@ -4,8 +4,10 @@
 
 #include "render/ButtonState.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <iterator>
 
 namespace web {
 
@@ -19,15 +21,24 @@ struct WebButton
     QString source;       // where its background came from, as render::ButtonDesign names it
     QSize size;           // in CSS pixels: the 1x picture's size
     int cornerRadius = 0; // in CSS pixels: the rounding of the picture's top left corner
+    bool vector = false;  // its pictures are SVG files, one a state, sharp at every scale
 };
 
 // The scales every picture of a set is written at.
 constexpr int webScales[] = {1, 2};
 
-// The file name of one picture of a button: "home-hover@2x.png".
+// The scales a button's pictures are written at: both as PNG, one as SVG.
+inline QList<int> pictureScales(const WebButton& button)
+{
+    return button.vector ? QList<int>{1} : QList<int>(std::begin(webScales), std::end(webScales));
+}
+
+// The file name of one picture of a button: "home-hover@2x.png", or
+// "home-hover.svg" for a vector set.
 inline QString pictureFileName(const WebButton& button, render::ButtonState state, int scale)
 {
-    return render::stateFilePath(button.fileBase, QStringLiteral(".png"), state, scale);
+    return button.vector ? render::stateFilePath(button.fileBase, QStringLiteral(".svg"), state, 1)
+                         : render::stateFilePath(button.fileBase, QStringLiteral(".png"), state, scale);
 }
 
 } // namespace web

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "web/WebSet.h"
 
+#include "vector/ButtonSvg.h"
 #include "web/CornerRadius.h"
 #include "web/SetPage.h"
 #include "web/WebNames.h"
@@ -45,18 +46,27 @@ QByteArray pngBytes(const QImage& image)
     return writer.write(image) ? bytes : QByteArray();
 }
 
+// The button in a state as SVG; empty when it cannot be written.
+QByteArray svgBytes(const render::ButtonDesign& design, ButtonState state)
+{
+    auto svg = vector::buttonSvg(design, state);
+    return std::holds_alternative<QByteArray>(svg) ? std::get<QByteArray>(std::move(svg)) : QByteArray();
+}
+
 // The pictures of one button, in the order of setFileNames; empty when one
 // could not be drawn.
 QList<SetFile> pictures(const WebButton& button, const render::ButtonDesign& design)
 {
     QList<SetFile> files;
     for (const ButtonState state : render::buttonStates()) {
-        for (const int scale : webScales) {
-            const QByteArray png = pngBytes(render::renderButtonState(design, state, scale));
-            if (png.isEmpty()) {
+        for (const int scale : pictureScales(button)) {
+            const QByteArray bytes = button.vector
+                                         ? svgBytes(design, state)
+                                         : pngBytes(render::renderButtonState(design, state, scale));
+            if (bytes.isEmpty()) {
                 return {};
             }
-            files.append({pictureFileName(button, state, scale), png});
+            files.append({pictureFileName(button, state, scale), bytes});
         }
     }
     return files;
@@ -112,7 +122,7 @@ std::variant<WebButton, WebSetRefusal> WebButtonNames::add(const NamedDesign& na
 }
 
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
-                                                         const QString& classPrefix)
+                                                         const QString& classPrefix, SetPictures pictures)
 {
     if (const auto problem = classPrefixProblem(classPrefix)) {
         return WebSetRefusal{classPrefix, *problem};
@@ -125,6 +135,7 @@ std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign
             return std::move(*refused);
         }
         buttons.append(std::get<WebButton>(std::move(button)));
+        buttons.last().vector = pictures == SetPictures::Svg;
     }
     return buttons;
 }
@@ -134,7 +145,7 @@ QStringList setFileNames(const QList<WebButton>& buttons)
     QStringList names;
     for (const WebButton& button : buttons) {
         for (const ButtonState state : render::buttonStates()) {
-            for (const int scale : webScales) {
+            for (const int scale : pictureScales(button)) {
                 names.append(pictureFileName(button, state, scale));
             }
         }
@@ -146,10 +157,9 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
                                                        const QString& folder, int threads,
                                                        const std::function<bool()>& stopRequested,
                                                        const std::function<void(qsizetype)>& drawnOne,
-
-                                                       const QString& classPrefix)
+                                                       const QString& classPrefix, SetPictures kind)
 {
-    const auto made = webButtons(designs, classPrefix);
+    const auto made = webButtons(designs, classPrefix, kind);
     if (const auto* refused = std::get_if<WebSetRefusal>(&made)) {
         return *refused;
     }
@@ -200,12 +210,12 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
 }
 
 std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads, const QString& classPrefix)
+                                         int threads, const QString& classPrefix, SetPictures pictures)
 {
     if (!QFileInfo(folder).isDir()) {
         return WebSetRefusal{folder, QStringLiteral("target folder not found")};
     }
-    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix);
+    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix, pictures);
     if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
         return *refused;
     }

@@ -28,6 +28,9 @@ struct NamedDesign
 // still needs a name for its files.
 QString singleButtonName(const render::ButtonDesign& design);
 
+// What a set's pictures are: PNG at 1x and 2x, or one SVG a state.
+enum class SetPictures { Png, Svg };
+
 // Why a set was not written: the file or name concerned and the reason.
 struct WebSetRefusal
 {
@@ -51,7 +54,8 @@ std::optional<QString> classPrefixProblem(const QString& prefix);
 // (letter case aside, as on the file systems that ignore it) or a class.
 // Each class is classPrefix and the name's class.
 std::variant<QList<WebButton>, WebSetRefusal> webButtons(const QList<NamedDesign>& designs,
-                                                         const QString& classPrefix = defaultClassPrefix);
+                                                         const QString& classPrefix = defaultClassPrefix,
+                                                         SetPictures pictures = SetPictures::Png);
 
 // The same, one button at a time, for a set made as it is read: each name is
 // refused as webButtons refuses it among the names added before. The prefix
@@ -89,17 +93,17 @@ struct SetFile
 // other button is started and what comes back is a refusal. drawn, if
 // given, is told how many buttons are drawn after each, on the drawing
 // threads but never two at once.
-std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>& designs,
-                                                       const QString& folder, int threads = 1,
-                                                       const std::function<bool()>& stopRequested = {},
-                                                       const std::function<void(qsizetype)>& drawn = {},
+std::variant<QList<SetFile>, WebSetRefusal>
+drawWebSet(const QList<NamedDesign>& designs, const QString& folder, int threads = 1,
+           const std::function<bool()>& stopRequested = {}, const std::function<void(qsizetype)>& drawn = {},
 
-                                                       const QString& classPrefix = defaultClassPrefix);
+           const QString& classPrefix = defaultClassPrefix, SetPictures pictures = SetPictures::Png);
 
 // Draws the whole set, then writes it into folder, which must exist: no file
 // is touched before every one is drawn, and each is replaced atomically, so
 // a file is either as it was or complete.
 std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads = 1, const QString& classPrefix = defaultClassPrefix);
+                                         int threads = 1, const QString& classPrefix = defaultClassPrefix,
+                                         SetPictures pictures = SetPictures::Png);
 
 } // namespace web

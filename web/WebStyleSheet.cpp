@@ -19,6 +19,10 @@ QString url(const WebButton& button, ButtonState state, int scale)
 
 QString pictures(const WebButton& button, ButtonState state)
 {
+    if (button.vector) {
+        // One file, sharp at every density: no set of resolutions to choose from.
+        return QStringLiteral("  background-image: %1;\n").arg(url(button, state, 1));
+    }
     QStringList set;
     for (const int scale : webScales) {
         set.append(QStringLiteral("%1 %2x").arg(url(button, state, scale)).arg(scale));

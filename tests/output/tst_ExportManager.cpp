@@ -5,6 +5,7 @@
 // overwrite question, and reports how each way out ended as data.
 
 #include "output/ExportManager.h"
+#include "output/SaveTarget.h"
 #include "platform/SharedDialog.h"
 #include "tests/support/FileCheck.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -46,6 +47,8 @@ private slots:
     void saveReportsWhatHappened();
     void oneQuestionForEveryKindOfTarget_data();
     void oneQuestionForEveryKindOfTarget();
+    void svgIsWrittenByTheProgramItself_data();
+    void svgIsWrittenByTheProgramItself();
 };
 
 void tst_ExportManager::saveReportsWhatHappened_data()
@@ -85,7 +88,7 @@ void tst_ExportManager::saveReportsWhatHappened()
     platform::SharedDialog dialog;
     output::ExportManager exports(&parent, dialog, app.path());
 
-    const ExportReport report = exports.save(smallDesign().background);
+    const ExportReport report = exports.save(smallDesign().background, smallDesign());
     QCOMPARE(report.outcome, outcome);
     QCOMPARE(report.message, message.contains(QStringLiteral("%1")) ? message.arg(converter) : message);
     QVERIFY(dialogs.messages().isEmpty());
@@ -141,7 +144,8 @@ void tst_ExportManager::oneQuestionForEveryKindOfTarget()
     platform::SharedDialog dialog;
     output::ExportManager exports(&parent, dialog, app.path());
 
-    const ExportReport report = way == QStringLiteral("save")     ? exports.save(smallDesign().background)
+    const ExportReport report = way == QStringLiteral("save")
+                                    ? exports.save(smallDesign().background, smallDesign())
                                 : way == QStringLiteral("states") ? exports.saveAllStates(smallDesign())
                                                                   : exports.saveForWeb(smallDesign());
     QCOMPARE(report.outcome, Outcome::Declined);
@@ -152,6 +156,55 @@ void tst_ExportManager::oneQuestionForEveryKindOfTarget()
     QCOMPARE(dialogs.messages().constFirst().style, platform::MessageStyle::YesNo);
     QCOMPARE(QDir(targets.path()).entryList(QDir::Files), QStringList{standing});
     QCOMPARE(contents(standingPath), QByteArray("as it was"));
+}
+
+void tst_ExportManager::svgIsWrittenByTheProgramItself_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("save") << "save" << Outcome::Saved << QStringList{"home.svg"};
+    QTest::newRow("the states") << "states" << Outcome::Saved
+                                << QStringList{"home-disabled.svg", "home-hover.svg", "home-pressed.svg",
+                                               "home.svg"};
+    QTest::newRow("a web set") << "web" << Outcome::Saved
+                               << QStringList{"Home-disabled.svg", "Home-hover.svg", "Home-pressed.svg",
+                                              "Home.svg",          "buttons.css",    "buttons.html"};
+    QTest::newRow("double size") << "double" << Outcome::Failed << QStringList{};
+}
+
+// "SVG" in the list of types: the file comes from the design, with no
+// converter in the application folder at all.
+void tst_ExportManager::svgIsWrittenByTheProgramItself()
+{
+    QFETCH(QString, way);
+    QFETCH(Outcome, outcome);
+    QFETCH(QStringList, files);
+    QVERIFY(output::saveFilters().endsWith(QStringLiteral("SVG Files (*.svg)")));
+    QTemporaryDir app;
+    QTemporaryDir targets;
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.chooseFile(targets.filePath(QStringLiteral("home.svg")));
+    dialogs.chooseFolder(targets.path());
+    QWidget parent;
+    platform::SharedDialog dialog;
+    output::ExportManager exports(&parent, dialog, app.path());
+
+    const render::ButtonDesign design = smallDesign();
+    const ExportReport report = way == QStringLiteral("save")     ? exports.save(design.background, design)
+                                : way == QStringLiteral("states") ? exports.saveAllStates(design)
+                                : way == QStringLiteral("web")
+                                    ? exports.saveForWeb(design, web::SetPictures::Svg)
+                                    : exports.saveDoubleSize(design);
+    QCOMPARE(report.outcome, outcome);
+    QCOMPARE(QDir(targets.path()).entryList(QDir::Files, QDir::Name), files);
+    for (const QString& name : files) {
+        if (name.endsWith(QLatin1String(".svg"))) {
+            const QByteArray svg = contents(targets.filePath(name));
+            QVERIFY2(svg.startsWith("<svg ") && svg.contains("<title>Home</title>"), qPrintable(name));
+        }
+    }
+    QVERIFY(dialogs.unexpected().isEmpty());
 }
 
 QTEST_MAIN(tst_ExportManager)

@@ -147,8 +147,9 @@ private slots:
         shop.rightClick(QPoint(10, 10));
         QMenu* menu = openPopup();
         QVERIFY2(menu != nullptr, "no menu on a right click");
-        QCOMPARE(entries(menu), (QStringList{"Copy at double size", "Save at double size...",
-                                             "Save all states...", "Save for the web...", "Backdrop"}));
+        QCOMPARE(entries(menu),
+                 (QStringList{"Copy at double size", "Save at double size...", "Save all states...",
+                              "Save for the web...", "Save for the web as SVG...", "Backdrop"}));
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(openPopup() == nullptr);
 
@@ -279,6 +280,24 @@ private slots:
         QCOMPARE(testsupport::contents(existing), QByteArray("an older file"));
     }
 
+    // The web set as SVG: one file a state, no converter's bitmaps.
+    void savingTheWebSetAsSvg()
+    {
+        Workshop shop;
+        shop.dialogs.chooseFolder(shop.targets.path());
+        shop.dialogs.answerMessage(platform::MessageAnswer::Ok);
+        shop.chooseByKeyboard(4);
+
+        QCOMPARE(shop.dialogs.messages().size(), 1);
+        QCOMPARE(shop.dialogs.messages().at(0).text,
+                 QStringLiteral("The button has been saved for the web!"));
+        const QDir folder(shop.targets.path());
+        QCOMPARE(folder.entryList({QStringLiteral("*.svg")}, QDir::Files).size(), 4);
+        QVERIFY(folder.entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
+        QVERIFY(folder.exists(QStringLiteral("buttons.css")));
+        QVERIFY(shop.dialogs.unexpected().isEmpty());
+    }
+
     // The keyboard focus on the preview shows as a frame in the highlight
     // color round the button, on every backdrop, and goes with the focus.
     void focusFramesThePreview_data()
@@ -295,7 +314,7 @@ private slots:
         Workshop shop;
         shop.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shop.window.get()));
-        shop.chooseByKeyboard(4, entry);
+        shop.chooseByKeyboard(5, entry);
         QWidget* frame = testsupport::part(*shop.window, QStringLiteral("previewFrame"));
         const QRect button(shop.preview()->mapTo(frame, QPoint(0, 0)), shop.preview()->size());
         const QColor highlight = frame->palette().color(QPalette::Highlight);
@@ -339,7 +358,7 @@ private slots:
         QFETCH(QList<QColor>, colors);
         Workshop shop;
         QWidget* frame = testsupport::part(*shop.window, QStringLiteral("previewFrame"));
-        const int backdropMenu = 4; // after the double-size entries, all states and the web set
+        const int backdropMenu = 5; // after the double-size entries, all states and the web sets
         const QImage before = frame->grab().toImage();
         shop.chooseByKeyboard(backdropMenu, entry);
 

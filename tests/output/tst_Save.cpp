@@ -183,9 +183,9 @@ void tst_Save::dialogSettingsAndProposedName()
     const platform::FileRequest request = shop().dialogs.fileRequests().constLast();
     QCOMPARE(request.kind, platform::FileRequest::Kind::Save);
     QCOMPARE(request.title, QStringLiteral("Save Button"));
-    QCOMPARE(request.filters,
-             (QStringList{"All Files (*.*)", "PNG Files (*.png)", "BMP Files (*.bmp)", "TIF Files (*.tif)",
-                          "JPG Files (*.jpg)", "PCX Files (*.pcx)", "TGA Files (*.tga)"}));
+    QCOMPARE(request.filters, (QStringList{"All Files (*.*)", "PNG Files (*.png)", "BMP Files (*.bmp)",
+                                           "TIF Files (*.tif)", "JPG Files (*.jpg)", "PCX Files (*.pcx)",
+                                           "TGA Files (*.tga)", "SVG Files (*.svg)"}));
     QCOMPARE(request.filterIndex, 2);
     QCOMPARE(request.fileName, opened);
     QCOMPARE(shown(shop().dialogs), (QStringList{overwriteQuestion, declined}));

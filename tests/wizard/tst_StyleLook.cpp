@@ -179,6 +179,15 @@ void tst_StyleLook::sizeAndTintShowAsTheyAreTyped()
     QCOMPARE(
         testsupport::largestChannelDifference(QImage(saved.filePath(QStringLiteral("home.png"))), on.shown()),
         0);
+    // As SVG too: at that size, the body in that colour.
+    on.dialogs.chooseFile(saved.filePath(QStringLiteral("home.svg")));
+    on.dialogs.answerMessage(platform::MessageAnswer::Ok);
+    on.window->saveButton();
+    QFile svg(saved.filePath(QStringLiteral("home.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray vector = svg.readAll();
+    QVERIFY(vector.contains("width=\"250\" height=\"60\""));
+    QVERIFY(vector.contains("stop-color=\"" + brand.name().toLatin1() + '"'));
     QVERIFY(on.dialogs.unexpected().isEmpty());
 }
 

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// Writing one button as SVG, every style of the library at its own size with
+// the one-line caption "Products": for each finish the slowest style (median
+// of several writes, caption as text and as outlines) against the goal of at
+// most 1 ms. Then the size of each style's file as quorvelle-render writes
+// it: SVG with text, SVG with outlines, PNG at 1x and at 2x.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_svg
+
+#include "cli/ButtonFiles.h"
+#include "render/StyleFit.h"
+#include "styles/StyleTable.h"
+#include "vector/ButtonSvg.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr double goalMs = 1.0;
+constexpr int writes = 21;
+
+render::ButtonDesign designFor(const styles::StyleSpec& style)
+{
+    render::ButtonDesign design;
+    design.style = render::LibraryStyle::own(style);
+    design.lines.at(0) = QStringLiteral("Products");
+    return render::fittedDesign(design);
+}
+
+double medianMs(const render::ButtonDesign& design, vector::CaptionForm form)
+{
+    std::vector<double> times;
+    for (int write = 0; write < writes; ++write) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto svg = vector::buttonSvg(design, render::ButtonState::Normal, {form});
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!std::holds_alternative<QByteArray>(svg)) {
+            std::fprintf(stderr, "refused: %s\n", qPrintable(std::get<vector::SvgRefusal>(svg).reason));
+        }
+    }
+    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+qsizetype fileSize(const render::ButtonDesign& design, const cli::OutputSet& outputs, int scale)
+{
+    const auto bytes = cli::encodedButton(design, render::ButtonState::Normal, scale, outputs, {});
+    return std::holds_alternative<std::string>(bytes) ? qsizetype(std::get<std::string>(bytes).size()) : -1;
+}
+
+const char* finishName(styles::Finish finish)
+{
+    static const std::map<styles::Finish, const char*> names{
+        {styles::Finish::Gel, "gel"},         {styles::Finish::Glass, "glass"},
+        {styles::Finish::Metal, "metal"},     {styles::Finish::Bevel, "bevel"},
+        {styles::Finish::Flat, "flat"},       {styles::Finish::Pill, "pill"},
+        {styles::Finish::Texture, "texture"}, {styles::Finish::Outline, "outline"},
+        {styles::Finish::Round, "round"},     {styles::Finish::Raised, "raised"},
+    };
+    return names.at(finish);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication app(argc, argv);
+    struct Slowest
+    {
+        double ms = 0;
+        const char* style = "";
+    };
+    std::map<std::pair<styles::Finish, vector::CaptionForm>, Slowest> slowest;
+    for (const styles::StyleSpec& style : styles::styleTable()) {
+        const render::ButtonDesign design = designFor(style);
+        for (const auto form : {vector::CaptionForm::Text, vector::CaptionForm::Outlines}) {
+            Slowest& s = slowest[{style.finish, form}];
+            const double ms = medianMs(design, form);
+            if (ms > s.ms) {
+                s = {ms, style.name};
+            }
+        }
+    }
+    bool allMet = true;
+    for (const auto& [key, s] : slowest) {
+        const bool met = s.ms <= goalMs;
+        allMet = allMet && met;
+        std::printf("one SVG, %-8s caption as %-8s slowest %7.3f ms (%s); goal <= %.0f ms: %s\n",
+                    finishName(key.first), key.second == vector::CaptionForm::Text ? "text" : "outlines",
+                    s.ms, s.style, goalMs, met ? "met" : "NOT met");
+    }
+    std::printf("all goals: %s\n\n", allMet ? "met" : "NOT met");
+
+    cli::OutputSet png;
+    png.format = *conv32::formatForTarget(".png");
+    cli::OutputSet text = png;
+    text.svg = vector::SvgOptions{vector::CaptionForm::Text};
+    cli::OutputSet outlines = png;
+    outlines.svg = vector::SvgOptions{vector::CaptionForm::Outlines};
+    std::printf(
+        "| Style | Size | SVG, text | SVG, outlines | PNG 1x | PNG 2x |\n|---|---|---|---|---|---|\n");
+    for (const styles::StyleSpec& style : styles::styleTable()) {
+        const render::ButtonDesign design = designFor(style);
+        std::printf("| %s/%s | %dx%d | %lld | %lld | %lld | %lld |\n", style.set, style.name,
+                    design.background.width(), design.background.height(),
+                    static_cast<long long>(fileSize(design, text, 1)),
+                    static_cast<long long>(fileSize(design, outlines, 1)),
+                    static_cast<long long>(fileSize(design, png, 1)),
+                    static_cast<long long>(fileSize(design, png, 2)));
+    }
+    return allMet ? 0 : 1;
+}

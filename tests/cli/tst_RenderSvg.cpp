@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// quorvelle-render writing SVG: one button in its states, a batch, standard
+// output and a web set, and the options that go with SVG refused where
+// they make no sense.
+
+#include "RenderProgram.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using clitest::runRender;
+
+namespace {
+
+// The root's size and the title of a well-formed SVG, and whether it holds
+// text elements; an empty size for anything else.
+struct SvgFacts
+{
+    QSize size;
+    QString title;
+    bool hasText = false;
+};
+
+SvgFacts factsOf(const QByteArray& svg)
+{
+    SvgFacts facts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (reader.name() == QLatin1String("svg")) {
+            facts.size = QSize(reader.attributes().value(QLatin1String("width")).toInt(),
+                               reader.attributes().value(QLatin1String("height")).toInt());
+        } else if (reader.name() == QLatin1String("title")) {
+            facts.title = reader.readElementText();
+        } else if (reader.name() == QLatin1String("text")) {
+            facts.hasText = true;
+        }
+    }
+    return reader.hasError() ? SvgFacts{} : facts;
+}
+
+SvgFacts factsOfFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? factsOf(file.readAll()) : SvgFacts{};
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+const QStringList flatMidnight{"--set", "Flat Modern", "--style", "Midnight", "--color", "white"};
+
+} // namespace
+
+class tst_RenderSvg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_folder.emplace().isValid()); }
+
+    void oneButtonInEveryState()
+    {
+        const auto run = runRender(flatMidnight + QStringList{"--line", "Home", "-o", "home.SVG", "--states",
+                                                              "normal,hover,pressed,disabled"},
+                                   m_folder->path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(filesIn(m_folder->path()),
+                 (QStringList{"home-disabled.SVG", "home-hover.SVG", "home-pressed.SVG", "home.SVG"}));
+        QStringList contents;
+        for (const QString& name : filesIn(m_folder->path())) {
+            const SvgFacts facts = factsOfFile(m_folder->filePath(name));
+            QCOMPARE(facts.size, QSize(120, 34));
+            QCOMPARE(facts.title, QStringLiteral("Home"));
+            QVERIFY(facts.hasText);
+            QFile file(m_folder->filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            contents.append(QString::fromUtf8(file.readAll()));
+        }
+        contents.removeDuplicates();
+        QCOMPARE(contents.size(), 4); // each state its own look
+    }
+
+    void aBatchAndStandardOutputWithOutlines()
+    {
+        QFile csv(m_folder->filePath("menu.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name,line1\nhome,Home\nshop,Our Shop\n");
+        csv.close();
+        auto run = runRender(flatMidnight + QStringList{"--batch", "menu.csv", "--format", "svg", "--out-dir",
+                                                        "out", "--caption-outlines"},
+                             m_folder->path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(filesIn(m_folder->filePath("out")), (QStringList{"home.svg", "shop.svg"}));
+        const SvgFacts shop = factsOfFile(m_folder->filePath("out/shop.svg"));
+        QCOMPARE(shop.title, QStringLiteral("Our Shop"));
+        QVERIFY(!shop.hasText);
+
+        run = runRender(flatMidnight +
+                            QStringList{"--line", "Go", "--format", "svg", "--states", "pressed", "-o", "-"},
+                        m_folder->path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(factsOf(run.out).title, QStringLiteral("Go"));
+        QVERIFY(run.out.contains("translate(1 1)")); // the pressed caption
+    }
+
+    // The set's style sheet names one SVG a state, without 2x files.
+    void aWebSetOfSvgs()
+    {
+        const auto run = runRender(flatMidnight + QStringList{"--line", "Home", "--web", "site", "--svg"},
+                                   m_folder->path());
+        QCOMPARE(run.exitCode, 0);
+        const QString site = m_folder->filePath("site");
+        QCOMPARE(filesIn(site), (QStringList{"Home-disabled.svg", "Home-hover.svg", "Home-pressed.svg",
+                                             "Home.svg", "buttons.css", "buttons.html"}));
+        QFile css(QDir(site).filePath("buttons.css"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        const QByteArray sheet = css.readAll();
+        for (const char* name : {"Home.svg", "Home-hover.svg", "Home-pressed.svg", "Home-disabled.svg"}) {
+            QVERIFY2(sheet.contains(QByteArray("url(\"") + name + "\")"), name);
+        }
+        QVERIFY(!sheet.contains("image-set") && !sheet.contains(".png"));
+        QCOMPARE(factsOfFile(QDir(site).filePath("Home.svg")).size, QSize(120, 34));
+    }
+
+    void optionsThatDoNotGoWithSvg_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("scale") << QStringList{"-o", "a.svg", "--scale", "1,2"}
+                               << "an SVG file is sharp at every scale: --scale is for bitmaps";
+        QTest::newRow("outlines for a bitmap")
+            << QStringList{"-o", "a.png", "--caption-outlines"}
+            << "--caption-outlines is for SVG files: -o FILE.svg, --format svg, or --web DIR --svg";
+        QTest::newRow("svg without web")
+            << QStringList{"-o", "a.svg", "--svg"}
+            << "--svg makes the pictures of a --web set SVG files; give --web too (-o FILE.svg or "
+               "--format svg writes SVG otherwise)";
+    }
+
+    void optionsThatDoNotGoWithSvg()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const auto run = runRender(arguments, m_folder->path());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.errorLines().value(0), QStringLiteral("quorvelle-render: ") + reason);
+        QVERIFY(filesIn(m_folder->path()).isEmpty());
+    }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+};
+
+QTEST_GUILESS_MAIN(tst_RenderSvg)
+#include "tst_RenderSvg.moc"

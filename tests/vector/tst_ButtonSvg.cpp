@@ -1,0 +1,289 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The button as SVG: a file that stands alone, holds what the design holds
+// (caption text where the layout puts it, or its outlines; pictures once, at
+// their own resolution), and refuses what it cannot hold.
+
+#include "render/CaptionLayout.h"
+#include "render/StyleFit.h"
+#include "styles/StylePainter.h"
+#include "vector/ButtonSvg.h"
+#include "vector/SvgCanvas.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using render::ButtonDesign;
+using render::ButtonState;
+
+namespace {
+
+ButtonDesign styled(const char* set, const char* name, const QString& caption = QStringLiteral("Home"))
+{
+    ButtonDesign design;
+    design.style =
+        render::LibraryStyle::own(*styles::findStyle(QString::fromUtf8(set), QString::fromUtf8(name)));
+    design.lines.at(0) = caption;
+    return render::fittedDesign(design);
+}
+
+QByteArray svgOf(const ButtonDesign& design, ButtonState state = ButtonState::Normal,
+                 vector::CaptionForm form = vector::CaptionForm::Text)
+{
+    auto written = vector::buttonSvg(design, state, {form});
+    if (const auto* refused = std::get_if<vector::SvgRefusal>(&written)) {
+        qWarning() << refused->reason;
+        return {};
+    }
+    return std::get<QByteArray>(written);
+}
+
+// One element of a parsed file: its name, attributes and text.
+struct Element
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    QString attribute(const char* key) const { return attributes.value(QLatin1String(key)).toString(); }
+};
+
+// Every element in document order, or an empty list if the file is not
+// well-formed XML.
+QList<Element> parsed(const QByteArray& svg)
+{
+    QList<Element> elements;
+    QXmlStreamReader reader(svg);
+    QList<qsizetype> open;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            open.append(elements.size());
+            elements.append({reader.name().toString(), reader.attributes(), {}});
+        } else if (reader.isEndElement()) {
+            open.removeLast();
+        } else if (reader.isCharacters() && !open.isEmpty()) {
+            elements[open.last()].text += reader.text();
+        }
+    }
+    if (reader.hasError()) {
+        qWarning() << reader.errorString();
+        return {};
+    }
+    return elements;
+}
+
+QList<Element> named(const QList<Element>& elements, const char* name)
+{
+    QList<Element> found;
+    for (const Element& element : elements) {
+        if (element.name == QLatin1String(name)) {
+            found.append(element);
+        }
+    }
+    return found;
+}
+
+QList<QImage> embeddedPictures(const QByteArray& svg)
+{
+    QList<QImage> pictures;
+    static const QRegularExpression data(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+    auto matches = data.globalMatch(QString::fromLatin1(svg));
+    while (matches.hasNext()) {
+        pictures.append(
+            QImage::fromData(QByteArray::fromBase64(matches.next().captured(1).toLatin1()), "PNG"));
+    }
+    return pictures;
+}
+
+} // namespace
+
+class tst_ButtonSvg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every style in every state parses, is sized as the button, carries
+    // the caption as its title and refers to nothing outside itself.
+    void everyStyleAndStateStandsAlone()
+    {
+        for (const styles::StyleSpec& entry : styles::styleTable()) {
+            ButtonDesign design;
+            design.style = render::LibraryStyle::own(entry);
+            design.lines.at(0) = QStringLiteral("Say \"Hi\" & <go>");
+            design = render::fittedDesign(design);
+            for (const ButtonState state : render::buttonStates()) {
+                const QByteArray svg = svgOf(design, state);
+                const QString where = QStringLiteral("%1/%2 %3")
+                                          .arg(QLatin1String(entry.set), QLatin1String(entry.name),
+                                               render::buttonStateName(state));
+                const QList<Element> elements = parsed(svg);
+                QVERIFY2(!elements.isEmpty(), qPrintable(where));
+                QCOMPARE(elements.first().name, QStringLiteral("svg"));
+                QCOMPARE(elements.first().attribute("width").toInt(), design.background.width());
+                QCOMPARE(elements.first().attribute("height").toInt(), design.background.height());
+                QCOMPARE(named(elements, "title").value(0).text, QStringLiteral("Say \"Hi\" & <go>"));
+                for (const Element& element : elements) {
+                    for (const QXmlStreamAttribute& attribute : element.attributes) {
+                        if (attribute.name() == QLatin1String("href")) {
+                            QVERIFY2(attribute.value().startsWith(QLatin1String("data:image/png;base64,")),
+                                     qPrintable(where));
+                        }
+                    }
+                }
+                QVERIFY2(!svg.contains("url(http") && !svg.contains("@import"), qPrintable(where));
+            }
+        }
+    }
+
+    // Each line as text where the layout sets it, in the design's font.
+    void textStandsWhereTheLayoutPutsIt()
+    {
+        ButtonDesign design = styled("Flat Modern", "Ocean");
+        design.lineCount = 2;
+        design.lines = {QStringLiteral("Our"), QStringLiteral("Shop"), QString()};
+        design.font.setItalic(true);
+        design = render::fittedDesign(design);
+        render::CaptionLayout layout;
+        const auto placed = layout.place(design, 1.0);
+
+        const QList<Element> elements = parsed(svgOf(design));
+        const QList<Element> texts = named(elements, "text");
+        QCOMPARE(texts.size(), 2);
+        for (int line = 0; line < 2; ++line) {
+            const QStringList xs = texts.at(line).attribute("x").split(QLatin1Char(' '));
+            QCOMPARE(texts.at(line).text, design.lines.at(line));
+            QCOMPARE(xs.size(), design.lines.at(line).size());
+            QVERIFY(qAbs(xs.first().toDouble() - placed.at(line).origin.x()) < 0.001);
+            QVERIFY(qAbs(texts.at(line).attribute("y").toDouble() - placed.at(line).origin.y()) < 0.001);
+            // Letters left to right, as wide as the layout's line.
+            QVERIFY(xs.last().toDouble() > xs.first().toDouble());
+            QVERIFY(xs.last().toDouble() < placed.at(line).origin.x() + placed.at(line).shaped->width);
+        }
+        const Element group = named(elements, "g").last();
+        QVERIFY(group.attribute("font-family").startsWith(QStringLiteral("'Arial'")));
+        QCOMPARE(group.attribute("font-size"), QStringLiteral("11")); // 8.25 pt at 96 DPI
+        QCOMPARE(group.attribute("font-weight"), QStringLiteral("700"));
+        QCOMPARE(group.attribute("font-style"), QStringLiteral("italic"));
+        QCOMPARE(group.attribute("fill"), QStringLiteral("#000000"));
+    }
+
+    // Outlines instead of text: no text element, one path a line, and the
+    // same caption in the title.
+    void outlinesReplaceText()
+    {
+        const ButtonDesign design = styled("Flat Modern", "Ocean", QStringLiteral("Contact"));
+        const QList<Element> elements =
+            parsed(svgOf(design, ButtonState::Normal, vector::CaptionForm::Outlines));
+        QVERIFY(named(elements, "text").isEmpty());
+        const Element group = named(elements, "g").last();
+        QVERIFY(group.attribute("font-family").isEmpty());
+        QCOMPARE(named(elements, "title").value(0).text, QStringLiteral("Contact"));
+        const QString d = named(elements, "path").last().attribute("d");
+        QVERIFY(d.count(QLatin1Char('m'), Qt::CaseInsensitive) >= 7); // a contour or more per letter
+    }
+
+    // A state moves, greys and fades the caption as the pictures do.
+    void statesChangeTheCaptionAsThePicturesDo()
+    {
+        ButtonDesign design = styled("Flat Modern", "Ocean");
+        design.color = QColor(200, 30, 30);
+        const auto groupOf = [&](ButtonState state) {
+            return named(parsed(svgOf(design, state)), "g").last();
+        };
+        QVERIFY(groupOf(ButtonState::Normal).attribute("transform").isEmpty());
+        QCOMPARE(groupOf(ButtonState::Pressed).attribute("transform"), QStringLiteral("translate(1 1)"));
+        const Element disabled = groupOf(ButtonState::Disabled);
+        QCOMPARE(disabled.attribute("opacity"), QStringLiteral("0.5"));
+        const QColor grey(disabled.attribute("fill"));
+        QCOMPARE(grey.red(), grey.green());
+        QCOMPARE(grey.green(), grey.blue());
+        // The body is drawn by the style's painter in each state: they differ.
+        QVERIFY(svgOf(design, ButtonState::Hover) != svgOf(design, ButtonState::Normal));
+    }
+
+    // Grain and textures go in once, as PNG at twice the button's size.
+    void surfacesAreEmbeddedOnceAtTwiceTheSize()
+    {
+        const struct
+        {
+            const char* set;
+            const char* name;
+        } cases[] = {{"Quorvelle Texture Styles", "Oak"}, {"Brushed Metal", "Steel"}};
+        for (const auto& c : cases) {
+            const ButtonDesign design = styled(c.set, c.name);
+            const QByteArray svg = svgOf(design);
+            const QList<QImage> pictures = embeddedPictures(svg);
+            QCOMPARE(pictures.size(), 1);
+            QCOMPARE(pictures.first().size(), design.background.size() * 2);
+            QCOMPARE(named(parsed(svg), "pattern").size(), 1);
+        }
+    }
+
+    // A picture background at its own size, or its 2x drawing where there
+    // is one, placed over the button's own pixels.
+    void pictureBackgroundsKeepTheirResolution()
+    {
+        QImage own(60, 20, QImage::Format_RGB32);
+        own.fill(QColor(10, 120, 200));
+        ButtonDesign design;
+        design.background = own;
+        design.lines.at(0) = QStringLiteral("Go");
+        QCOMPARE(embeddedPictures(svgOf(design)).value(0).size(), QSize(60, 20));
+        QImage twice(120, 40, QImage::Format_RGB32);
+        twice.fill(QColor(10, 120, 200));
+        design.background2x = twice;
+        const QByteArray svg = svgOf(design, ButtonState::Hover);
+        const QList<QImage> pictures = embeddedPictures(svg);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().size(), QSize(120, 40));
+        // Shaded for the state, as the bitmap is.
+        QVERIFY(qRed(pictures.first().pixel(5, 5)) > 10);
+        const Element image = named(parsed(svg), "image").value(0);
+        QCOMPARE(image.attribute("width"), QStringLiteral("60"));
+        QCOMPARE(image.attribute("height"), QStringLiteral("20"));
+    }
+
+    // A flat style with one line is small enough to inline in a page.
+    void aFlatOneLineButtonIsSmall()
+    {
+        for (const auto form : {vector::CaptionForm::Text, vector::CaptionForm::Outlines}) {
+            const QByteArray svg = svgOf(styled("Flat Modern", "Midnight", QStringLiteral("Products")),
+                                         ButtonState::Normal, form);
+            QVERIFY2(svg.size() <= 4096, qPrintable(QString::number(svg.size())));
+        }
+    }
+
+    // What SVG has no faithful form for is refused, not written wrong.
+    void whatSvgCannotHoldIsRefused()
+    {
+        const auto refusalFor = [](const std::function<void(QPainter&)>& draw) {
+            vector::SvgDocument document(QSize(20, 20));
+            {
+                vector::SvgCanvas canvas(document);
+                QPainter painter(&canvas);
+                draw(painter);
+            }
+            return document.refusal();
+        };
+        QVERIFY(refusalFor([](QPainter& p) { p.fillRect(QRect(0, 0, 5, 5), Qt::red); }).isEmpty());
+        QVERIFY(!refusalFor([](QPainter& p) {
+                     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                     p.drawLine(0, 0, 10, 10);
+                 }).isEmpty());
+        QVERIFY(!refusalFor([](QPainter& p) {
+                     p.fillRect(QRect(0, 0, 5, 5), QConicalGradient(2, 2, 0));
+                 }).isEmpty());
+        QVERIFY(!refusalFor([](QPainter& p) {
+                     p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                     p.fillRect(QRect(0, 0, 5, 5), Qt::red);
+                 }).isEmpty());
+        QVERIFY(!refusalFor([](QPainter& p) { p.fillRect(QRect(0, 0, 5, 5), Qt::Dense4Pattern); }).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_ButtonSvg)
+#include "tst_ButtonSvg.moc"

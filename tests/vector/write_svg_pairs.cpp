@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// Writes, into the folder given, each library style's button as SVG (caption
+// as outlines and as text) beside renderButton's pictures of it at 1x, 2x and
+// 4x, for svg_against_raster.py to hold the one to the other. Every style in
+// its normal look; the first style of each set in its other states too.
+// manifest.tsv names each button: name, width, height, font family drawn,
+// style, and the caption's box (x,y,width,height at 1x).
+
+#include "render/ButtonState.h"
+#include "render/CaptionLayout.h"
+#include "render/StyleFit.h"
+#include "styles/StylePainter.h"
+#include "styles/StyleTable.h"
+#include "vector/ButtonSvg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: write_svg_pairs FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QFile manifest(folder.filePath(QStringLiteral("manifest.tsv")));
+    if (!manifest.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    QTextStream list(&manifest);
+    QString lastSet;
+    int index = 0;
+    for (const styles::StyleSpec& entry : styles::styleTable()) {
+        render::ButtonDesign design;
+        design.style = render::LibraryStyle::own(entry);
+        design.lines.at(0) = QStringLiteral("Shop");
+        design = render::fittedDesign(design);
+        const bool firstOfSet = lastSet != QLatin1String(entry.set);
+        lastSet = QLatin1String(entry.set);
+        for (const render::ButtonState state : render::buttonStates()) {
+            if (state != render::ButtonState::Normal && !firstOfSet) {
+                continue;
+            }
+            const QString name = QStringLiteral("b%1-%2").arg(index).arg(render::buttonStateName(state));
+            for (const auto form : {vector::CaptionForm::Outlines, vector::CaptionForm::Text}) {
+                auto svg = vector::buttonSvg(design, state, {form});
+                if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(refused->reason));
+                    return 1;
+                }
+                const QString suffix =
+                    form == vector::CaptionForm::Text ? QStringLiteral("-text") : QString();
+                if (!writeFile(folder.filePath(name + suffix + QStringLiteral(".svg")),
+                               std::get<QByteArray>(svg))) {
+                    return 1;
+                }
+            }
+            for (const int scale : {1, 2, 4}) {
+                // At 4x the style drawn at 4x, as at 2x its 2x drawing:
+                // renderButton would otherwise enlarge the 1x picture.
+                render::ButtonDesign atScale = design;
+                if (scale == 4) {
+                    atScale.background2x =
+                        styles::paintStyle(entry, {design.background.size(), design.style->tint, scale});
+                }
+                if (!render::renderButtonState(atScale, state, scale)
+                         .save(folder.filePath(name + QStringLiteral("@%1x.png").arg(scale)))) {
+                    return 1;
+                }
+            }
+            render::CaptionLayout layout;
+            const auto placed = layout.place(design, 1.0);
+            const auto& line = placed.at(0);
+            // The caption's box, its ink rows across the line's advance,
+            // within the button.
+            const QRect box = QRectF(line.origin.x(), line.inkRows.top, line.shaped->width,
+                                     line.inkRows.bottom - line.inkRows.top)
+                                  .toAlignedRect()
+                                  .intersected(design.background.rect());
+            list << name << '\t' << design.background.width() << '\t' << design.background.height() << '\t'
+                 << QFontInfo(layout.font().onTextDevice).family() << '\t' << entry.set << '/' << entry.name
+                 << '\t' << box.x() << ',' << box.y() << ',' << box.width() << ',' << box.height() << '\n';
+        }
+        ++index;
+    }
+    return 0;
+}

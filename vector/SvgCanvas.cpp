@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "vector/SvgCanvas.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace vector {
+
+// Takes every feature itself, so QPainter hands it shapes, brushes and
+// transforms as they were given rather than emulating them in pixels.
+class SvgPaintEngine : public QPaintEngine
+{
+public:
+    explicit SvgPaintEngine(SvgDocument& document) : QPaintEngine(AllFeatures), m_document(document) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        QByteArray fillRule;
+        if (path.fillRule() == Qt::OddEvenFill && subpathCount(path) > 1) {
+            fillRule = " fill-rule=\"evenodd\"";
+        }
+        m_document.addShape("<path d=\"" + svgPathData(path) + '"' + fillRule + look() + "/>");
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        const QByteArray attributes = look();
+        for (int i = 0; i < count; ++i) {
+            const QRectF& r = rects[i];
+            m_document.addShape("<rect x=\"" + svgNumber(r.x()) + "\" y=\"" + svgNumber(r.y()) +
+                                "\" width=\"" + svgNumber(r.width()) + "\" height=\"" +
+                                svgNumber(r.height()) + '"' + attributes + "/>");
+        }
+    }
+
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QRectF r(rects[i]);
+            drawRects(&r, 1);
+        }
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode != PolylineMode) {
+            path.closeSubpath();
+        }
+        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        // A polyline is never filled, whatever the brush.
+        m_noFill = mode == PolylineMode;
+        drawPath(path);
+        m_noFill = false;
+    }
+
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
+    {
+        const QImage part = sr == QRectF(image.rect()) ? image : image.copy(sr.toAlignedRect());
+        m_document.addShape("<image x=\"" + svgNumber(r.x()) + "\" y=\"" + svgNumber(r.y()) + "\" width=\"" +
+                            svgNumber(r.width()) + "\" height=\"" + svgNumber(r.height()) +
+                            "\" preserveAspectRatio=\"none\"" + placement() + " xlink:href=\"" +
+                            m_document.pictureAddress(part) + "\"/>");
+    }
+
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& sr) override
+    {
+        drawImage(r, pixmap.toImage(), sr, Qt::AutoColor);
+    }
+
+private:
+    static int subpathCount(const QPainterPath& path)
+    {
+        int count = 0;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            count += path.elementAt(i).isMoveTo() ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Transform, clip, opacity and edge treatment of the painter's state.
+    QByteArray placement()
+    {
+        const QPainter* p = painter();
+        QByteArray attributes = svgTransform(p->worldTransform());
+        if (p->hasClipping()) {
+            attributes += " clip-path=\"url(#" + m_document.clip(p->clipPath()) + ")\"";
+        }
+        if (p->opacity() < 1.0) {
+            attributes += " opacity=\"" + svgNumber(p->opacity()) + '"';
+        }
+        if (!p->testRenderHint(QPainter::Antialiasing)) {
+            attributes += " shape-rendering=\"crispEdges\"";
+        }
+        if (p->compositionMode() != QPainter::CompositionMode_SourceOver) {
+            m_document.refuse(QStringLiteral("a drawing that blends other than over what lies below"));
+        }
+        return attributes;
+    }
+
+    // Fill and stroke of the painter's state, then its placement.
+    QByteArray look()
+    {
+        const QPainter* p = painter();
+        QByteArray attributes =
+            m_noFill ? QByteArray(" fill=\"none\"") : m_document.paint("fill", p->brush());
+        const QPen pen = p->pen();
+        if (pen.style() != Qt::NoPen) {
+            if (pen.style() != Qt::SolidLine) {
+                m_document.refuse(QStringLiteral("a dashed line"));
+            }
+            attributes += m_document.paint("stroke", pen.brush());
+            attributes += " stroke-width=\"" + svgNumber(pen.widthF() > 0 ? pen.widthF() : 1.0) + '"';
+            if (pen.isCosmetic()) {
+                attributes += " vector-effect=\"non-scaling-stroke\"";
+            }
+            switch (pen.capStyle()) {
+            case Qt::SquareCap:
+                attributes += " stroke-linecap=\"square\"";
+                break;
+            case Qt::RoundCap:
+                attributes += " stroke-linecap=\"round\"";
+                break;
+            default:
+                break;
+            }
+            switch (pen.joinStyle()) {
+            case Qt::BevelJoin:
+                attributes += " stroke-linejoin=\"bevel\"";
+                break;
+            case Qt::RoundJoin:
+                attributes += " stroke-linejoin=\"round\"";
+                break;
+            default:
+                attributes += " stroke-miterlimit=\"" + svgNumber(pen.miterLimit()) + '"';
+                break;
+            }
+        }
+        return attributes + placement();
+    }
+
+    SvgDocument& m_document;
+    bool m_noFill = false;
+};
+
+SvgCanvas::SvgCanvas(SvgDocument& document)
+    : m_document(document), m_engine(std::make_unique<SvgPaintEngine>(document))
+{
+}
+
+SvgCanvas::~SvgCanvas() = default;
+
+QPaintEngine* SvgCanvas::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int SvgCanvas::metric(PaintDeviceMetric metric) const
+{
+    constexpr int dpi = 96;
+    const QSize size = m_document.size();
+    switch (metric) {
+    case PdmWidth:
+        return size.width();
+    case PdmHeight:
+        return size.height();
+    case PdmWidthMM:
+        return qRound(size.width() * 25.4 / dpi);
+    case PdmHeightMM:
+        return qRound(size.height() * 25.4 / dpi);
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return dpi;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+} // namespace vector

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "vector/SvgDocument.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <memory>
+
+namespace vector {
+
+class SvgPaintEngine;
+
+// A device a QPainter draws on to give SVG shapes: each path, rectangle
+// and picture becomes one element of the document, with its fill, stroke,
+// transform, clip and opacity, so the painters that draw the styles'
+// pictures draw their vectors too. 96 DPI, one unit a pixel at 1x.
+class SvgCanvas : public QPaintDevice
+{
+public:
+    explicit SvgCanvas(SvgDocument& document);
+    ~SvgCanvas() override;
+    SvgCanvas(const SvgCanvas&) = delete;
+    SvgCanvas& operator=(const SvgCanvas&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    SvgDocument& m_document;
+    std::unique_ptr<SvgPaintEngine> m_engine;
+};
+
+} // namespace vector
