@@ -17,7 +17,11 @@
 #     in turn, 10 x REPEAT rounds, replacing the file;
 #   - quorvelle-render, 4 threads on 4 CPUs (median of REPEAT runs), and
 #     1 and 4 threads on 10000 rows for the throughput once started;
-#   - peak resident memory of quorvelle-render for 100 and for 10000 rows.
+#   - peak resident memory of quorvelle-render for 100 and for 10000 rows;
+#   - beside the one-button rounds, build/bench/qtTextFloor (Qt's GUI library,
+#     the offscreen platform and the caption font through fontconfig, nothing
+#     drawn): the floor under any button drawn with Qt's text engine, shown
+#     as a share of ImageMagick's time, not judged.
 # The CPUs are the idlest of the moment: on a machine shared with other work
 # the figures still vary from run to run, so compare runs side by side.
 # Goals: the batch at most 1/30 of the loop's time, replacing existing files;
@@ -77,10 +81,13 @@ done < rows.csv
 SH
 chmod +x im-loop.sh
 
-QUORVELLE_BENCH_STYLE=$style QUORVELLE_BENCH_FONT=$font python3 - "$render" "$rows" "$repeat" <<'PY'
+floor=${FLOOR:-$(dirname "$render")/../bench/qtTextFloor}
+[[ -x $floor ]] || floor=""
+
+QUORVELLE_BENCH_STYLE=$style QUORVELLE_BENCH_FONT=$font python3 - "$render" "$rows" "$repeat" "$floor" <<'PY'
 import os, shutil, statistics, subprocess, sys, time
 
-render, rows, repeat = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+render, rows, repeat, floor = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 cpus = sorted(os.sched_getaffinity(0))
 if len(cpus) < 4:
     sys.exit("batch-vs-imagemagick: needs at least 4 CPUs for the scaling figure")
@@ -149,11 +156,14 @@ measure(one_render, one_cpu, "one")
 measure(one_convert, one_cpu, "one", fresh=False)
 one_ratios = []
 startups = []
+floor_ratios = []
 for _ in range(10 * repeat):
     ours = measure(one_render, one_cpu, "one", fresh=False)[0]
     theirs = measure(one_convert, one_cpu, "one", fresh=False)[0]
     startups.append(ours)
     one_ratios.append(ours / theirs)
+    if floor:
+        floor_ratios.append(measure([floor], one_cpu, "one", fresh=False)[0] / theirs)
 startup = statistics.median(startups)
 four = median_run(4, four_cpus)
 _, rss_100 = quorvelle("rows-100.csv", 1, one_cpu)
@@ -179,6 +189,9 @@ print(f"goal batch <= 1/30 of ImageMagick's, replacing files: ratio {spread(batc
       f"(1/{1 / statistics.median(batch_ratios):.1f})  {verdict(statistics.median(batch_ratios) <= 1 / 30)}")
 print(f"goal one button <= 0.8 of ImageMagick's: ratio {spread(one_ratios)}  "
       f"{verdict(statistics.median(one_ratios) <= 0.8)}")
+if floor_ratios:
+    print(f"  floor, Qt and the caption font alone (qtTextFloor), of ImageMagick's one button: "
+          f"{spread(floor_ratios)}")
 print(f"target <= 1 ms a button on one CPU:  {per_button:.3f} ms  {verdict(per_button <= 1.0)}")
 # Throughput is rows a second once the tool runs: on 1000 rows the start-up,
 # which no thread shares, is a sixth of the 4-thread run; on 10000 rows it

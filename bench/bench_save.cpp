@@ -8,10 +8,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_save --benchmark_repetitions=20
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
+#include "bench/AnsweringDialogs.h"
 #include "bench/BenchSupport.h"
-#include "platform/DialogSeam.h"
 #include "platform/ImageBox.h"
-#include "platform/MessageBox.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -24,47 +23,10 @@
 
 namespace {
 
-// Chooses the one target every time, says Yes to the overwrite question and
-// counts the confirmations, so a failed save cannot pass for a fast one.
-class AnsweringDialogs : public platform::DialogSeam
-{
-public:
-    explicit AnsweringDialogs(QString target) : m_target(std::move(target)) {}
-
-    platform::MessageAnswer messageBox(const platform::MessageRequest& request) override
-    {
-        if (request.text == QLatin1String("The button has been saved!")) {
-            ++confirmations;
-        } else if (request.style != platform::MessageStyle::YesNo) {
-            failure = request.text;
-        }
-        return request.style == platform::MessageStyle::YesNo ? platform::MessageAnswer::Yes
-                                                              : platform::MessageAnswer::Ok;
-    }
-    std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override
-    {
-        return platform::FileAnswer{m_target, request.filterIndex};
-    }
-    std::optional<QString> folderDialog(const platform::FolderRequest&) override { return std::nullopt; }
-    std::optional<platform::FontChoice> fontDialog(const platform::FontChoice&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QColor> colorDialog(const platform::ColorRequest&) override { return std::nullopt; }
-    bool openExternal(const QUrl&, const std::function<void()>&) override { return false; }
-    QString webBrowser() override { return {}; }
-
-    int confirmations = 0;
-    QString failure;
-
-private:
-    QString m_target;
-};
-
 void BM_SaveButton(benchmark::State& state, bool rounded, const char* extension)
 {
     QTemporaryDir targets;
-    AnsweringDialogs dialogs(targets.filePath(QStringLiteral("button.") + QLatin1String(extension)));
+    bench::AnsweringDialogs dialogs(targets.filePath(QStringLiteral("button.") + QLatin1String(extension)));
     const platform::ScopedDialogSeam seam(dialogs);
     MainWindow window{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
     window.start();

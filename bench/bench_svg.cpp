@@ -9,7 +9,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_svg
 
-#include "cli/ButtonFiles.h"
+#include "output/ButtonFiles.h"
 #include "render/StyleFit.h"
 #include "styles/StyleTable.h"
 #include "vector/ButtonSvg.h"
@@ -50,9 +50,9 @@ double medianMs(const render::ButtonDesign& design, vector::CaptionForm form)
     return times[times.size() / 2];
 }
 
-qsizetype fileSize(const render::ButtonDesign& design, const cli::OutputSet& outputs, int scale)
+qsizetype fileSize(const render::ButtonDesign& design, const output::OutputSet& outputs, int scale)
 {
-    const auto bytes = cli::encodedButton(design, render::ButtonState::Normal, scale, outputs, {});
+    const auto bytes = output::encodedButton(design, render::ButtonState::Normal, scale, outputs, {});
     return std::holds_alternative<std::string>(bytes) ? qsizetype(std::get<std::string>(bytes).size()) : -1;
 }
 
@@ -99,11 +99,11 @@ int main(int argc, char** argv)
     }
     std::printf("all goals: %s\n\n", allMet ? "met" : "NOT met");
 
-    cli::OutputSet png;
+    output::OutputSet png;
     png.format = *conv32::formatForTarget(".png");
-    cli::OutputSet text = png;
+    output::OutputSet text = png;
     text.svg = vector::SvgOptions{vector::CaptionForm::Text};
-    cli::OutputSet outlines = png;
+    output::OutputSet outlines = png;
     outlines.svg = vector::SvgOptions{vector::CaptionForm::Outlines};
     std::printf(
         "| Style | Size | SVG, text | SVG, outlines | PNG 1x | PNG 2x |\n|---|---|---|---|---|---|\n");

@@ -4,7 +4,6 @@
 
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
-#include "cli/ButtonFiles.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/InputFiles.h"
@@ -12,6 +11,7 @@
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
+#include "output/ButtonFiles.h"
 
 #include <thread>
 #include <unistd.h>
@@ -160,11 +160,11 @@ int runSingle(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         const QString base = run.output.left(run.output.size() - run.extension.size());
         InputFiles inputs;
         inputs.add(run.choices.background, QStringLiteral("the background picture"));
-        if (const auto why = inputs.overwrittenBy(outputPaths(base, run.extension, run.outputs))) {
+        if (const auto why = inputs.overwrittenBy(output::outputPaths(base, run.extension, run.outputs))) {
             diagnostics.say(*why);
             return 1;
         }
-        if (const auto refused = writeButtonFiles(made, base, run.extension, run.outputs)) {
+        if (const auto refused = output::writeButtonFiles(made, base, run.extension, run.outputs)) {
             diagnostics.say(refused->line());
             return 1;
         }

@@ -48,8 +48,8 @@ QString otherSeparator(const CsvRecord& record)
 
 } // namespace
 
-BatchRows::BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults, const OutputSet& outputs,
-                     QString outDir, QString extension)
+BatchRows::BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults,
+                     const output::OutputSet& outputs, QString outDir, QString extension)
     : m_reader(csv), m_csvName(std::move(csvName)), m_defaults(std::move(defaults)), m_outputs(outputs),
       m_outDir(std::move(outDir)), m_extension(std::move(extension))
 {
@@ -157,15 +157,15 @@ std::variant<BatchRow, QString> BatchRows::row(const CsvRecord& record)
     row.name = name;
     row.base = m_outDir + QLatin1Char('/') + name;
     m_inputs.add(row.choices.background, QStringLiteral("a background picture"));
-    if (const auto why = m_inputs.overwrittenBy(outputPaths(row.base, m_extension, m_outputs))) {
+    if (const auto why = m_inputs.overwrittenBy(output::outputPaths(row.base, m_extension, m_outputs))) {
         return *why;
     }
-    for (const QString& path : outputPaths(row.base, m_extension, m_outputs)) {
+    for (const QString& path : output::outputPaths(row.base, m_extension, m_outputs)) {
         if (const auto other = m_writtenBy.constFind(path); other != m_writtenBy.constEnd()) {
             return QStringLiteral("'%1' is already written by line %2").arg(path).arg(*other);
         }
     }
-    for (const QString& path : outputPaths(row.base, m_extension, m_outputs)) {
+    for (const QString& path : output::outputPaths(row.base, m_extension, m_outputs)) {
         m_writtenBy.insert(path, row.line);
     }
     return row;

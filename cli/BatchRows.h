@@ -3,10 +3,10 @@
 #pragma once
 
 #include "cli/ButtonChoices.h"
-#include "cli/ButtonFiles.h"
 #include "cli/CsvReader.h"
 #include "cli/InputFiles.h"
 #include "cli/Refusal.h"
+#include "output/ButtonFiles.h"
 
 #include <QHash>
 #include <QString>
@@ -35,8 +35,8 @@ struct BatchRow
 class BatchRows
 {
 public:
-    BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults, const OutputSet& outputs,
-              QString outDir, QString extension);
+    BatchRows(const QByteArray& csv, QString csvName, ButtonChoices defaults,
+              const output::OutputSet& outputs, QString outDir, QString extension);
 
     // A header naming a column that does not exist, or a first row that
     // looks separated by something else than commas: nothing can be read.
@@ -54,7 +54,7 @@ private:
     CsvReader m_reader;
     QString m_csvName;
     ButtonChoices m_defaults;
-    OutputSet m_outputs;
+    output::OutputSet m_outputs;
     QString m_outDir;
     QString m_extension;
     QStringList m_columns;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/ButtonChoices.h"
-#include "cli/ButtonFiles.h"
+#include "output/ButtonFiles.h"
 #include "web/WebSet.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ struct Invocation
     Command command = Command::Render;
 
     ButtonChoices choices;
-    OutputSet outputs;
+    output::OutputSet outputs;
     QString output;    // one button: the target file
     QString extension; // its last four characters, as given
     QString batch;     // the CSV file of a batch

@@ -5,6 +5,7 @@
 #include "library/BackgroundLimit.h"
 #include "library/DoubleSizeDrawing.h"
 #include "library/TemplateLibrary.h"
+#include "picture/PictureLoader.h"
 #include "picture/PictureSize.h"
 #include "render/CaptionContrast.h"
 #include "render/StyleFit.h"
@@ -157,6 +158,10 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     }
     const QString& path = std::get<QString>(file);
     if (!choices.background.isEmpty() && !m_pictures.contains(path)) {
+        // Not even opened, as the loader reads none (see isPlainFile).
+        if (QFileInfo::exists(path) && !picture::isPlainFile(path)) {
+            return Refusal{path, picture::notAPictureFile()};
+        }
         // A file that cannot be opened is no picture for a reason of its own,
         // which is the one to say.
         if (QFile opened(path); !opened.open(QIODevice::ReadOnly)) {

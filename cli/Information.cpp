@@ -59,6 +59,11 @@ int listLibrary(const QString& applicationFolder, Diagnostics& diagnostics)
 
 int describePicture(const QString& path, Diagnostics& diagnostics)
 {
+    // Not even opened, as the loader reads none (see isPlainFile).
+    if (QFileInfo::exists(path) && !picture::isPlainFile(path)) {
+        diagnostics.say(path + QStringLiteral(": ") + picture::notAPictureFile());
+        return 1;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         diagnostics.say(path + QStringLiteral(": ") + file.errorString());

@@ -2,18 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QString>
+#include "output/Refusal.h"
 
 namespace cli {
 
-// Why one button was not written: the file concerned and the reason, which
-// become the one line on standard error.
-struct Refusal
-{
-    QString file;
-    QString reason;
-
-    QString line() const { return file.isEmpty() ? reason : file + QStringLiteral(": ") + reason; }
-};
+// A button not written, as the command line says it: one line on standard error.
+using output::Refusal;
 
 } // namespace cli

@@ -6,7 +6,7 @@
 
 namespace cli {
 
-void writeRows(InFlightRows& rows, const QString& extension, const OutputSet& outputs,
+void writeRows(InFlightRows& rows, const QString& extension, const output::OutputSet& outputs,
                const Interruption& interruption)
 {
     // One per thread: what it keeps is exact, so warnings do not depend on
@@ -19,7 +19,7 @@ void writeRows(InFlightRows& rows, const QString& extension, const OutputSet& ou
         }
         BatchJob& job = taken->job;
         if (job.design) {
-            job.refusal = writeButtonFiles(*job.design, job.base, extension, outputs);
+            job.refusal = output::writeButtonFiles(*job.design, job.base, extension, outputs);
             if (!job.refusal) {
                 job.warnings = warnings.of(*job.design);
             }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "cli/ButtonFiles.h"
 #include "cli/InFlightRows.h"
 #include "cli/Interruption.h"
+#include "output/ButtonFiles.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace cli {
 
 // One worker of a batch or a web set: writes row after row until none is
 // left, or until the run is interrupted, when it stops the others too.
-void writeRows(InFlightRows& rows, const QString& extension, const OutputSet& outputs,
+void writeRows(InFlightRows& rows, const QString& extension, const output::OutputSet& outputs,
                const Interruption& interruption);
 
 } // namespace cli

@@ -4,16 +4,13 @@
 
 #include "cli/BatchInput.h"
 #include "cli/BatchRows.h"
-#include "cli/ButtonFiles.h"
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
-#include "cli/StagedWebSet.h"
-#include "converter/Failure.h"
-#include "converter/TargetFile.h"
-#include "converter/TargetFormat.h"
+#include "output/ButtonFiles.h"
+#include "output/StagedWebSet.h"
 #include "web/SetPage.h"
 #include "web/WebSet.h"
 
@@ -31,39 +28,6 @@ namespace {
 // Rows in flight per thread: enough to keep every thread busy, few enough
 // that memory does not grow with the set.
 constexpr int rowsPerThread = 8;
-
-// Every state at both scales, as PNG, or at one as SVG: the pictures of a
-// button of a set.
-OutputSet webOutputs(const Invocation& run)
-{
-    OutputSet outputs;
-    outputs.states = QList<render::ButtonState>(render::buttonStates().begin(), render::buttonStates().end());
-    outputs.scales = QList<int>(std::begin(web::webScales), std::end(web::webScales));
-    outputs.format = *conv32::formatForTarget(".png");
-    outputs.svg = run.outputs.svg;
-    if (outputs.svg) {
-        outputs.scales = {1};
-    }
-    return outputs;
-}
-
-std::string fileName(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-// Why a file of the set cannot be replaced, if it cannot: looked at before
-// the set is drawn into place, so that it stops the set before any file is
-// touched.
-std::optional<Refusal> unreplaceable(const QString& path)
-{
-    try {
-        conv32::replaceableTarget(conv32::resolveTarget(fileName(path)));
-    } catch (const conv32::Failure& failure) {
-        return Refusal{path, QString::fromStdString(failure.what())};
-    }
-    return std::nullopt;
-}
 
 // What is said of the rows, in their order, once the set is written or not:
 // the same lines as a batch of the same rows says.
@@ -103,7 +67,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     if (rows && run.sameSize) {
         alike.emplace(*rows, source, interruption);
     }
-    StagedWebSet staged(run.webDir);
+    output::StagedWebSet staged(run.webDir);
     if (!staged.isValid()) {
         diagnostics.say(Refusal{run.webDir, staged.problem()}.line());
         return 1;
@@ -162,8 +126,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         }
         web::WebButton& accepted = std::get<web::WebButton>(button);
         accepted.vector = run.outputs.svg.has_value();
-        for (const QString& picture : pictureNames(accepted)) {
-            if (const auto refused = unreplaceable(staged.targetPath(picture))) {
+        for (const QString& picture : output::pictureNames(accepted)) {
+            if (const auto refused = staged.unreplaceable(picture)) {
                 setRefused = refused;
                 return job;
             }
@@ -179,7 +143,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     };
 
     const int threads = run.threads();
-    const OutputSet outputs = webOutputs(run);
+    const output::OutputSet outputs = output::webPictures(run.outputs.svg);
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
         std::vector<std::jthread> workers;
@@ -253,7 +217,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     const QStringList pages{web::styleSheetFileName, web::pageFileName};
     if (!setRefused) {
         for (const QString& page : pages) {
-            if (const auto refused = unreplaceable(staged.targetPath(page))) {
+            if (const auto refused = staged.unreplaceable(page)) {
                 setRefused = refused;
                 break;
             }

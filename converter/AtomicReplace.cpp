@@ -104,7 +104,9 @@ void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const st
     // Nothing has a name before this point, so a signal up to here leaves
     // nothing behind; from here it waits until the names are settled.
     const TerminationSignalsBlocked quiet;
-    if (linkUnnamed(fd.get(), folder, target)) {
+    // A target that was there a moment ago is still there, almost always:
+    // linking at its name would only fail.
+    if (!existing && linkUnnamed(fd.get(), folder, target)) {
         return;
     }
     // The target exists: link under a private name, then rename over it.
@@ -200,6 +202,15 @@ std::string readAll(int fd)
     }
 }
 
+// An unnamed file can be linked in by an unprivileged process only through
+// /proc. Whether it is mounted does not change while a process writes its
+// files, so it is asked once, not for every file of a batch.
+bool procFdReachable()
+{
+    static const bool reachable = ::access("/proc/self/fd", F_OK) == 0;
+    return reachable;
+}
+
 } // namespace
 
 void moveFileAtomically(const std::string& stagedPath, const std::string& targetPath)
@@ -231,8 +242,7 @@ void replaceFileAtomically(const std::string& targetPath, std::string_view conte
     const std::string target = resolveTarget(targetPath);
     const std::string folder = folderOf(target);
     const std::optional<ExistingTarget> existing = replaceableTarget(target);
-    // An unnamed file can be linked in by an unprivileged process only through /proc.
-    if (::access("/proc/self/fd", F_OK) != 0) {
+    if (!procFdReachable()) {
         replaceThroughNamedFile(folder, target, existing, content);
         return;
     }

@@ -100,6 +100,14 @@ std::optional<ExistingTarget> replaceableTarget(const std::string& target)
 
 void takeOverAttributes(int fd, const ExistingTarget& existing)
 {
+    // Usually the new file already has them: the same user in the same folder.
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) == 0 && status.st_uid == existing.owner && status.st_gid == existing.group &&
+        (status.st_mode & 07777) == existing.permissions) {
+        return;
+    }
     mode_t permissions = existing.permissions;
     // Owner and group for the super-user; the group alone for a member of it.
     if (::fchown(fd, existing.owner, existing.group) != 0 && ::fchown(fd, uid_t(-1), existing.group) != 0) {

@@ -5,7 +5,10 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace output {
 
@@ -117,17 +120,21 @@ QString writeBitmap(const QImage& image, const QString& path)
     if (bytes.isEmpty()) {
         return QStringLiteral("the bitmap could not be encoded");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written beside the target and renamed over it once complete, as
+    // QSaveFile would, but without its flush to disk: the bitmap lives for one
+    // conversion, and the flush cost more than the rest of the save.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
         return file.errorString();
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-    }
-    if (!file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         return file.errorString().isEmpty() ? QStringLiteral("the bitmap could not be written")
                                             : file.errorString();
     }
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    file.setAutoRemove(false); // it is the target now
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "output/SaveTarget.h"
 #include "output/ScratchFolder.h"
 #include "output/SvgFile.h"
+#include "output/WebSetFiles.h"
 #include "platform/BusyCursor.h"
 #include "platform/FolderDialog.h"
 #include "platform/MessageBox.h"
@@ -234,7 +235,7 @@ ExportReport ExportManager::saveForWeb(const render::ButtonDesign& design, web::
     std::optional<web::WebSetRefusal> refused;
     {
         const platform::BusyCursor busy;
-        refused = web::writeWebSet(set, *folder, 1, web::defaultClassPrefix, pictures);
+        refused = output::writeWebSet(set, *folder, web::defaultClassPrefix, pictures);
     }
     if (refused) {
         return failed(QStringLiteral("The button could not be saved for the web:\n%1").arg(refused->line()));

@@ -43,10 +43,8 @@ bool startsAsPicture(const QByteArray& head)
 
 std::variant<QByteArray, LoadedPicture> readPictureFile(const QString& path)
 {
-    // A pipe or a device would block the read, or never end it, and so may a
-    // "file" of /proc and the like (/proc/kmsg): none is read.
-    if (!QFileInfo(path).isFile() || platform::onPseudoFileSystem(path)) {
-        return LoadedPicture::refused(QStringLiteral("Not a picture file"));
+    if (!isPlainFile(path)) {
+        return LoadedPicture::refused(notAPictureFile());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -100,6 +98,16 @@ LoadedPicture helperForOnePicture(const QByteArray& bytes)
 }
 
 } // namespace
+
+bool isPlainFile(const QString& path)
+{
+    return QFileInfo(path).isFile() && !platform::onPseudoFileSystem(path);
+}
+
+QString notAPictureFile()
+{
+    return QStringLiteral("Not a picture file");
+}
 
 LoadedPicture loadPicture(const QString& path)
 {

@@ -27,6 +27,15 @@ std::variant<QByteArray, LoadedPicture> readPictureFile(const QString& path);
 // The same for bytes already read.
 LoadedPicture loadPictureData(const QByteArray& bytes);
 
+// Whether path names a file that may be opened to be read as a picture: a
+// regular file outside the pseudo file systems. A pipe would hold its
+// opening until someone writes, a device or a "file" of /proc (/proc/kmsg)
+// the reading, maybe for ever.
+bool isPlainFile(const QString& path);
+
+// What the loader says of a file that is not one.
+QString notAPictureFile();
+
 // The same for many pictures, such as a window's whole run or a batch:
 // metafiles go to one helper kept ready, so that each pays neither for
 // starting it nor for moving the picture through a pipe. Bound to the thread

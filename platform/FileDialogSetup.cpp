@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeView>
 
 namespace platform {
@@ -48,29 +49,66 @@ QString homeOrApplicationFolder()
     return QFileInfo(home).isDir() && !onPseudoFileSystem(home) ? home : applicationFolder();
 }
 
-void prepareFileDialog(QFileDialog& dialog, const QString& proposedName, QAbstractFileIconProvider& icons)
+namespace {
+
+QTreeView* detailView(QFileDialog& dialog)
+{
+    return dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+}
+
+// Size, type and date as wide as their longest entry; the name as wide as
+// its longest too, and at least the rest of the view: left at Qt's first
+// width, it cut long names beside an empty stretch of the view.
+void fitColumns(QTreeView* view)
+{
+    QHeaderView* header = view->header();
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
+        view->resizeColumnToContents(column);
+        others += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+    }
+    view->resizeColumnToContents(0);
+    const int rest = view->viewport()->width() - others;
+    if (header->sectionSize(0) < rest) {
+        header->resizeSection(0, rest);
+    }
+}
+
+} // namespace
+
+void setUpFileDialog(QFileDialog& dialog, QAbstractFileIconProvider& icons)
 {
     dialog.setIconProvider(&icons);
-    const QString folder = fileDialogFolder(proposedName, homeOrApplicationFolder());
-    dialog.setDirectory(folder);
-    if (!proposedName.isEmpty()) {
-        const QFileInfo proposed(QDir::current().absoluteFilePath(proposedName));
-        dialog.selectFile(proposed.path() == folder ? proposed.filePath() : proposed.fileName());
-    }
-
-    // Size, type and date as wide as their longest entry once the folder is
-    // read; the name takes the rest and the user may still drag any column.
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    // Columns fitted once the folder is read; the user may still drag any.
+    QTreeView* view = detailView(dialog);
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (view == nullptr || model == nullptr) {
         return;
     }
-    const auto fitColumns = [view] {
-        for (int column = 1; column < view->header()->count(); ++column) {
-            view->resizeColumnToContents(column);
-        }
-    };
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, fitColumns, Qt::QueuedConnection);
+    QObject::connect(
+        model, &QFileSystemModel::directoryLoaded, view, [view] { fitColumns(view); }, Qt::QueuedConnection);
+}
+
+void proposeInFileDialog(QFileDialog& dialog, const QString& proposedName)
+{
+    const QString folder = fileDialogFolder(proposedName, homeOrApplicationFolder());
+    dialog.setDirectory(folder);
+    // The proposal becomes the only choice: a dialog used before still holds
+    // its last one, which it would return beside a name typed in.
+    if (!proposedName.isEmpty()) {
+        const QFileInfo proposed(QDir::current().absoluteFilePath(proposedName));
+        dialog.selectFile(proposed.path() == folder ? proposed.filePath() : proposed.fileName());
+    }
+    // A folder read before brings no new listing to fit the columns to.
+    if (QTreeView* view = detailView(dialog)) {
+        QTimer::singleShot(0, view, [view] { fitColumns(view); });
+    }
+}
+
+void prepareFileDialog(QFileDialog& dialog, const QString& proposedName, QAbstractFileIconProvider& icons)
+{
+    setUpFileDialog(dialog, icons);
+    proposeInFileDialog(dialog, proposedName);
 }
 
 } // namespace platform

@@ -35,9 +35,14 @@ QString fileDialogFolder(const QString& fileName, const QString& fallback);
 // The home folder, or the application folder where there is no home.
 QString homeOrApplicationFolder();
 
-// Sets up Qt's file dialog as the program shows it: the start folder above
-// with the proposed name, the given icon provider (which must outlive the
-// dialog), and columns as wide as what they show.
+// Sets up Qt's file dialog as the program shows it, once for its life: the
+// given icon provider (which must outlive the dialog), and columns as wide
+// as what they show.
+void setUpFileDialog(QFileDialog& dialog, QAbstractFileIconProvider& icons);
+// For each use: the start folder above with the proposed name (none when
+// empty) as the only choice.
+void proposeInFileDialog(QFileDialog& dialog, const QString& proposedName);
+// Both, for a dialog used once.
 void prepareFileDialog(QFileDialog& dialog, const QString& proposedName, QAbstractFileIconProvider& icons);
 
 } // namespace platform

@@ -11,6 +11,28 @@
 
 namespace platform {
 
+SharedDialog::~SharedDialog()
+{
+    delete m_fileDialog.data(); // before the icon provider it uses
+}
+
+QFileDialog& SharedDialog::fileDialog(QWidget* parent)
+{
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    if (m_fileDialog != nullptr && m_fileDialog->parentWidget() != window) {
+        delete m_fileDialog.data();
+    }
+    if (m_fileDialog == nullptr) {
+        m_fileDialog = new QFileDialog(window); // owned by the window, deleted here at the latest
+        // Qt's own dialog, never the desktop's: the desktop's dialogs keep a
+        // history of recent files under the user's home.
+        m_fileDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite); // the export manager asks itself
+        setUpFileDialog(*m_fileDialog, m_icons);
+    }
+    return *m_fileDialog;
+}
+
 std::optional<FileChoice> SharedDialog::getOpenFileName(QWidget* parent, const QString& title,
                                                         const QStringList& filters)
 {
@@ -38,12 +60,8 @@ std::optional<FileChoice> SharedDialog::chooseFile(QWidget* parent, FileRequest 
     if (DialogSeam* seam = DialogSeam::installed()) {
         answer = seam->fileDialog(request);
     } else {
-        NameOnlyIconProvider icons; // outlives the dialog that uses it
-        QFileDialog dialog(parent, request.title);
-        // Qt's own dialog, never the desktop's: the desktop's dialogs keep a
-        // history of recent files under the user's home.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite); // the export manager asks itself
+        QFileDialog& dialog = fileDialog(parent);
+        dialog.setWindowTitle(request.title);
         const bool save = request.kind == FileRequest::Kind::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -51,7 +69,7 @@ std::optional<FileChoice> SharedDialog::chooseFile(QWidget* parent, FileRequest 
         if (!filters.isEmpty()) {
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));
         }
-        prepareFileDialog(dialog, request.fileName, icons);
+        proposeInFileDialog(dialog, request.fileName);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
             answer = FileAnswer{dialog.selectedFiles().constFirst(),

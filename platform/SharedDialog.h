@@ -4,13 +4,16 @@
 #pragma once
 
 #include "platform/DialogSeam.h"
+#include "platform/FileDialogSetup.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform {
@@ -37,6 +40,11 @@ struct FontAndColor
 class SharedDialog
 {
 public:
+    SharedDialog() = default;
+    ~SharedDialog();
+    SharedDialog(const SharedDialog&) = delete;
+    SharedDialog& operator=(const SharedDialog&) = delete;
+
     // Filters are Qt's "Description (*.ext)" entries. Open starts on the last
     // file name chosen and on the entry at the place last in force (the first
     // at first use), whatever list that place was in.
@@ -61,7 +69,14 @@ public:
 
 private:
     std::optional<FileChoice> chooseFile(QWidget* parent, FileRequest request);
+    // Qt's file dialog, made on first use over parent's window and kept for
+    // every use after: each one made anew brought icons of its own, whose
+    // drawings Qt's pixmap cache kept under keys no later dialog asked for,
+    // up to 10 MB over a few hundred opens.
+    QFileDialog& fileDialog(QWidget* parent);
 
+    NameOnlyIconProvider m_icons;       // outlives the dialog that uses it
+    QPointer<QFileDialog> m_fileDialog; // owned by its parent window
     QString m_fileName;
     int m_filterIndex = 0;
     QColor m_color = Qt::black;

@@ -5,13 +5,19 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/CloseOnTerminationSignals.h"
 #include "platform/DisplayCheck.h"
+#include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
+#include "platform/PrivateRuntimeFolder.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    platform::mapLargeBlocksApart();
+    // Outlives the window and the helpers it starts, which get it too; a
+    // signal closes the window, so this goes on every way out.
+    const platform::PrivateRuntimeFolder runtimeFolder;
     platform::PreparedDisplay display = platform::prepareDisplay(argc, argv);
     if (!display) {
         return 1;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -207,26 +206,6 @@ std::variant<QList<SetFile>, WebSetRefusal> drawWebSet(const QList<NamedDesign>&
     files.append({styleSheetFileName, styleSheet(buttons).toUtf8()});
     files.append({pageFileName, page(buttons).toUtf8()});
     return files;
-}
-
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads, const QString& classPrefix, SetPictures pictures)
-{
-    if (!QFileInfo(folder).isDir()) {
-        return WebSetRefusal{folder, QStringLiteral("target folder not found")};
-    }
-    const auto drawn = drawWebSet(designs, folder, threads, {}, {}, classPrefix, pictures);
-    if (const auto* refused = std::get_if<WebSetRefusal>(&drawn)) {
-        return *refused;
-    }
-    const QDir target(folder);
-    for (const SetFile& file : std::get<QList<SetFile>>(drawn)) {
-        QSaveFile out(target.filePath(file.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
-            return WebSetRefusal{out.fileName(), out.errorString()};
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace web

@@ -99,11 +99,4 @@ drawWebSet(const QList<NamedDesign>& designs, const QString& folder, int threads
 
            const QString& classPrefix = defaultClassPrefix, SetPictures pictures = SetPictures::Png);
 
-// Draws the whole set, then writes it into folder, which must exist: no file
-// is touched before every one is drawn, and each is replaced atomically, so
-// a file is either as it was or complete.
-std::optional<WebSetRefusal> writeWebSet(const QList<NamedDesign>& designs, const QString& folder,
-                                         int threads = 1, const QString& classPrefix = defaultClassPrefix,
-                                         SetPictures pictures = SetPictures::Png);
-
 } // namespace web

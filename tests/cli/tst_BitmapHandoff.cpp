@@ -4,9 +4,9 @@
 // quorvelle-render hands the converter's encoder a button's pixels in memory;
 // the bytes must be those the converter writes from the wizard's bitmap file.
 
-#include "cli/BitmapHandoff.h"
 #include "converter/Encoding.h"
 #include "converter/TargetFormat.h"
+#include "output/BitmapHandoff.h"
 #include "output/BitmapWriter.h"
 
 #include <QPainter>
@@ -71,7 +71,7 @@ private slots:
         const QImage button = picture(kind, dotsPerMeter);
         const QByteArray file = output::bitmapBytes(button);
         QVERIFY(!file.isEmpty());
-        const cli::BitmapHandoff handoff(button);
+        const output::BitmapHandoff handoff(button);
         QVERIFY(!handoff.isNull());
         for (const conv32::TargetFormat& format : conv32::targetFormats()) {
             const std::string fromFile =
@@ -83,7 +83,7 @@ private slots:
         }
     }
 
-    void noPictureNoHandoff() { QVERIFY(cli::BitmapHandoff(QImage()).isNull()); }
+    void noPictureNoHandoff() { QVERIFY(output::BitmapHandoff(QImage()).isNull()); }
 };
 
 QTEST_GUILESS_MAIN(TestBitmapHandoff)

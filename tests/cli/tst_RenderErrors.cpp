@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using clitest::runRender;
 using clitest::testPicture;
@@ -200,6 +201,44 @@ private slots:
 
     // A picture beyond what the loader reads at all is too large, as in the
     // wizard, not unreadable.
+    // A pipe would hold the run in its opening until someone writes, with
+    // the signals that would end it held back; a device may never end: each
+    // is refused unread, as a background, a batch row's, or to describe.
+    void specialFilesAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("use"); // background, batch or info
+        QTest::newRow("a pipe as the background") << "pipe.bmp"
+                                                  << "background";
+        QTest::newRow("a pipe as a row's background") << "pipe.bmp"
+                                                      << "batch";
+        QTest::newRow("a pipe to describe") << "pipe.bmp"
+                                            << "info";
+        QTest::newRow("a device as the background") << "/dev/zero"
+                                                    << "background";
+        QTest::newRow("a device to describe") << "/dev/zero"
+                                              << "info";
+    }
+
+    void specialFilesAreNotOpened()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, use);
+        const QTemporaryDir folder;
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.bmp")).constData(), 0600), 0);
+        QVERIFY(testsupport::writeFile(folder.filePath("rows.csv"),
+                                       "name,line1,background\nhome,Home," + file.toUtf8() + "\n"));
+        const QStringList arguments = use == "batch"  ? QStringList{"--batch", "rows.csv"}
+                                      : use == "info" ? QStringList{"info", file}
+                                                      : QStringList{"--background", file, "-o", "home.png"};
+        const auto run = runRender(arguments, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains(file + ": Not a picture file"),
+                 qPrintable(run.errorLines().first()));
+        QVERIFY(!QFileInfo::exists(folder.filePath("home.png")));
+    }
+
     void pictureBeyondTheLoadersBounds()
     {
         const QTemporaryDir folder;

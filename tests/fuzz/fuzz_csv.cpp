@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The output folder does not exist: no row's files can clash with a file.
-    cli::BatchRows rows(bytes, QStringLiteral("fuzz.csv"), cli::ButtonChoices{}, cli::OutputSet{},
+    cli::BatchRows rows(bytes, QStringLiteral("fuzz.csv"), cli::ButtonChoices{}, output::OutputSet{},
                         QStringLiteral("/nonexistent-fuzz-output"), QStringLiteral(".png"));
     qint64 count = 0;
     while (rows.next()) {

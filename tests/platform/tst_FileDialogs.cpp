@@ -177,6 +177,9 @@ void tst_FileDialogs::listingReadsNoFileAndColumnsFit()
     writeFile(scratch.filePath(QStringLiteral("kmsg")), png());
     writeFile(scratch.filePath(QStringLiteral("notes")), QByteArray(25 * 1024, 'x'));
     writeFile(scratch.filePath(QStringLiteral("a rather long picture name.bmp")), png());
+    // Longer than the name column Qt gives at first, shorter than the view.
+    writeFile(scratch.filePath(QStringLiteral("a rather long picture name for a button, version 2.bmp")),
+              png());
     QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("folder")));
     OpenedFiles opened(scratch.path());
     QVERIFY(opened.watching());
@@ -201,7 +204,7 @@ void tst_FileDialogs::listingReadsNoFileAndColumnsFit()
     // Size, type and date whole at the dialog's first size, the name not cut:
     // every entry's text, with the view's margins, fits its column.
     const QModelIndex root = model->index(scratch.path());
-    QTRY_COMPARE(model->rowCount(root), 4);
+    QTRY_COMPARE(model->rowCount(root), 5);
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const auto fits = [&](int column, QString& cut) {
         for (int row = 0; row < model->rowCount(root); ++row) {

@@ -1,5 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "converter/TargetFormat.h"
+#include "output/ButtonFiles.h"
+#include "output/StagedWebSet.h"
+#include "output/WebSetFiles.h"
 #include "render/ButtonState.h"
 #include "web/WebSet.h"
 
@@ -58,6 +62,8 @@ private slots:
     void cornerRadiusIsReadFromTheTransparentCorner_data();
     void cornerRadiusIsReadFromTheTransparentCorner();
     void pageNamesWhereEachPictureCameFrom();
+    void picturesAreTheCommandLinesBytes();
+    void refusalAfterDrawingLeavesTheFolderAsItWas();
 };
 
 void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
@@ -65,7 +71,7 @@ void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{
         {QStringLiteral("Über uns"), designOn(Qt::darkBlue, {90, 26}, "Über uns")}};
-    QVERIFY(!web::writeWebSet(designs, folder.path()));
+    QVERIFY(!output::writeWebSet(designs, folder.path()));
     for (const ButtonState state : render::buttonStates()) {
         for (const int scale : {1, 2}) {
             const QString file =
@@ -83,9 +89,9 @@ void tst_WebSet::picturesAreTheRenderedStatesAtBothScales()
 void tst_WebSet::styleSheetSizesEachButtonInCssPixels()
 {
     QTemporaryDir folder;
-    QVERIFY(!web::writeWebSet({{QStringLiteral("Wide"), designOn(Qt::darkRed, {140, 36}, "Wide")},
-                               {QStringLiteral("Small"), designOn(Qt::darkGreen, {60, 20}, "Small")}},
-                              folder.path()));
+    QVERIFY(!output::writeWebSet({{QStringLiteral("Wide"), designOn(Qt::darkRed, {140, 36}, "Wide")},
+                                  {QStringLiteral("Small"), designOn(Qt::darkGreen, {60, 20}, "Small")}},
+                                 folder.path()));
     const QString css = text(folder.filePath(QStringLiteral("buttons.css")));
     // The 2x pictures are drawn into the same box as the 1x ones.
     const auto rule = [&](const QString& selector) {
@@ -119,7 +125,7 @@ void tst_WebSet::refusedSetsWriteNothing()
     for (const QString& name : names) {
         designs.append({name, designOn(Qt::gray, {80, 24}, name)});
     }
-    const auto refused = web::writeWebSet(designs, folder.path());
+    const auto refused = output::writeWebSet(designs, folder.path());
     QVERIFY(refused);
     QVERIFY2(refused->line().contains(reason), qPrintable(refused->line()));
     QCOMPARE(refused->file, names.last());
@@ -129,15 +135,15 @@ void tst_WebSet::refusedSetsWriteNothing()
 void tst_WebSet::existingSetIsReplaced()
 {
     QTemporaryDir folder;
-    QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
-    QVERIFY(!web::writeWebSet({{"Go", designOn(Qt::black, {70, 22}, "Go")}}, folder.path()));
+    QVERIFY(!output::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
+    QVERIFY(!output::writeWebSet({{"Go", designOn(Qt::black, {70, 22}, "Go")}}, folder.path()));
     QCOMPARE(QImage(folder.filePath("Go-pressed@2x.png")).size(), QSize(140, 44));
     QVERIFY(text(folder.filePath("buttons.css")).contains("width: 70px;"));
     // Nothing but the set: no temporary file is left behind.
     QCOMPARE(entries(folder.path()).size(), 10);
 
     const auto missing =
-        web::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.filePath("not-there"));
+        output::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.filePath("not-there"));
     QVERIFY(missing);
     QCOMPARE(missing->file, folder.filePath("not-there"));
 }
@@ -147,7 +153,7 @@ void tst_WebSet::fileNamesListEverythingWritten()
     QTemporaryDir folder;
     const QList<web::NamedDesign> designs{{"One", designOn(Qt::black, {50, 20}, "One")},
                                           {"Two words", designOn(Qt::black, {50, 20}, "Two")}};
-    QVERIFY(!web::writeWebSet(designs, folder.path()));
+    QVERIFY(!output::writeWebSet(designs, folder.path()));
     const auto buttons = web::webButtons(designs);
     QStringList listed = web::setFileNames(std::get<QList<web::WebButton>>(buttons));
     listed.sort();
@@ -236,7 +242,7 @@ void tst_WebSet::classPrefixStartsEveryClass()
     QFETCH(QString, selector);
     QTemporaryDir folder;
     const auto refused =
-        web::writeWebSet({{name, designOn(Qt::black, {50, 20}, name)}}, folder.path(), 1, prefix);
+        output::writeWebSet({{name, designOn(Qt::black, {50, 20}, name)}}, folder.path(), prefix);
     if (selector.isEmpty()) {
         QVERIFY(refused);
         QVERIFY2(refused->reason.contains("white space"), qPrintable(refused->line()));
@@ -288,7 +294,7 @@ void tst_WebSet::cornerRadiusIsReadFromTheTransparentCorner()
     QVERIFY2(std::abs(measured - expected) <= 1, qPrintable(QString::number(measured)));
 
     QTemporaryDir folder;
-    QVERIFY(!web::writeWebSet({{"Go", design}}, folder.path()));
+    QVERIFY(!output::writeWebSet({{"Go", design}}, folder.path()));
     const QString css = text(folder.filePath("buttons.css"));
     // Only the focus ring is rounded: the pictures are shown whole otherwise.
     const QString focusRule = QString(".qv-Go:focus-visible {\n  border-radius: %1px;\n}\n").arg(measured);
@@ -302,13 +308,59 @@ void tst_WebSet::pageNamesWhereEachPictureCameFrom()
     style.backgroundSource = QStringLiteral("the style \"Blue\" of the button set \"Aqua <Gel>\"");
     render::ButtonDesign unnamed = designOn(Qt::black, {50, 20}, "Two");
     QTemporaryDir folder;
-    QVERIFY(!web::writeWebSet({{"One", style}, {"Two", unnamed}}, folder.path()));
+    QVERIFY(!output::writeWebSet({{"One", style}, {"Two", unnamed}}, folder.path()));
     const QString html = text(folder.filePath("buttons.html"));
     QVERIFY2(html.contains("Pictures drawn on the style &quot;Blue&quot; of the button set &quot;Aqua "
                            "&lt;Gel&gt;&quot;."),
              qPrintable(html));
     // A design that does not say where its background came from claims nothing.
     QCOMPARE(html.count("Pictures drawn on"), 1);
+}
+
+void tst_WebSet::picturesAreTheCommandLinesBytes()
+{
+    QTemporaryDir folder;
+    const render::ButtonDesign design = designOn(Qt::darkCyan, {64, 22}, "Same");
+    QVERIFY(!output::writeWebSet({{"Same", design}}, folder.path()));
+    for (const ButtonState state : render::buttonStates()) {
+        for (const int scale : {1, 2}) {
+            const QString path = folder.filePath(
+                render::stateFilePath(QStringLiteral("Same"), QStringLiteral(".png"), state, scale));
+            // What quorvelle-render --web and a save to PNG write for this state and scale.
+            const auto encoded = output::encodedButton(design, state, scale, output::webPictures(), path);
+            QVERIFY(std::holds_alternative<std::string>(encoded));
+            QFile written(path);
+            QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(path));
+            QCOMPARE(written.readAll(), QByteArray::fromStdString(std::get<std::string>(encoded)));
+        }
+    }
+}
+
+void tst_WebSet::refusalAfterDrawingLeavesTheFolderAsItWas()
+{
+    QTemporaryDir folder;
+    QVERIFY(!output::writeWebSet({{"Go", designOn(Qt::black, {50, 20}, "Go")}}, folder.path()));
+    const auto before = [&] {
+        QStringList listing;
+        for (const QString& name :
+             QDir(folder.path())
+                 .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            listing.append(name + QLatin1Char(' ') +
+                           QString::number(file.open(QIODevice::ReadOnly) ? qHash(file.readAll()) : 0));
+        }
+        return listing;
+    };
+    // The second button's picture cannot replace the folder standing at its
+    // name: the first button is drawn by then, and must not reach the folder.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Stop.png")));
+    const QStringList listed = before();
+    const auto refused = output::writeWebSet(
+        {{"Go", designOn(Qt::white, {70, 22}, "Go")}, {"Stop", designOn(Qt::red, {50, 20}, "Stop")}},
+        folder.path());
+    QVERIFY(refused);
+    QCOMPARE(refused->file, folder.filePath(QStringLiteral("Stop.png")));
+    QCOMPARE(before(), listed);
 }
 
 QTEST_MAIN(tst_WebSet)

@@ -4,7 +4,8 @@
 // The real program in a real X server, with a private session bus, ended by
 // its close box and by each termination signal: every way ends as the close
 // box does (status 0) and leaves HOME and the temporary folder empty, though
-// the program had made its private folder there.
+// the program had made its private folder there; also where the session
+// gives no runtime folder, for which Qt would make one in the temporary folder.
 
 #include "tests/support/FileCheck.h"
 #include "tests/support/SessionBus.h"
@@ -27,17 +28,21 @@ private slots:
 
 void tst_CloseBySignal::endsAsTheCloseBoxDoes_data()
 {
-    QTest::addColumn<int>("signal"); // 0: the close box
-    QTest::newRow("close box") << 0;
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGHUP") << SIGHUP;
-    QTest::newRow("SIGQUIT") << SIGQUIT;
+    QTest::addColumn<int>("signal");         // 0: the close box
+    QTest::addColumn<bool>("runtimeFolder"); // whether XDG_RUNTIME_DIR is given
+    QTest::newRow("close box") << 0 << true;
+    QTest::newRow("SIGTERM") << SIGTERM << true;
+    QTest::newRow("SIGINT") << SIGINT << true;
+    QTest::newRow("SIGHUP") << SIGHUP << true;
+    QTest::newRow("SIGQUIT") << SIGQUIT << true;
+    QTest::newRow("close box, no runtime folder") << 0 << false;
+    QTest::newRow("SIGTERM, no runtime folder") << SIGTERM << false;
 }
 
 void tst_CloseBySignal::endsAsTheCloseBoxDoes()
 {
     QFETCH(int, signal);
+    QFETCH(bool, runtimeFolder);
     for (const char* tool : {"Xvfb", "xdotool", "dbus-daemon"}) {
         if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty()) {
             QSKIP(qPrintable(
@@ -60,7 +65,11 @@ void tst_CloseBySignal::endsAsTheCloseBoxDoes()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("TMPDIR"), temp);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (runtimeFolder) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    } else {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
         environment.remove(QLatin1StringView(variable));
     }

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "cli/ButtonFiles.h"
+#include "output/ButtonFiles.h"
 
-#include "cli/BitmapHandoff.h"
 #include "converter/AtomicReplace.h"
 #include "converter/Encoding.h"
 #include "converter/Failure.h"
+#include "output/BitmapHandoff.h"
 #include "render/ButtonState.h"
 
 #include <QFile>
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace output {
 
 QStringList outputPaths(const QString& base, const QString& extension, const OutputSet& outputs)
 {
@@ -75,4 +75,4 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     return std::nullopt;
 }
 
-} // namespace cli
+} // namespace output

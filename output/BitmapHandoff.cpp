@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "cli/BitmapHandoff.h"
+#include "output/BitmapHandoff.h"
 
 #include "output/BitmapWriter.h"
 
-namespace cli {
+namespace output {
 
 BitmapHandoff::BitmapHandoff(const QImage& button)
 {
@@ -24,4 +24,4 @@ BitmapHandoff::BitmapHandoff(const QImage& button)
                 bitmap.hasAlpha}; // a bitmap with alpha names sRGB in its header
 }
 
-} // namespace cli
+} // namespace output

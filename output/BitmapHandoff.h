@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-namespace cli {
+namespace output {
 
 // The bitmap the wizard would write for a button, handed to the converter's
 // encoder in memory: the encoder then writes the bytes it writes for that
@@ -28,4 +28,4 @@ private:
     conv32::BitmapPixels m_pixels;
 };
 
-} // namespace cli
+} // namespace output

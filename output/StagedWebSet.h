@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "cli/Refusal.h"
+#include "output/ButtonFiles.h"
+#include "output/Refusal.h"
 #include "web/WebButton.h"
 
 #include <QByteArray>
@@ -12,10 +13,14 @@
 #include <QTemporaryDir>
 #include <optional>
 
-namespace cli {
+namespace output {
 
 // The file names of a button's pictures, in the order of web::setFileNames.
 QStringList pictureNames(const web::WebButton& button);
+
+// What a button of a set becomes: every state at both scales as PNG, or, given
+// SVG options, every state as one SVG, sharp at any scale.
+OutputSet webPictures(const std::optional<vector::SvgOptions>& svg = std::nullopt);
 
 // A web set as it is drawn: each button's pictures, complete, in a hidden
 // folder inside the set's folder, and the style sheet and the page written
@@ -36,6 +41,10 @@ public:
     QString stagedBase(const web::WebButton& button) const;
     QString targetPath(const QString& name) const;
     QString targetOfStaged(const QString& stagedPath) const;
+    // Why the set's file of that name could not replace what stands in the
+    // folder, if it could not: asked before the set is drawn into place, so
+    // that it stops the set before any file is touched.
+    std::optional<Refusal> unreplaceable(const QString& name) const;
 
     // The style sheet and the page: begun, a button added, ended. False, with
     // the reason in textProblem, once one of them cannot be written.
@@ -65,4 +74,4 @@ private:
     std::optional<Refusal> m_textProblem;
 };
 
-} // namespace cli
+} // namespace output

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "cli/StagedWebSet.h"
+#include "output/StagedWebSet.h"
 
 #include "converter/AtomicReplace.h"
 #include "converter/Failure.h"
+#include "converter/TargetFile.h"
+#include "converter/TargetFormat.h"
 #include "web/SetPage.h"
 #include "web/WebStyleSheet.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace cli {
+namespace output {
 
 QStringList pictureNames(const web::WebButton& button)
 {
@@ -21,6 +23,19 @@ QStringList pictureNames(const web::WebButton& button)
         }
     }
     return names;
+}
+
+OutputSet webPictures(const std::optional<vector::SvgOptions>& svg)
+{
+    OutputSet outputs;
+    outputs.states = QList<render::ButtonState>(render::buttonStates().begin(), render::buttonStates().end());
+    outputs.scales = QList<int>(std::begin(web::webScales), std::end(web::webScales));
+    outputs.format = *conv32::formatForTarget(".png");
+    outputs.svg = svg;
+    if (svg) {
+        outputs.scales = {1};
+    }
+    return outputs;
 }
 
 StagedWebSet::StagedWebSet(const QString& folder)
@@ -41,6 +56,17 @@ QString StagedWebSet::targetPath(const QString& name) const
 QString StagedWebSet::targetOfStaged(const QString& stagedPath) const
 {
     return targetPath(QFileInfo(stagedPath).fileName());
+}
+
+std::optional<Refusal> StagedWebSet::unreplaceable(const QString& name) const
+{
+    const QString path = targetPath(name);
+    try {
+        conv32::replaceableTarget(conv32::resolveTarget(QFile::encodeName(path).toStdString()));
+    } catch (const conv32::Failure& failure) {
+        return Refusal{path, QString::fromStdString(failure.what())};
+    }
+    return std::nullopt;
 }
 
 bool StagedWebSet::startTexts()
@@ -122,4 +148,4 @@ bool StagedWebSet::failed(const QFile& file)
     return false;
 }
 
-} // namespace cli
+} // namespace output

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "cli/Refusal.h"
 #include "converter/TargetFormat.h"
+#include "output/Refusal.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
 #include "vector/ButtonSvg.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <variant>
 
-namespace cli {
+namespace output {
 
 // The files one button becomes: which states and scales, in which format.
 struct OutputSet
@@ -44,4 +44,4 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs);
 
-} // namespace cli
+} // namespace output
