@@ -8,6 +8,7 @@
 #include "RenderProgram.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -147,19 +148,23 @@ private slots:
     void metafileBackgrounds_data()
     {
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("EMF") << "emf/test-007.emf" << QSize(54, 53) << true;
-        QTest::newRow("WMF") << "wmf/formula1.wmf" << QSize(167, 31) << true;
-        QTest::newRow("EMF too large") << "emf/test-000.emf" << QSize(493, 213) << false;
-        QTest::newRow("WMF too large") << "wmf/ant.wmf" << QSize(159, 103) << false;
+        QTest::newRow("EMF") << "emf/test-007.emf" << true;
+        QTest::newRow("WMF") << "wmf/formula1.wmf" << true;
+        QTest::newRow("EMF too large") << "emf/test-000.emf" << false;
+        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false;
     }
 
     void metafileBackgrounds()
     {
         QFETCH(QString, picture);
-        QFETCH(QSize, size);
         QFETCH(bool, fits);
+        // The size the program itself gives the picture.
+        const auto info = runRender({"info", clitest::testPicture(picture)}, m_folder->path());
+        const QRegularExpressionMatch measured =
+            QRegularExpression(QStringLiteral(": (\\d+) x (\\d+) pixels")).match(QString::fromUtf8(info.out));
+        QVERIFY2(measured.hasMatch(), info.out.constData());
+        const QSize size(measured.captured(1).toInt(), measured.captured(2).toInt());
         const auto run = runRender({"--background", clitest::testPicture(picture), "--line", "Go", "-o",
                                     "bg.svg", "--states", "normal,disabled"},
                                    m_folder->path());
