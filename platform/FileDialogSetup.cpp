@@ -5,7 +5,10 @@
 #include "platform/ApplicationFolder.h"
 #include "platform/PseudoFileSystem.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -74,11 +77,39 @@ void fitColumns(QTreeView* view)
     }
 }
 
+// The name box's completion list is a window of its own, and the completer
+// fills it as the folder is read, which can be after the dialog has closed
+// over a typed name: a dialog that is kept for the next use must not leave it
+// standing over the program's window.
+class CompletionsWithDialog : public QObject
+{
+public:
+    explicit CompletionsWithDialog(QFileDialog& dialog) : QObject(&dialog), m_dialog(dialog)
+    {
+        for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+            completer->popup()->installEventFilter(this);
+            QObject::connect(&dialog, &QDialog::finished, completer->popup(), &QWidget::hide);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !m_dialog.isVisible()) {
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QFileDialog& m_dialog;
+};
+
 } // namespace
 
 void setUpFileDialog(QFileDialog& dialog, QAbstractFileIconProvider& icons)
 {
     dialog.setIconProvider(&icons);
+    new CompletionsWithDialog(dialog); // a child of the dialog, which owns it
     // Columns fitted once the folder is read; the user may still drag any.
     QTreeView* view = detailView(dialog);
     auto* model = dialog.findChild<QFileSystemModel*>();

@@ -6,13 +6,16 @@
 
 #include "platform/FileDialogSetup.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -91,6 +94,7 @@ private slots:
     void typesGoByNameAlone_data();
     void typesGoByNameAlone();
     void listingReadsNoFileAndColumnsFit();
+    void completionsCloseWithTheDialog();
 };
 
 void tst_FileDialogs::startFolder_data()
@@ -223,6 +227,37 @@ void tst_FileDialogs::listingReadsNoFileAndColumnsFit()
         QTRY_VERIFY2(fits(column, cut),
                      qPrintable(QStringLiteral("column %1 cuts \"%2\"").arg(column).arg(cut)));
     }
+}
+
+// A dialog kept for the next use, closed over a typed name: the completion
+// list, shown then or filled in later as the folder is read, goes with it.
+void tst_FileDialogs::completionsCloseWithTheDialog()
+{
+    QTemporaryDir scratch;
+    writeFile(scratch.filePath(QStringLiteral("button one.png")), png());
+    writeFile(scratch.filePath(QStringLiteral("button two.png")), png());
+
+    platform::NameOnlyIconProvider icons;
+    QFileDialog dialog(nullptr, QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::prepareFileDialog(dialog, scratch.filePath(QStringLiteral("button one.png")), icons);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr && name->completer() != nullptr);
+    QWidget* completions = name->completer()->popup();
+
+    name->completer()->setCompletionPrefix(QStringLiteral("button"));
+    name->completer()->complete();
+    QTRY_VERIFY(completions->isVisible());
+    static_cast<QDialog&>(dialog).done(QDialog::Accepted); // as Return over a typed name
+    QTRY_VERIFY(!completions->isVisible());
+
+    // Filled in after the dialog is gone.
+    name->completer()->complete();
+    QTRY_VERIFY(!completions->isVisible());
+    QTest::qWait(100);
+    QVERIFY(!completions->isVisible());
 }
 
 QTEST_MAIN(tst_FileDialogs)
