@@ -7,13 +7,15 @@
 // a keystroke (one line changed) or with nothing changed; the contrast check
 // of the caption from cold and after a keystroke, alone and on the lines the
 // renderer has just shaped; and a whole keystroke in
-// the window, preview and contrast check included. Each median is
-// printed against the copy's at the end.
+// the window, preview and contrast check included, also with an icon. Each
+// median is printed against the copy's at the end, and the keystroke with an
+// icon against its goal, one frame.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_render --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true   (all on one line)
 
 #include "bench/BenchSupport.h"
+#include "library/IconTheme.h"
 #include "render/ButtonRenderer.h"
 #include "render/CaptionContrast.h"
 #include "render/renderButton.h"
@@ -116,6 +118,30 @@ void BM_WindowKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WindowKeystroke);
+
+// The same keystroke with an icon before the caption, which moves with the
+// widest line, so that the whole button is drawn again.
+void BM_WindowKeystrokeWithIcon(benchmark::State& state)
+{
+    MainWindow window{QStringLiteral(QUORVELLE_BENCH_APP_DIR)};
+    window.start();
+    render::ButtonDesign design = threeLineDesign();
+    design.icon = library::IconTheme().icon(QStringLiteral("document-save"));
+    if (!design.icon) {
+        state.SkipWithError("the icon theme is not installed");
+        return;
+    }
+    window.setDesign(design);
+    const std::array<QString, 2> typed{QStringLiteral("release"), QStringLiteral("releases")};
+    std::size_t keystroke = 0;
+    for (auto _ : state) {
+        window.setCaptionLine(0, typed.at(++keystroke % typed.size()));
+    }
+    if (window.design().lines[0] != typed.at(keystroke % typed.size()) || !window.design().icon) {
+        state.SkipWithError("the window did not take the keystroke");
+    }
+}
+BENCHMARK(BM_WindowKeystrokeWithIcon);
 
 // A redraw with nothing changed, as on a page change.
 void BM_RendererUnchanged(benchmark::State& state)
@@ -235,6 +261,14 @@ int main(int argc, char** argv)
             std::printf("%-24s %8.2f us  %6.2f x the copy\n", name.c_str(), median / 1000.0,
                         median / floor->second);
         }
+    }
+    // A frame at 60 Hz.
+    constexpr double frameMs = 1000.0 / 60.0;
+    if (const auto icon = reporter.medians.find("BM_WindowKeystrokeWithIcon");
+        icon != reporter.medians.end()) {
+        const double ms = icon->second / 1e6;
+        std::printf("goal: a keystroke with an icon within one frame (%.1f ms): %.3f ms, %s\n", frameMs, ms,
+                    ms <= frameMs ? "met" : "NOT met");
     }
     return 0;
 }

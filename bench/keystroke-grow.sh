@@ -24,15 +24,6 @@ done
 # shellcheck source=private-xvfb.sh
 source "$here/bench/private-xvfb.sh"
 
-await_window() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
-        sleep 0.05
-    done
-    echo "no window named $1" >&2
-    return 1
-}
-
 # The window's layout, in pixels from its top left corner.
 next=(270 312)
 set_field=(158 154)

@@ -23,15 +23,6 @@ done
 # shellcheck source=private-xvfb.sh
 source "$here/bench/private-xvfb.sh"
 
-await_window() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
-        sleep 0.05
-    done
-    echo "no window named $1" >&2
-    return 1
-}
-
 # The window's layout, in pixels from its top left corner (as keystroke-grow.sh).
 next=(270 312)
 caption_line=(158 193)

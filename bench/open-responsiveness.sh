@@ -26,14 +26,6 @@ echo "making the pictures..." >&2
 /usr/bin/python3 "$here/bench/make-open-inputs.py" "$scratch"
 
 kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$wizard/status"; }
-await_window() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
-        sleep 0.05
-    done
-    echo "no window named $1" >&2
-    return 1
-}
 
 # Decoded size in MB at 4 bytes a pixel (the size the picture has as shown).
 decoded_mb() {

@@ -27,3 +27,13 @@ for _ in $(seq 400); do [[ -s $scratch/display ]] && break; sleep 0.05; done
 [[ -s $scratch/display ]] || { echo "Xvfb did not start" >&2; exit 2; }
 export DISPLAY=:$(cat "$scratch/display")
 export QT_QPA_PLATFORM=xcb
+
+# Prints the id of the first visible window named $1 once it is shown.
+await_window() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
+        sleep 0.05
+    done
+    echo "no window named $1" >&2
+    return 1
+}

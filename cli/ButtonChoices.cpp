@@ -15,9 +15,9 @@ namespace {
 constexpr qreal smallestPointSize = 1.0;
 constexpr qreal largestPointSize = 500.0;
 
-constexpr std::array choiceNames{"set",  "style",  "background", "align",     "font",
-                                 "size", "width",  "height",     "tint",      "fit",
-                                 "bold", "italic", "underline",  "strikeout", "color"};
+constexpr std::array choiceNames{
+    "set", "style", "background", "align",     "font",      "size",  "width", "height",        "tint",
+    "fit", "bold",  "italic",     "underline", "strikeout", "color", "icon",  "icon-position", "icon-size"};
 
 const QString sideRange =
     QStringLiteral("pixels from %1 to %2").arg(styles::smallestSide).arg(styles::largestSide);
@@ -130,6 +130,17 @@ std::optional<bool> switchFromText(const QString& text)
     return std::nullopt;
 }
 
+std::optional<render::IconPosition> iconPositionFromText(const QString& text)
+{
+    using render::IconPosition;
+    for (const IconPosition position : {IconPosition::Before, IconPosition::After, IconPosition::Above}) {
+        if (text.trimmed().compare(render::iconPositionName(position), Qt::CaseInsensitive) == 0) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
 bool isChoiceName(const QString& name)
 {
     return std::any_of(choiceNames.begin(), choiceNames.end(),
@@ -189,6 +200,21 @@ QString applyChoice(ButtonChoices& choices, const QString& name, const QString& 
             return refused(QStringLiteral("none, grow or shrink"));
         }
         choices.fit = *fit;
+    } else if (name == QLatin1String("icon")) {
+        choices.icon = value.trimmed();
+    } else if (name == QLatin1String("icon-position")) {
+        const auto position = iconPositionFromText(value);
+        if (!position) {
+            return refused(QStringLiteral("before, after or above"));
+        }
+        choices.iconPosition = *position;
+    } else if (name == QLatin1String("icon-size")) {
+        bool ok = false;
+        const int size = value.trimmed().toInt(&ok);
+        if (!ok || size < smallestIconSize || size > largestIconSize) {
+            return refused(QStringLiteral("pixels from %1 to %2").arg(smallestIconSize).arg(largestIconSize));
+        }
+        choices.iconSize = size;
     } else if (name == QLatin1String("size")) {
         const auto size = pointSizeFromText(value);
         if (!size) {

@@ -31,6 +31,11 @@ struct ButtonChoices
     std::optional<QSize> buttonSize;
     std::optional<QColor> tint;
     render::Fit fit = render::Fit::None;
+    // An icon beside the caption: a name of the icon theme or a file; empty
+    // for none. Its size in pixels, 0 following the caption font.
+    QString icon;
+    render::IconPosition iconPosition = render::IconPosition::Before;
+    int iconSize = 0;
 
     // Whether any choice above asks to resize or recolour the background.
     bool reshapesBackground() const { return buttonSize || tint || fit == render::Fit::Grow; }
@@ -39,7 +44,8 @@ struct ButtonChoices
 // The settings a choice can be given by name, from an option or a batch
 // column: "set", "style", "background", "align", "font", "size" (font points,
 // or the button's WIDTHxHEIGHT in pixels), "width", "height", "tint", "fit",
-// "bold", "italic", "underline", "strikeout", "color" (a color or "auto").
+// "bold", "italic", "underline", "strikeout", "color" (a color or "auto"),
+// "icon" (empty for none), "icon-position", "icon-size".
 // An empty width, height or tint keeps the style's own. Returns why a value is refused,
 // or an empty string once it is applied. Switch values are yes/no, true/false,
 // on/off or 1/0.
@@ -55,5 +61,10 @@ std::optional<qreal> pointSizeFromText(const QString& text);
 std::optional<bool> switchFromText(const QString& text);
 std::optional<render::Fit> fitFromText(const QString& text);
 std::optional<QSize> buttonSizeFromText(const QString& text);
+std::optional<render::IconPosition> iconPositionFromText(const QString& text);
+
+// An icon's size in pixels at 1x, given: from a tiny glyph to a large picture.
+inline constexpr int smallestIconSize = 4;
+inline constexpr int largestIconSize = 256;
 
 } // namespace cli

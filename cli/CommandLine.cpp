@@ -35,6 +35,9 @@ const QHash<QString, QString>& choiceOptions()
         {QStringLiteral("--color"), QStringLiteral("color")},
         {QStringLiteral("--tint"), QStringLiteral("tint")},
         {QStringLiteral("--fit"), QStringLiteral("fit")},
+        {QStringLiteral("--icon"), QStringLiteral("icon")},
+        {QStringLiteral("--icon-position"), QStringLiteral("icon-position")},
+        {QStringLiteral("--icon-size"), QStringLiteral("icon-size")},
     };
     return options;
 }
@@ -485,6 +488,14 @@ QString helpText()
         "                      background; a caption hard to read, with characters\n"
         "                      no font can draw, or cut off by the button's edge\n"
         "                      is warned of\n"
+        "Icon:\n"
+        "  --icon NAME|FILE    an icon beside the caption: a name of the breeze icon\n"
+        "                      theme (such as document-save or go-next-symbolic; a\n"
+        "                      -symbolic one takes the caption's colour) or a picture\n"
+        "                      file (SVG, PNG, BMP, ICO, JPG, WMF, EMF)\n"
+        "  --icon-position WHERE  before, after or above the caption (default before)\n"
+        "  --icon-size PX      its height in pixels, 4 to 256 (default: one caption\n"
+        "                      line's)\n"
         "Output:\n"
         "  -o, --output FILE   the button's file; .png, .bmp, .tif, .jpg, .pcx, .tga or\n"
         "                      .svg names the format; - writes it to standard output in\n"
@@ -502,8 +513,8 @@ QString helpText()
         "                      starting with 'name' names the columns, which may also be\n"
         "                      set, style, background, align, font, size, bold, italic,\n"
         "                      underline, strikeout, color (or auto), width, height,\n"
-        "                      tint and fit, overriding the options; - reads standard\n"
-        "                      input\n"
+        "                      tint, fit, icon, icon-position and icon-size,\n"
+        "                      overriding the options; - reads standard input\n"
         "  --same-size         every library style of the batch (or web set) at the size\n"
         "                      of the largest, so that a menu's buttons match\n"
         "  --out-dir DIR       where the batch's files go (default .), made if missing\n"

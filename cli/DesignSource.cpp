@@ -131,6 +131,15 @@ const picture::LoadedPicture& DesignSource::loaded(const QString& path)
     return *found;
 }
 
+const library::IconOrRefusal& DesignSource::icon(const QString& nameOrFile)
+{
+    auto found = m_icons.find(nameOrFile);
+    if (found == m_icons.end()) {
+        found = m_icons.insert(nameOrFile, library::iconNamed(nameOrFile, m_iconTheme, m_loader));
+    }
+    return *found;
+}
+
 const QImage& DesignSource::doubleSizeDrawing(const QString& stylePath, const QSize& styleSize)
 {
     auto found = m_doubleSizeDrawings.find(stylePath);
@@ -206,6 +215,17 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
     design.alignment = choices.alignment;
     design.font = separateFont(choices.font);
     design.fit = choices.fit;
+    if (!choices.icon.isEmpty()) {
+        const library::IconOrRefusal& found = icon(choices.icon);
+        if (const auto* refusal = std::get_if<library::IconRefusal>(&found)) {
+            return Refusal{choices.icon, refusal->tooLarge
+                                             ? QStringLiteral("%1 (%2)").arg(tooLarge, refusal->why)
+                                             : refusal->why};
+        }
+        design.icon = std::get<render::CaptionIcon>(found);
+        design.icon->position = choices.iconPosition;
+        design.icon->size = choices.iconSize;
+    }
     design = render::fittedDesign(std::move(design), m_doubleSize, &m_drawings);
     design.color = choices.autoColor ? render::readableCaptionColor(design) : choices.color;
     return design;

@@ -4,6 +4,8 @@
 
 #include "cli/ButtonChoices.h"
 #include "cli/Refusal.h"
+#include "library/IconFiles.h"
+#include "library/IconTheme.h"
 #include "library/TemplateLibrary.h"
 #include "picture/LoadedPicture.h"
 #include "picture/PictureLoader.h"
@@ -23,7 +25,7 @@ namespace cli {
 // opens the picture from disk, through the wizard's own loader and with its
 // limits, with a library style's own 2x drawing where it has one. Each file is read, and each folder listed,
 // once however many buttons use it; the metafiles among them are drawn by one
-// helper kept for the run. One thread.
+// helper kept for the run; an icon is found or read once, too. One thread.
 class DesignSource
 {
 public:
@@ -38,6 +40,7 @@ public:
 
 private:
     const picture::LoadedPicture& loaded(const QString& path);
+    const library::IconOrRefusal& icon(const QString& nameOrFile);
     const QImage& doubleSizeDrawing(const QString& stylePath, const QSize& styleSize);
     const QList<library::ButtonSet>& sets() const;
     const QStringList& styles(const QString& setFolder) const;
@@ -49,6 +52,8 @@ private:
     picture::PictureLoader m_loader;
     QHash<QString, picture::LoadedPicture> m_pictures;
     QHash<QString, QImage> m_doubleSizeDrawings; // a null image for a style without one
+    library::IconTheme m_iconTheme;
+    QHash<QString, library::IconOrRefusal> m_icons;
     // The library as listed once: a batch asks for it on every row.
     mutable std::optional<QList<library::ButtonSet>> m_sets;
     mutable QHash<QString, QStringList> m_styles;

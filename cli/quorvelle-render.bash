@@ -27,7 +27,7 @@ _quorvelle_render()
     _init_completion -s || return
 
     local value_options=(--set --style --background --line --align --font --size --color --tint --fit
-        --output -o --states --scale --batch --out-dir --format --jobs --web --class-prefix)
+        --icon --icon-position --icon-size --output -o --states --scale --batch --out-dir --format --jobs --web --class-prefix)
     local switches=(--bold --no-bold --italic --no-italic --underline --no-underline --strikeout
         --no-strikeout --same-size --svg --caption-outlines --help -h --version)
 
@@ -107,7 +107,16 @@ _quorvelle_render()
             COMPREPLY=($(compgen -W 'none grow shrink' -- "$cur"))
             return
             ;;
-        --line | --size | --tint | --jobs | --class-prefix)
+        --icon)
+            # A picture file; the theme's names are thousands, listed in the wizard.
+            _filedir
+            return
+            ;;
+        --icon-position)
+            COMPREPLY=($(compgen -W 'before after above' -- "$cur"))
+            return
+            ;;
+        --line | --size | --tint | --icon-size | --jobs | --class-prefix)
             return
             ;;
     esac

@@ -48,9 +48,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVELLE_WEB_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded, not linked: Qt's reader for TIFF and TGA pictures, and a font
-# with Arial's metrics for the captions.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, fonts-liberation2 | fonts-liberation")
+# Loaded, not linked: Qt's reader for TIFF and TGA pictures, a font with
+# Arial's metrics for the captions, and the icon theme caption icons are
+# named in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-image-formats-plugins, fonts-liberation2 | fonts-liberation, breeze-icon-theme")
 # Native Wayland (without it, XWayland), and the desktop's opener for the
 # guide, the web site and e-mail.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")

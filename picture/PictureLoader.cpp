@@ -39,7 +39,9 @@ bool startsAsPicture(const QByteArray& head)
     return size.width() > 0 && size.height() != 0;
 }
 
-LoadedPicture loadFile(const QString& path, const std::function<LoadedPicture(const QByteArray&)>& data)
+} // namespace
+
+std::variant<QByteArray, LoadedPicture> readPictureFile(const QString& path)
 {
     if (!isPlainFile(path)) {
         return LoadedPicture::refused(notAPictureFile());
@@ -59,7 +61,18 @@ LoadedPicture loadFile(const QString& path, const std::function<LoadedPicture(co
     if (bytes.size() > limits::maxFileBytes) {
         return LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }
-    return data(bytes);
+    return bytes;
+}
+
+namespace {
+
+LoadedPicture loadFile(const QString& path, const std::function<LoadedPicture(const QByteArray&)>& data)
+{
+    std::variant<QByteArray, LoadedPicture> read = readPictureFile(path);
+    if (auto* refused = std::get_if<LoadedPicture>(&read)) {
+        return std::move(*refused);
+    }
+    return data(std::get<QByteArray>(read));
 }
 
 LoadedPicture loadData(const QByteArray& bytes,

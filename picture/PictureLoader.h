@@ -7,6 +7,7 @@
 #include "picture/MetafileHelper.h"
 
 #include <QString>
+#include <variant>
 
 namespace picture {
 
@@ -18,6 +19,10 @@ namespace picture {
 // decoded by the helper program beside the running executable (see
 // MetafileHelper.h), here one started for the one picture and stopped again.
 LoadedPicture loadPicture(const QString& path);
+
+// The file's bytes as loadPicture reads them, or why they are not read: only
+// a plain file within the file size bound.
+std::variant<QByteArray, LoadedPicture> readPictureFile(const QString& path);
 
 // The same for bytes already read.
 LoadedPicture loadPictureData(const QByteArray& bytes);

@@ -33,8 +33,8 @@ bool ButtonDesign::operator==(const ButtonDesign& other) const
     };
     return lineCount == other.lineCount && alignment == other.alignment && lines == other.lines &&
            font == other.font && color == other.color && style == other.style && fit == other.fit &&
-           samePicture(background, other.background) && samePicture(background2x, other.background2x) &&
-           backgroundSource == other.backgroundSource;
+           icon == other.icon && samePicture(background, other.background) &&
+           samePicture(background2x, other.background2x) && backgroundSource == other.backgroundSource;
 }
 
 } // namespace render

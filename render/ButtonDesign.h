@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/CaptionGeometry.h"
+#include "render/CaptionIcon.h"
 #include "styles/StyleTable.h"
 
 #include <QColor>
@@ -62,6 +63,8 @@ struct ButtonDesign
     Alignment alignment = Alignment::Center;
     QFont font = defaultCaptionFont();
     QColor color = Qt::black;
+    // An icon beside the caption, aligned with it as one block.
+    std::optional<CaptionIcon> icon;
 
     // The caption font a new button starts with: Arial 8.25 pt bold.
     static QFont defaultCaptionFont();

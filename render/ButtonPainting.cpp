@@ -89,6 +89,7 @@ QImage paintButton(const ButtonDesign& design, qreal scale, const QRect& part, C
     for (int line = 0; line < drawnLineCount(design); ++line) {
         CaptionLayout::drawLine(painter, placed.at(line));
     }
+    layout.drawIcon(painter, design, scale);
     painter.end();
     return button;
 }

@@ -35,6 +35,7 @@ QImage ButtonRenderer::render(const ButtonDesign& design, qreal scale, const QRe
     QPainter painter(&button);
     setUpCaptionPainter(painter, design);
     drawLines(painter, design, placed, std::nullopt);
+    m_layout.drawIcon(painter, design, scale);
     painter.end();
     remember(button, design, scale, placed);
     return button;
@@ -65,7 +66,7 @@ bool ButtonRenderer::canRedrawRowsOf(const ButtonDesign& design, qreal scale, co
 {
     // Only at whole scales do the rows to redraw fall on whole device rows,
     // so that the clip cuts no pixel in part.
-    if (!m_last || scale != std::floor(scale)) {
+    if (!m_last || design.icon || scale != std::floor(scale)) {
         return false;
     }
     const LastButton& last = *m_last;
@@ -143,8 +144,9 @@ void ButtonRenderer::remember(const QImage& button, const ButtonDesign& design, 
 {
     // Rows can be redrawn only where every line is drawn from glyph runs,
     // whose glyphs' reach is known.
+    // An icon moves with the widest line: a keystroke redraws it all.
     const int lineCount = drawnLineCount(design);
-    if (!allFromGlyphRuns(placed, lineCount)) {
+    if (!allFromGlyphRuns(placed, lineCount) || design.icon) {
         m_last.reset();
         return;
     }

@@ -95,8 +95,10 @@ QImage captionLayer(ButtonDesign design, qreal scale)
 QImage composed(const ButtonDesign& background, const ButtonDesign& caption, qreal scale, qreal offset,
                 qreal opacity)
 {
+    // The icon belongs to the caption's layer, which moves and fades with it.
     ButtonDesign bare = background;
     bare.lines.fill(QString());
+    bare.icon.reset();
     QImage button = renderButton(bare, scale);
     if (button.isNull()) {
         return button;

@@ -172,7 +172,46 @@ std::vector<LineBackground> ContrastChecker::backgroundsUnderLines(const ButtonD
             found.push_back({line, *kept->luminance});
         }
     }
+    if (design.icon) {
+        if (const std::optional<LineBackground> icon = backgroundUnderIcon(design, layout)) {
+            found.push_back(*icon);
+        }
+    }
     return found;
+}
+
+std::optional<LineBackground> ContrastChecker::backgroundUnderIcon(const ButtonDesign& design,
+                                                                   CaptionLayout& layout)
+{
+    // Measured afresh each time: an icon is small, and where it stands
+    // follows every line.
+    layout.place(design, 1.0);
+    if (!layout.placedIcon()) {
+        return std::nullopt;
+    }
+    const QRect box = layout.placedIcon()->toRect();
+    const QRect onButton = box & design.background.rect();
+    if (onButton.isEmpty()) {
+        return std::nullopt;
+    }
+    const QImage drawn = drawnIcon(*design.icon, box.size(), design.color)
+                             .copy(onButton.translated(-box.topLeft()))
+                             .convertToFormat(QImage::Format_ARGB32);
+    const std::optional<double> under = m_surface.meanLuminance(onButton.topLeft(), drawn);
+    double weighted = 0;
+    double total = 0;
+    for (int row = 0; row < drawn.height(); ++row) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(drawn.constScanLine(row));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const double weight = qAlpha(pixel[x]) / 255.0;
+            weighted += weight * luminanceOf(pixel[x]);
+            total += weight;
+        }
+    }
+    if (!under || total <= 0) {
+        return std::nullopt;
+    }
+    return LineBackground{iconContrastLine, *under, weighted / total};
 }
 
 std::optional<double> ContrastChecker::wholeBackground(const ButtonDesign& design)
@@ -207,7 +246,8 @@ std::vector<LineContrast> ContrastChecker::captionContrast(const ButtonDesign& d
     const double readable = readableContrastFor(design.font);
     std::vector<LineContrast> contrasts;
     for (const LineBackground& under : backgroundsUnderLines(design, layout)) {
-        contrasts.push_back({under.line, contrastRatio(caption, under.luminance), readable});
+        contrasts.push_back(
+            {under.line, contrastRatio(under.ink.value_or(caption), under.luminance), readable});
     }
     return contrasts;
 }

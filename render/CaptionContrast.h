@@ -50,7 +50,13 @@ struct LineBackground
 {
     int line;
     double luminance;
+    // For the icon: the luminance of its own pixels, which is the caption
+    // colour's for a symbolic icon.
+    std::optional<double> ink = std::nullopt;
 };
+
+// The line number under which the icon's pixels are judged, as caption.
+inline constexpr int iconContrastLine = ButtonDesign::maxLines;
 
 // The contrast of the caption color with the background of each line above.
 std::vector<LineContrast> captionContrast(const ButtonDesign& design);
@@ -100,6 +106,7 @@ private:
     };
 
     void prepareSurface(const QImage& background);
+    std::optional<LineBackground> backgroundUnderIcon(const ButtonDesign& design, CaptionLayout& layout);
 
     CaptionLayout m_layout;
     Surface m_surface;

@@ -78,9 +78,16 @@ CaptionLayout::PlacedLines CaptionLayout::place(const ButtonDesign& design, qrea
 {
     const Font& font = resolvedFont(design.font);
     PlacedLines placed;
-    for (int line = 0; line < drawnLineCount(design); ++line) {
+    const int lines = drawnLineCount(design);
+    CaptionBlock block{0, font.lineHeight * lines};
+    for (int line = 0; line < lines; ++line) {
+        block.widestLine = std::max(block.widestLine, shapedLine(line, design.lines.at(line), font).width);
+    }
+    const QPointF shift = placeIconOf(design, block, scale);
+    for (int line = 0; line < lines; ++line) {
         const ShapedLine& shaped = shapedLine(line, design.lines.at(line), font);
-        const QPointF start = captionBaseline(design, font.ascent, font.lineHeight, line, shaped.width);
+        const QPointF start =
+            captionBaseline(design, font.ascent, font.lineHeight, line, shaped.width) + shift;
         PlacedLine& place = placed.at(line);
         place.shaped = &shaped;
         // drawText cuts the start to 1/64 pixel: x always, y only where the
@@ -95,6 +102,32 @@ CaptionLayout::PlacedLines CaptionLayout::place(const ButtonDesign& design, qrea
         }
     }
     return placed;
+}
+
+QPointF CaptionLayout::placeIconOf(const ButtonDesign& design, const CaptionBlock& block, qreal scale)
+{
+    m_icon.reset();
+    if (!design.icon || design.icon->isNull()) {
+        return {};
+    }
+    const QSizeF box = iconBox(*design.icon, iconHeight(*design.icon, m_font->lineHeight));
+    const IconPlacement placed =
+        placeIcon(design.alignment, design.icon->position, QSizeF(design.background.size()), box, block);
+    // On whole device pixels, so that the drawing's own pixel grid is kept.
+    const QPointF corner(std::round(placed.icon.left() * scale) / scale,
+                         std::round(placed.icon.top() * scale) / scale);
+    m_icon = QRectF(corner, placed.icon.size());
+    return placed.captionShift;
+}
+
+void CaptionLayout::drawIcon(QPainter& painter, const ButtonDesign& design, qreal scale) const
+{
+    if (!m_icon || !design.icon) {
+        return;
+    }
+    const QSize pixels(qRound(m_icon->width() * scale), qRound(m_icon->height() * scale));
+    const QImage drawn = drawnIcon(*design.icon, pixels, design.color);
+    painter.drawImage(QRectF(m_icon->topLeft(), QSizeF(pixels) / scale), drawn);
 }
 
 void CaptionLayout::drawLine(QPainter& painter, const PlacedLine& place)

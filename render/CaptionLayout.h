@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "render/IconGeometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -84,6 +85,13 @@ public:
     // The design's font as the last place() resolved it.
     const Font& font() const { return *m_font; }
 
+    // Where the last place() put the design's icon, in pixels at scale 1,
+    // its corner on a whole device pixel at that scale; none without an icon.
+    const std::optional<QRectF>& placedIcon() const { return m_icon; }
+
+    // Draws the design's icon where the last place() put it.
+    void drawIcon(QPainter& painter, const ButtonDesign& design, qreal scale) const;
+
     // Draws one placed line with the painter's pen (and, for a line drawn as
     // text, its font).
     static void drawLine(QPainter& painter, const PlacedLine& place);
@@ -93,9 +101,12 @@ public:
 
 private:
     const Font& resolvedFont(const QFont& font);
+    // Places the icon (see placedIcon) and gives how far the caption moves.
+    QPointF placeIconOf(const ButtonDesign& design, const CaptionBlock& block, qreal scale);
     const ShapedLine& shapedLine(int line, const QString& text, const Font& font);
 
     std::optional<Font> m_font;
+    std::optional<QRectF> m_icon;
     std::array<std::optional<ShapedLine>, ButtonDesign::maxLines> m_lines;
     int m_linesShaped = 0;
 };

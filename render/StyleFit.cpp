@@ -3,6 +3,7 @@
 #include "render/StyleFit.h"
 
 #include "render/ButtonPainting.h"
+#include "render/IconGeometry.h"
 #include "render/TextDevice.h"
 #include "styles/StylePainter.h"
 
@@ -27,6 +28,13 @@ CaptionExtent captionExtent(const ButtonDesign& design)
         extent.widestLine = std::max(extent.widestLine, metrics.horizontalAdvance(design.lines.at(line)));
     }
     extent.height = metrics.height() * drawnLineCount(design);
+    if (design.icon && !design.icon->isNull()) {
+        // The icon and the caption are one block.
+        const QSizeF box = iconBox(*design.icon, iconHeight(*design.icon, metrics.height()));
+        const QSizeF block =
+            blockWithIcon(design.icon->position, box, CaptionBlock{extent.widestLine, extent.height});
+        extent = {block.width(), block.height()};
+    }
     return extent;
 }
 

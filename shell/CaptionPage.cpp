@@ -6,6 +6,7 @@
 #include "art/Artwork.h"
 #include "platform/FieldBackground.h"
 #include "shell/DesignSession.h"
+#include "shell/IconChooser.h"
 #include "shell/PageLayout.h"
 
 #include <QApplication>
@@ -43,7 +44,8 @@ const QString choiceInForce = QStringLiteral(" The choice in force is the dimmed
 
 } // namespace
 
-CaptionPage::CaptionPage(DesignSession& session, QWidget* parent) : WizardPage(parent), m_session(session)
+CaptionPage::CaptionPage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent)
+    : WizardPage(parent), m_session(session), m_dialog(dialog)
 {
     const InstructionFrames frames = addInstructionFrames(
         QStringLiteral("caption"),
@@ -71,10 +73,18 @@ CaptionPage::CaptionPage(DesignSession& session, QWidget* parent) : WizardPage(p
         describe(edit, QStringLiteral("Caption line %1").arg(line + 1));
         m_captionEdits.at(line) = edit;
     }
+    // Between the line counts and the alignments.
+    m_iconButton =
+        named(button(body, QStringLiteral("Icon..."), 1860, 300, 720, 375), QStringLiteral("iconButton"));
+    describe(m_iconButton, QStringLiteral("Icon"),
+             QStringLiteral("Chooses an icon to stand beside the caption, or none."));
     addNavigation(QStringLiteral("Next"));
+    // Last of the page's own controls: a line count or alignment that goes
+    // off hands the focus on within its group, as before.
     chainFocus({m_lineCountButtons[0], m_lineCountButtons[1], m_lineCountButtons[2], m_alignmentButtons[0],
                 m_alignmentButtons[1], m_alignmentButtons[2], m_captionEdits[0], m_captionEdits[1],
-                m_captionEdits[2], previousButton(), nextButton()});
+                m_captionEdits[2], m_iconButton, previousButton(), nextButton()});
+    connect(m_iconButton, &QPushButton::clicked, this, &CaptionPage::chooseIcon);
 
     for (int lines = 1; lines <= 3; ++lines) {
         connect(m_lineCountButtons.at(lines - 1), &QPushButton::clicked, this,
@@ -91,6 +101,16 @@ CaptionPage::CaptionPage(DesignSession& session, QWidget* parent) : WizardPage(p
     }
     connect(&m_session, &DesignSession::changed, this, &CaptionPage::showDesign);
     showDesign();
+}
+
+void CaptionPage::chooseIcon()
+{
+    if (!m_iconChooser) {
+        m_iconChooser = new IconChooser(m_session, m_dialog, window());
+    }
+    m_iconChooser->show();
+    m_iconChooser->raise();
+    m_iconChooser->activateWindow();
 }
 
 void CaptionPage::showDesign()

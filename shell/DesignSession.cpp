@@ -69,6 +69,26 @@ void DesignSession::setCaptionFont(const QFont& font, const QColor& color)
     change(design);
 }
 
+void DesignSession::setIcon(const std::optional<render::CaptionIcon>& icon)
+{
+    render::ButtonDesign design = m_design;
+    const render::IconPosition position = design.icon ? design.icon->position : render::IconPosition::Before;
+    design.icon = icon;
+    if (design.icon) {
+        design.icon->position = position;
+    }
+    change(design);
+}
+
+void DesignSession::setIconPosition(render::IconPosition position)
+{
+    render::ButtonDesign design = m_design;
+    if (design.icon) {
+        design.icon->position = position;
+    }
+    change(design);
+}
+
 void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source,
                                   const std::optional<render::LibraryStyle>& style)
 {

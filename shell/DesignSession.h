@@ -36,6 +36,10 @@ public:
     // line 0, 1 or 2.
     void setCaptionLine(int line, const QString& text);
     void setCaptionFont(const QFont& font, const QColor& color);
+    // The icon beside the caption, none for none; its position is kept
+    // from the icon before, so that choosing another keeps where it stands.
+    void setIcon(const std::optional<render::CaptionIcon>& icon);
+    void setIconPosition(render::IconPosition position);
     // A picture as the background, with its drawing at twice the size where
     // it has one (else the renderer enlarges it when needed), where it came
     // from, as render::ButtonDesign names it, and the library style it is,

@@ -69,7 +69,7 @@ void MainWindow::createLayout()
     m_pages = named(place(new platform::PageControl({}, this), 60, 60, 4635, 4995), QStringLiteral("pages"));
     m_startPage = new StartPage(m_session.applicationFolder(), m_pages);
     m_stylePage = new StylePage(m_session, m_dialog, m_pages);
-    m_captionPage = new CaptionPage(m_session, m_pages);
+    m_captionPage = new CaptionPage(m_session, m_dialog, m_pages);
     m_fontPage = new FontPage(m_session, m_dialog, m_pages);
     m_savePage = new SavePage(m_pages);
     const std::array<std::pair<QString, WizardPage*>, 5> pages{{{QStringLiteral("Start"), m_startPage},

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "vector/ButtonSvg.h"
 
+#include "render/CaptionLayout.h"
 #include "styles/StylePainter.h"
 #include "vector/SvgCanvas.h"
 #include "vector/SvgDocument.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace vector {
 
@@ -30,6 +32,36 @@ void drawBackground(QPainter& painter, const render::ButtonDesign& design, rende
                       double2x ? shaded.background2x : shaded.background);
 }
 
+// The icon beside the caption, where the caption layout puts it, moved and
+// faded with the caption in the state: an icon drawn in SVG as its own
+// vector drawing; a symbolic one (a shape in the caption's colour) and a
+// raster one as a picture drawn at four times its size.
+void drawIcon(QPainter& painter, const render::ButtonDesign& design, const render::CaptionLook& look)
+{
+    if (!design.icon || design.icon->isNull()) {
+        return;
+    }
+    render::CaptionLayout layout;
+    layout.place(design, 1.0);
+    if (!layout.placedIcon()) {
+        return;
+    }
+    const QRectF box = *layout.placedIcon();
+    painter.save();
+    painter.setOpacity(look.opacity);
+    painter.translate(look.offset, look.offset);
+    const render::IconDrawing* drawing = design.icon->drawingFor(qRound(box.height()));
+    if (drawing && !design.icon->symbolic) {
+        QSvgRenderer renderer(drawing->svg);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, box);
+    } else {
+        constexpr int detail = 4;
+        painter.drawImage(box, render::drawnIcon(*design.icon, (box.size() * detail).toSize(), look.color));
+    }
+    painter.restore();
+}
+
 } // namespace
 
 std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
@@ -43,6 +75,7 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
         SvgCanvas canvas(document);
         QPainter painter(&canvas);
         drawBackground(painter, design, state, options);
+        drawIcon(painter, design, render::captionInState(design, state));
     }
     if (!document.refusal().isEmpty()) {
         return SvgRefusal{QStringLiteral("SVG cannot hold %1").arg(document.refusal())};

@@ -120,6 +120,38 @@ private slots:
             << "--set";
         QTest::newRow("no output") << QStringList{"--line", "Home"} << 2 << "-o"
                                    << "no output";
+        const auto iconFile = [](const char* name) {
+            return QStringLiteral(QUORVELLE_ICONS "/") + QLatin1String(name);
+        };
+        QTest::newRow("unknown icon name")
+            << QStringList{"--icon", "document-sav", "-o", target} << 1 << "document-sav"
+            << "no icon of that name in the theme 'breeze', and no such file";
+        QTest::newRow("missing icon file")
+            << QStringList{"--icon", "icons/save.svg", "-o", target} << 1 << "icons/save.svg"
+            << "No such file or directory";
+        QTest::newRow("unreadable icon picture")
+            << QStringList{"--icon", testPicture("bmp/bad/badbitcount.bmp"), "-o", target} << 1
+            << "badbitcount.bmp"
+            << "";
+        QTest::newRow("hostile SVG icon")
+            << QStringList{"--icon", iconFile("entity-bomb.svg"), "-o", target} << 1 << "entity-bomb.svg"
+            << "Not a readable SVG file";
+        QTest::newRow("huge SVG icon")
+            << QStringList{"--icon", iconFile("many-shapes.svg"), "-o", target} << 1 << "many-shapes.svg"
+            << "That picture is too large! (The SVG drawing is too large for an icon)";
+        QTest::newRow("SVG icon holding a picture")
+            << QStringList{"--icon", iconFile("embedded-picture.svg"), "-o", target} << 1
+            << "embedded-picture.svg"
+            << "holds a raster picture";
+        QTest::newRow("bad icon position")
+            << QStringList{"--icon", "go-next", "--icon-position", "below", "-o", target} << 2 << "below"
+            << "before, after or above";
+        QTest::newRow("icon too small")
+            << QStringList{"--icon", "go-next", "--icon-size", "3", "-o", target} << 2 << "icon-size"
+            << "pixels from 4 to 256";
+        QTest::newRow("icon size not a number")
+            << QStringList{"--icon", "go-next", "--icon-size", "big", "-o", target} << 2 << "big"
+            << "pixels from 4 to 256";
         QTest::newRow("stray argument") << QStringList{"Home", "-o", target} << 2 << "Home"
                                         << "unexpected";
     }

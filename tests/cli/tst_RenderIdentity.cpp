@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "RenderProgram.h"
+#include "library/IconTheme.h"
 #include "output/BitmapWriter.h"
 #include "picture/PictureLoader.h"
 #include "render/renderButton.h"
@@ -93,6 +94,40 @@ private slots:
                            "--line",       "C",
                            "--align",      "left"}
             << icon;
+
+        ButtonDesign themeIcon = start;
+        themeIcon.lines = {"Next", "", ""};
+        themeIcon.icon = library::IconTheme().icon("go-next-symbolic");
+        QVERIFY(themeIcon.icon);
+        themeIcon.icon->position = render::IconPosition::After;
+        themeIcon.color = Qt::darkBlue;
+        QTest::newRow("a symbolic theme icon after the caption")
+            << QStringList{"--line",          "Next",  "--icon",  "go-next-symbolic",
+                           "--icon-position", "after", "--color", "#000080"}
+            << themeIcon;
+    }
+
+    // A batch's icon column gives each row the icon that --icon gives one
+    // button, and an empty cell none.
+    void theBatchIconColumn()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), "name,line1,icon,icon-size\n"
+                                                                    "save,Save,document-save,24\n"
+                                                                    "plain,Plain,,\n"));
+        const auto batch = runRender({"--batch", "menu.csv", "--out-dir", "batch"}, folder.path());
+        QVERIFY2(batch.exitCode == 0, batch.err.constData());
+        const auto single =
+            runRender({"--line", "Save", "--icon", "document-save", "--icon-size", "24", "-o", "save.png"},
+                      folder.path());
+        QVERIFY2(single.exitCode == 0, single.err.constData());
+        const auto plain = runRender({"--line", "Plain", "-o", "plain.png"}, folder.path());
+        QCOMPARE(testsupport::contents(folder.filePath("batch/save.png")),
+                 testsupport::contents(folder.filePath("save.png")));
+        QCOMPARE(testsupport::contents(folder.filePath("batch/plain.png")),
+                 testsupport::contents(folder.filePath("plain.png")));
+        QVERIFY(testsupport::contents(folder.filePath("save.png")) !=
+                testsupport::contents(folder.filePath("plain.png")));
     }
 
     void sameBytesAsTheConverter()

@@ -51,7 +51,7 @@ else
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libgraphicsmagick-q16-3 libemf2svg1 libwmflite-0.2-7 libc6; do
+for library in libqt6widgets6 libgraphicsmagick-q16-3 libemf2svg1 libwmflite-0.2-7 libc6 breeze-icon-theme; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" && pass "depends on $library" ||
         fail "Depends lacks $library: $depends"
 done
@@ -64,7 +64,7 @@ app="$root/usr/lib/quorvelle"
 [[ $(readlink "$root/usr/bin/quorvelle") == ../lib/quorvelle/quorvelle ]] &&
     pass "/usr/bin/quorvelle leads into /usr/lib/quorvelle" || fail "/usr/bin/quorvelle is not the relative link"
 for file in lib/quorvelle/quorvelle lib/quorvelle/conv32 lib/quorvelle/modules/conv32-magick.so \
-    lib/quorvelle/modules/conv32-tiff.so lib/quorvelle/quorvelle-metafile \
+    lib/quorvelle/modules/conv32-tiff.so lib/quorvelle/quorvelle-metafile lib/quorvelle/quorvelle-svg \
     lib/quorvelle/Button.rtf share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/scalable/apps/$app_id.svg \
     share/man/man1/quorvelle.1.gz share/doc/quorvelle/copyright share/doc/quorvelle/changelog.gz; do

@@ -197,7 +197,8 @@ void tst_Pages::styleListsShowTheSessionWithoutEcho()
 void tst_Pages::captionPageShowsAndEditsTheDesign()
 {
     DesignSession session(QStringLiteral("."));
-    CaptionPage page(session);
+    platform::SharedDialog dialog;
+    CaptionPage page(session, dialog);
     page.show();
     const auto button = [&page](const char* name) {
         return part<QPushButton>(page, QLatin1StringView(name));

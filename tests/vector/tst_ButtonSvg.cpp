@@ -5,6 +5,7 @@
 // (caption text where the layout puts it, or its outlines; pictures once, at
 // their own resolution), and refuses what it cannot hold.
 
+#include "library/IconTheme.h"
 #include "render/CaptionLayout.h"
 #include "render/StyleFit.h"
 #include "styles/StylePainter.h"
@@ -245,6 +246,41 @@ private slots:
         const Element image = named(parsed(svg), "image").value(0);
         QCOMPARE(image.attribute("width"), QStringLiteral("60"));
         QCOMPARE(image.attribute("height"), QStringLiteral("20"));
+    }
+
+    // An icon goes in where the layout puts it: a theme icon as its own
+    // paths, a symbolic one in the caption's colour as a picture at four
+    // times its size.
+    void theIconGoesIn()
+    {
+        ButtonDesign design = styled("Flat Modern", "Midnight", QStringLiteral("Save"));
+        const QByteArray without = svgOf(design);
+        const qsizetype pathsWithout = named(parsed(without), "path").size();
+        design.icon = library::IconTheme().icon(QStringLiteral("document-save"));
+        QVERIFY(design.icon);
+        const QByteArray withIcon = svgOf(design);
+        QVERIFY(named(parsed(withIcon), "path").size() > pathsWithout);
+        QCOMPARE(embeddedPictures(withIcon).size(), embeddedPictures(without).size());
+
+        design.icon = library::IconTheme().icon(QStringLiteral("document-save-symbolic"));
+        design.color = Qt::red;
+        const QList<QImage> pictures = embeddedPictures(svgOf(design));
+        QCOMPARE(pictures.size(), embeddedPictures(without).size() + 1);
+        render::CaptionLayout layout;
+        layout.place(design, 1.0);
+        const QImage& icon = pictures.last();
+        QCOMPARE(icon.size(), (layout.placedIcon()->size() * 4).toSize());
+        int covered = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QColor pixel = icon.pixelColor(x, y);
+                if (pixel.alpha() == 255) {
+                    ++covered;
+                    QCOMPARE(pixel.rgb(), QColor(Qt::red).rgb());
+                }
+            }
+        }
+        QVERIFY(covered > 0);
     }
 
     // A flat style with one line is small enough to inline in a page.
