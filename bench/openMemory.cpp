@@ -13,7 +13,8 @@
 // Return, letting the dialog read folders between keys, as a user does.
 // --default-heap leaves the C library's heap as it is by default, which is
 // what let the wizard grow (see platform/LargeBlocksApart.h).
-// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--type] [--default-heap] [OPENS] PICTURE|FOLDER...
+// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--type] [--default-heap]
+//            [OPENS] PICTURE|FOLDER...
 //   e.g. build/bench/openMemory 300 tests/data/pictures
 
 #include "platform/LargeBlocksApart.h"
@@ -146,7 +147,8 @@ int main(int argc, char* argv[])
     }
     const QStringList pictures = picturesIn(arguments);
     if (pictures.isEmpty()) {
-        std::fprintf(stderr, "usage: openMemory [--seam] [--type] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
+        std::fprintf(stderr,
+                     "usage: openMemory [--seam] [--type] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
         return 2;
     }
     const int total = isCount ? opens : 300;
