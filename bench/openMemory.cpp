@@ -9,9 +9,12 @@
 // A folder given stands for every file under it, so that the whole set of
 // test pictures (damaged ones, refused ones, ones too large as a background)
 // can be opened in turn; the "too large" box is answered as a user would.
+// --type types each path key by key into the dialog's name box and presses
+// Return, letting the dialog read folders between keys, as a user does.
 // --default-heap leaves the C library's heap as it is by default, which is
 // what let the wizard grow (see platform/LargeBlocksApart.h).
-// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--default-heap] [OPENS] PICTURE|FOLDER...
+// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--type] [--default-heap]
+//            [OPENS] PICTURE|FOLDER...
 //   e.g. build/bench/openMemory 300 tests/data/pictures
 
 #include "platform/LargeBlocksApart.h"
@@ -26,6 +29,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -53,12 +57,35 @@ double residentMegabytes()
 // types it in: the file the dialog proposes (the last one opened) is no
 // longer chosen. A dialog that would return anything else ends the run, so
 // that no figure comes from opening the same picture again and again.
-void answerWith(const QString& path)
+void answerWith(const QString& path, bool typed)
 {
-    QTimer::singleShot(0, [path] {
+    QTimer::singleShot(0, [path, typed] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            answerWith(path);
+            answerWith(path, typed);
+            return;
+        }
+        if (typed) {
+            // Key by key into the focused name box, as the user (or
+            // open-memory-xvfb.sh) does: select what is there, type over it,
+            // Return.
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // The box has the focus, as it has on a screen: the dialog then
+            // drops the entries the typed name no longer names.
+            QApplication::setActiveWindow(dialog);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar key : path) {
+                QTest::keyClick(box, key.toLatin1());
+                QTest::qWait(2); // the dialog's folder reading answers between keys
+            }
+            if (dialog->selectedFiles() != QStringList{path}) {
+                std::fprintf(stderr, "openMemory: the dialog would open %s, not %s\n",
+                             qPrintable(dialog->selectedFiles().join(QStringLiteral(", "))),
+                             qPrintable(path));
+                std::exit(1);
+            }
+            QTest::keyClick(box, Qt::Key_Return);
             return;
         }
         dialog->selectFile(path);
@@ -112,6 +139,7 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments().mid(1);
     arguments.removeAll(QStringLiteral("--default-heap"));
     const bool seam = arguments.removeAll(QStringLiteral("--seam")) > 0;
+    const bool typed = arguments.removeAll(QStringLiteral("--type")) > 0;
     bool isCount = false;
     const int opens = arguments.isEmpty() ? 0 : arguments.first().toInt(&isCount);
     if (isCount) {
@@ -119,7 +147,8 @@ int main(int argc, char* argv[])
     }
     const QStringList pictures = picturesIn(arguments);
     if (pictures.isEmpty()) {
-        std::fprintf(stderr, "usage: openMemory [--seam] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
+        std::fprintf(stderr,
+                     "usage: openMemory [--seam] [--type] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
         return 2;
     }
     const int total = isCount ? opens : 300;
@@ -156,7 +185,7 @@ int main(int argc, char* argv[])
         if (scripted) {
             scripted->chooseFile(path);
         } else {
-            answerWith(path);
+            answerWith(path, typed);
         }
         window.openPicture();
         QApplication::processEvents();

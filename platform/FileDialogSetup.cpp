@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QTreeView>
 
@@ -58,6 +62,36 @@ QTreeView* detailView(QFileDialog& dialog)
 {
     return dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
 }
+
+// Qt's file model gives its name column's header a fresh transparent image
+// at every ask, to line the title up with the icons below. Each one drawn
+// became a new entry of Qt's pixmap cache, under a key no later paint asks
+// for: a few hundred bytes of heap each, counted as the 64 of its pixels
+// against the cache's limit, so that a dialog kept and repainted over
+// hundreds of opens grew without end. One icon made once draws the same.
+class SteadyHeaderIcons : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        QVariant given = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || given.typeId() != QMetaType::QImage) {
+            return given;
+        }
+        const QImage image = given.value<QImage>();
+        if (m_icon.isNull() || m_iconSize != image.size()) {
+            m_icon = QIcon(QPixmap::fromImage(image));
+            m_iconSize = image.size();
+        }
+        return m_icon;
+    }
+
+private:
+    mutable QIcon m_icon;
+    mutable QSize m_iconSize;
+};
 
 // Size, type and date as wide as their longest entry; the name as wide as
 // its longest too, and at least the rest of the view: left at Qt's first
@@ -109,7 +143,8 @@ private:
 void setUpFileDialog(QFileDialog& dialog, QAbstractFileIconProvider& icons)
 {
     dialog.setIconProvider(&icons);
-    new CompletionsWithDialog(dialog); // a child of the dialog, which owns it
+    dialog.setProxyModel(new SteadyHeaderIcons(&dialog)); // owned by the dialog
+    new CompletionsWithDialog(dialog);                    // a child of the dialog, which owns it
     // Columns fitted once the folder is read; the user may still drag any.
     QTreeView* view = detailView(dialog);
     auto* model = dialog.findChild<QFileSystemModel*>();

@@ -14,8 +14,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -95,6 +97,7 @@ private slots:
     void typesGoByNameAlone();
     void listingReadsNoFileAndColumnsFit();
     void completionsCloseWithTheDialog();
+    void headerIconSteadyOverPaints();
 };
 
 void tst_FileDialogs::startFolder_data()
@@ -258,6 +261,37 @@ void tst_FileDialogs::completionsCloseWithTheDialog()
     QTRY_VERIFY(!completions->isVisible());
     QTest::qWait(100);
     QVERIFY(!completions->isVisible());
+}
+
+// The name column's header icon is one and the same at every ask, so that
+// repainting a kept dialog adds nothing to Qt's pixmap cache; and it keeps
+// the model's size, which lines the title up with the icons below.
+void tst_FileDialogs::headerIconSteadyOverPaints()
+{
+    platform::NameOnlyIconProvider icons;
+    QFileDialog dialog(nullptr, QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    platform::setUpFileDialog(dialog, icons);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(view != nullptr && model != nullptr);
+    const QSize given = model->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QImage>().size();
+    QVERIFY(!given.isEmpty());
+
+    // As the header view takes it at each paint.
+    const auto asked = [view] {
+        const QVariant decoration = view->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        QIcon icon = qvariant_cast<QIcon>(decoration);
+        return icon.isNull() ? QIcon(qvariant_cast<QPixmap>(decoration)) : icon;
+    };
+    const QIcon first = asked();
+    for (int ask = 0; ask < 3; ++ask) {
+        const QIcon again = asked();
+        QCOMPARE(again.cacheKey(), first.cacheKey());
+        QCOMPARE(again.pixmap(given).cacheKey(), first.pixmap(given).cacheKey());
+    }
+    QCOMPARE(first.availableSizes().value(0), given);
 }
 
 QTEST_MAIN(tst_FileDialogs)
