@@ -96,4 +96,17 @@ int describePicture(const QString& path, Diagnostics& diagnostics)
     return 0;
 }
 
+bool describesAMetafile(const std::variant<QStringList, QString>& arguments)
+{
+    const auto* words = std::get_if<QStringList>(&arguments);
+    if (!words || words->size() != 2 || words->first() != QLatin1String("info") ||
+        !picture::isPlainFile(words->at(1))) {
+        return false;
+    }
+    QFile file(words->at(1));
+    constexpr qint64 headerBytes = 64;
+    return file.open(QIODevice::ReadOnly) &&
+           picture::pictureFamily(file.read(headerBytes)) != picture::PictureFamily::Raster;
+}
+
 } // namespace cli

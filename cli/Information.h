@@ -5,6 +5,8 @@
 #include "cli/Diagnostics.h"
 
 #include <QString>
+#include <QStringList>
+#include <variant>
 
 namespace cli {
 
@@ -16,5 +18,9 @@ int listLibrary(const QString& applicationFolder, Diagnostics& diagnostics);
 // it, and whether it fits as a background; or the loader's reason for
 // refusing it (exit status 1).
 int describePicture(const QString& path, Diagnostics& diagnostics);
+
+// Whether the arguments are "info" and a plain file that starts as a WMF or
+// EMF: one the metafile helper draws, so that the program needs no fonts.
+bool describesAMetafile(const std::variant<QStringList, QString>& arguments);
 
 } // namespace cli

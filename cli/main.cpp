@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -58,7 +59,11 @@ int main(int argc, char* argv[])
     // user: every failure that matters is said by the program itself.
     qInstallMessageHandler(quietQt);
     int qtArgc = 1;
-    const QGuiApplication application(qtArgc, argv);
+    // A metafile is drawn by the helper: describing one needs neither fonts
+    // nor a platform, whose start-up would be most of the run.
+    const std::unique_ptr<QCoreApplication> application =
+        cli::describesAMetafile(arguments) ? std::make_unique<QCoreApplication>(qtArgc, argv)
+                                           : std::make_unique<QGuiApplication>(qtArgc, argv);
 
     cli::Diagnostics diagnostics;
     if (const auto* refused = std::get_if<QString>(&arguments)) {

@@ -513,6 +513,45 @@ private slots:
         }
     }
 
+    // A metafile is described without the program's fonts and platform; the
+    // lines, and the refusal of a damaged file, are as for any other picture.
+    void describingMetafiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said"); // after "FILE: ", on standard output or error
+
+        const QString tooLarge = QStringLiteral(", too large for a background (at most 292 x 62)");
+        QTest::newRow("placeable WMF") << "wmf/drawing.wmf" << 0 << "110 x 110 pixels, WMF" + tooLarge;
+        QTest::newRow("bare WMF") << "wmf/text.wmf" << 0 << "339 x 453 pixels, WMF" + tooLarge;
+        QTest::newRow("WMF that fits") << "wmf/formula1.wmf" << 0 << "222 x 41 pixels, WMF";
+        QTest::newRow("EMF") << "emf/drawing.emf" << 0 << "110 x 110 pixels, EMF" + tooLarge;
+        QTest::newRow("truncated WMF")
+            << "wmf/bad/ant-truncated-300.wmf" << 1 << "The metafile could not be drawn";
+        QTest::newRow("WMF cut in its header")
+            << "wmf/bad/sample-truncated-16.wmf" << 1 << "The metafile could not be drawn";
+        QTest::newRow("damaged EMF") << "emf/bad/bad_corrupted_2014-12-02-215338.emf" << 1
+                                     << "The metafile could not be drawn";
+    }
+
+    void describingMetafiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const QTemporaryDir folder;
+        const auto run = runRender({"info", testPicture(file)}, folder.path());
+        QCOMPARE(run.exitCode, exitCode);
+        const QString line = testPicture(file) + QStringLiteral(": ") + said;
+        if (exitCode == 0) {
+            QCOMPARE(QString::fromLocal8Bit(run.out), line + '\n');
+            QCOMPARE(run.errorLines(), QStringList());
+        } else {
+            QCOMPARE(run.out, QByteArray());
+            QCOMPARE(run.errorLines(), QStringList{"quorvelle-render: " + line});
+        }
+    }
+
     void informationCommands()
     {
         const QTemporaryDir folder;

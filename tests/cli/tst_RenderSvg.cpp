@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // quorvelle-render writing SVG: one button in its states, a batch, standard
-// output and a web set, and the options that go with SVG refused where
-// they make no sense.
+// output and a web set, metafile backgrounds, and the options that go with
+// SVG refused where they make no sense.
 
 #include "RenderProgram.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -23,6 +24,9 @@ struct SvgFacts
     QSize size;
     QString title;
     bool hasText = false;
+    // The size each embedded picture is drawn at, and whether all are PNG data.
+    QList<QSize> pictures;
+    bool picturesArePng = true;
 };
 
 SvgFacts factsOf(const QByteArray& svg)
@@ -40,6 +44,14 @@ SvgFacts factsOf(const QByteArray& svg)
             facts.title = reader.readElementText();
         } else if (reader.name() == QLatin1String("text")) {
             facts.hasText = true;
+        } else if (reader.name() == QLatin1String("image")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            facts.pictures.append(QSize(attributes.value(QLatin1String("width")).toInt(),
+                                        attributes.value(QLatin1String("height")).toInt()));
+            facts.picturesArePng =
+                facts.picturesArePng &&
+                attributes.value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
+                    .startsWith(QLatin1String("data:image/png;base64,"));
         }
     }
     return reader.hasError() ? SvgFacts{} : facts;
@@ -129,6 +141,51 @@ private slots:
         }
         QVERIFY(!sheet.contains("image-set") && !sheet.contains(".png"));
         QCOMPARE(factsOfFile(QDir(site).filePath("Home.svg")).size, QSize(120, 34));
+    }
+
+    // A metafile drawn by the helper is embedded at its own size; one larger
+    // than a background may be is refused before anything is written.
+    void metafileBackgrounds_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("EMF") << "emf/test-007.emf" << true;
+        QTest::newRow("WMF") << "wmf/formula1.wmf" << true;
+        QTest::newRow("EMF too large") << "emf/test-000.emf" << false;
+        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false;
+    }
+
+    void metafileBackgrounds()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, fits);
+        // The size the program itself gives the picture.
+        const auto info = runRender({"info", clitest::testPicture(picture)}, m_folder->path());
+        const QRegularExpressionMatch measured =
+            QRegularExpression(QStringLiteral(": (\\d+) x (\\d+) pixels")).match(QString::fromUtf8(info.out));
+        QVERIFY2(measured.hasMatch(), info.out.constData());
+        const QSize size(measured.captured(1).toInt(), measured.captured(2).toInt());
+        const auto run = runRender({"--background", clitest::testPicture(picture), "--line", "Go", "-o",
+                                    "bg.svg", "--states", "normal,disabled"},
+                                   m_folder->path());
+        if (!fits) {
+            QCOMPARE(run.exitCode, 1);
+            const QString expected = QStringLiteral("That picture is too large! (%1 x %2 pixels")
+                                         .arg(size.width())
+                                         .arg(size.height());
+            QVERIFY2(run.errorLines().value(0).contains(expected), qPrintable(run.errorLines().value(0)));
+            QVERIFY(QDir(m_folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(filesIn(m_folder->path()), (QStringList{"bg-disabled.svg", "bg.svg"}));
+        for (const QString& name : filesIn(m_folder->path())) {
+            const SvgFacts facts = factsOfFile(m_folder->filePath(name));
+            QCOMPARE(facts.size, size);
+            QCOMPARE(facts.title, QStringLiteral("Go"));
+            QCOMPARE(facts.pictures, QList<QSize>{size});
+            QVERIFY(facts.picturesArePng);
+        }
     }
 
     void optionsThatDoNotGoWithSvg_data()
