@@ -32,11 +32,12 @@ void drawBackground(QPainter& painter, const render::ButtonDesign& design, rende
                       double2x ? shaded.background2x : shaded.background);
 }
 
-// The icon beside the caption, where the caption layout puts it, moved and
-// faded with the caption in the state: an icon drawn in SVG as its own
-// vector drawing; a symbolic one (a shape in the caption's colour) and a
-// raster one as a picture drawn at four times its size.
-void drawIcon(QPainter& painter, const render::ButtonDesign& design, const render::CaptionLook& look)
+// The icon beside the caption, where the layout puts it, moved and faded
+// with the caption in the state, as its own vector drawing; a symbolic one
+// with its fills and strokes in the caption's colour. Only a raster file's
+// icon goes in as a picture, at four times its size.
+void drawIcon(SvgCanvas& canvas, QPainter& painter, const render::ButtonDesign& design,
+              const render::CaptionLook& look)
 {
     if (!design.icon || design.icon->isNull()) {
         return;
@@ -50,11 +51,14 @@ void drawIcon(QPainter& painter, const render::ButtonDesign& design, const rende
     painter.save();
     painter.setOpacity(look.opacity);
     painter.translate(look.offset, look.offset);
-    const render::IconDrawing* drawing = design.icon->drawingFor(qRound(box.height()));
-    if (drawing && !design.icon->symbolic) {
+    if (const render::IconDrawing* drawing = design.icon->drawingFor(qRound(box.height()))) {
+        if (design.icon->symbolic) {
+            canvas.setInk(look.color);
+        }
         QSvgRenderer renderer(drawing->svg);
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         renderer.render(&painter, box);
+        canvas.setInk(std::nullopt);
     } else {
         constexpr int detail = 4;
         painter.drawImage(box, render::drawnIcon(*design.icon, (box.size() * detail).toSize(), look.color));
@@ -75,7 +79,7 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
         SvgCanvas canvas(document);
         QPainter painter(&canvas);
         drawBackground(painter, design, state, options);
-        drawIcon(painter, design, render::captionInState(design, state));
+        drawIcon(canvas, painter, design, render::captionInState(design, state));
     }
     if (!document.refusal().isEmpty()) {
         return SvgRefusal{QStringLiteral("SVG cannot hold %1").arg(document.refusal())};

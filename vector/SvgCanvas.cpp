@@ -7,6 +7,40 @@
 
 namespace vector {
 
+namespace {
+
+QColor inked(const QColor& ink, const QColor& colour)
+{
+    QColor result = ink;
+    result.setAlphaF(ink.alphaF() * colour.alphaF());
+    return result;
+}
+
+// The brush in the ink's colour, its shape, pattern and transform as they
+// were; a texture is left as it is.
+QBrush inked(const QColor& ink, const QBrush& brush)
+{
+    if (const QGradient* gradient = brush.gradient()) {
+        QGradient recoloured = *gradient;
+        QGradientStops stops = gradient->stops();
+        for (QGradientStop& stop : stops) {
+            stop.second = inked(ink, stop.second);
+        }
+        recoloured.setStops(stops);
+        QBrush result(recoloured);
+        result.setTransform(brush.transform());
+        return result;
+    }
+    if (brush.style() == Qt::NoBrush || brush.style() == Qt::TexturePattern) {
+        return brush;
+    }
+    QBrush result = brush;
+    result.setColor(inked(ink, brush.color()));
+    return result;
+}
+
+} // namespace
+
 // Takes every feature itself, so QPainter hands it shapes, brushes and
 // transforms as they were given rather than emulating them in pixels.
 class SvgPaintEngine : public QPaintEngine
@@ -18,6 +52,8 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return User; }
+
+    void setInk(const std::optional<QColor>& ink) { m_ink = ink; }
 
     void drawPath(const QPainterPath& path) override
     {
@@ -110,13 +146,13 @@ private:
     {
         const QPainter* p = painter();
         QByteArray attributes =
-            m_noFill ? QByteArray(" fill=\"none\"") : m_document.paint("fill", p->brush());
+            m_noFill ? QByteArray(" fill=\"none\"") : m_document.paint("fill", inkedIfSet(p->brush()));
         const QPen pen = p->pen();
         if (pen.style() != Qt::NoPen) {
             if (pen.style() != Qt::SolidLine) {
                 m_document.refuse(QStringLiteral("a dashed line"));
             }
-            attributes += m_document.paint("stroke", pen.brush());
+            attributes += m_document.paint("stroke", inkedIfSet(pen.brush()));
             attributes += " stroke-width=\"" + svgNumber(pen.widthF() > 0 ? pen.widthF() : 1.0) + '"';
             if (pen.isCosmetic()) {
                 attributes += " vector-effect=\"non-scaling-stroke\"";
@@ -146,8 +182,11 @@ private:
         return attributes + placement();
     }
 
+    QBrush inkedIfSet(const QBrush& brush) const { return m_ink ? inked(*m_ink, brush) : brush; }
+
     SvgDocument& m_document;
     bool m_noFill = false;
+    std::optional<QColor> m_ink;
 };
 
 SvgCanvas::SvgCanvas(SvgDocument& document)
@@ -160,6 +199,11 @@ SvgCanvas::~SvgCanvas() = default;
 QPaintEngine* SvgCanvas::paintEngine() const
 {
     return m_engine.get();
+}
+
+void SvgCanvas::setInk(const std::optional<QColor>& ink)
+{
+    m_engine->setInk(ink);
 }
 
 int SvgCanvas::metric(PaintDeviceMetric metric) const

@@ -4,9 +4,11 @@
 
 #include "vector/SvgDocument.h"
 
+#include <QColor>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <memory>
+#include <optional>
 
 namespace vector {
 
@@ -25,6 +27,11 @@ public:
     SvgCanvas& operator=(const SvgCanvas&) = delete;
 
     QPaintEngine* paintEngine() const override;
+
+    // While set, every fill and stroke is drawn in this colour, each keeping
+    // its own alpha (a gradient's stops theirs): how a monochrome drawing,
+    // such as a symbolic icon, takes the caption's colour.
+    void setInk(const std::optional<QColor>& ink);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

@@ -5,7 +5,8 @@
 rsvg-convert and headless Chromium, at 1x, 2x and 4x, held to renderButton's
 picture at the same scale: every style in its normal look, the first of each
 set in every state, the caption as outlines and, where the font the pictures
-were drawn in is installed, as text.
+were drawn in is installed, as text; and one style with a full-colour and
+with a symbolic icon beside the caption, in every state, each as vector.
 
 Renderers antialias edges and text their own way, so pixels are not equal;
 what must agree is shape, colour and the caption's place. Three figures are

@@ -248,39 +248,73 @@ private slots:
         QCOMPARE(image.attribute("height"), QStringLiteral("20"));
     }
 
-    // An icon goes in where the layout puts it: a theme icon as its own
-    // paths, a symbolic one in the caption's colour as a picture at four
-    // times its size.
+    // An icon goes in where the layout puts it as its own paths, no
+    // picture; a symbolic one with every shape in the caption's colour.
     void theIconGoesIn()
     {
         ButtonDesign design = styled("Flat Modern", "Midnight", QStringLiteral("Save"));
         const QByteArray without = svgOf(design);
         const qsizetype pathsWithout = named(parsed(without), "path").size();
+        const qsizetype picturesWithout = embeddedPictures(without).size();
         design.icon = library::IconTheme().icon(QStringLiteral("document-save"));
         QVERIFY(design.icon);
         const QByteArray withIcon = svgOf(design);
         QVERIFY(named(parsed(withIcon), "path").size() > pathsWithout);
-        QCOMPARE(embeddedPictures(withIcon).size(), embeddedPictures(without).size());
+        QCOMPARE(embeddedPictures(withIcon).size(), picturesWithout);
 
         design.icon = library::IconTheme().icon(QStringLiteral("document-save-symbolic"));
-        design.color = Qt::red;
-        const QList<QImage> pictures = embeddedPictures(svgOf(design));
-        QCOMPARE(pictures.size(), embeddedPictures(without).size() + 1);
-        render::CaptionLayout layout;
-        layout.place(design, 1.0);
-        const QImage& icon = pictures.last();
-        QCOMPARE(icon.size(), (layout.placedIcon()->size() * 4).toSize());
-        int covered = 0;
-        for (int y = 0; y < icon.height(); ++y) {
-            for (int x = 0; x < icon.width(); ++x) {
-                const QColor pixel = icon.pixelColor(x, y);
-                if (pixel.alpha() == 255) {
-                    ++covered;
-                    QCOMPARE(pixel.rgb(), QColor(Qt::red).rgb());
-                }
-            }
+        QVERIFY(design.icon && design.icon->symbolic);
+        design.color = QColor(255, 0, 0);
+        const QByteArray symbolic = svgOf(design);
+        QCOMPARE(embeddedPictures(symbolic).size(), picturesWithout);
+        const QList<Element> paths = named(parsed(symbolic), "path");
+        QVERIFY(paths.size() > pathsWithout);
+        int filled = 0;
+        for (qsizetype i = pathsWithout; i < paths.size(); ++i) {
+            const QString fill = paths[i].attribute("fill");
+            QVERIFY2(fill == QLatin1String("#ff0000") || fill == QLatin1String("none"), qPrintable(fill));
+            filled += fill == QLatin1String("#ff0000") ? 1 : 0;
+            const QString stroke = paths[i].attribute("stroke");
+            QVERIFY2(stroke.isEmpty() || stroke == QLatin1String("#ff0000"), qPrintable(stroke));
         }
-        QVERIFY(covered > 0);
+        QVERIFY(filled > 0);
+    }
+
+    // Inked, a drawing keeps its shapes and each colour's alpha: flat
+    // fills, strokes and a gradient's stops all in the ink's colour.
+    void inkRecoloursKeepingAlpha()
+    {
+        vector::SvgDocument document(QSize(20, 20));
+        {
+            vector::SvgCanvas canvas(document);
+            QPainter painter(&canvas);
+            canvas.setInk(QColor(0, 0, 255, 128));
+            painter.setPen(QPen(QColor(0, 255, 0, 255), 2));
+            painter.setBrush(QColor(10, 20, 30, 64));
+            painter.drawRect(QRectF(1, 1, 5, 5));
+            QLinearGradient gradient(0, 0, 10, 0);
+            gradient.setColorAt(0, QColor(255, 255, 0, 255));
+            gradient.setColorAt(1, QColor(255, 255, 0, 0));
+            painter.fillRect(QRectF(0, 10, 10, 5), gradient);
+            canvas.setInk(std::nullopt);
+            painter.fillRect(QRectF(12, 12, 2, 2), QColor(0, 255, 0));
+        }
+        const QList<Element> elements = parsed(document.finished({}, {}));
+        const QList<Element> rects = named(elements, "rect");
+        QCOMPARE(rects.size(), 3);
+        QCOMPARE(rects[0].attribute("fill"), QStringLiteral("#0000ff"));
+        // 64/255 of 128/255.
+        QCOMPARE(rects[0].attribute("fill-opacity"), QStringLiteral("0.126"));
+        QCOMPARE(rects[0].attribute("stroke"), QStringLiteral("#0000ff"));
+        QCOMPARE(rects[0].attribute("stroke-opacity"), QStringLiteral("0.502"));
+        const QList<Element> stops = named(elements, "stop");
+        QCOMPARE(stops.size(), 2);
+        QCOMPARE(stops[0].attribute("stop-color"), QStringLiteral("#0000ff"));
+        QCOMPARE(stops[0].attribute("stop-opacity"), QStringLiteral("0.502"));
+        QCOMPARE(stops[1].attribute("stop-color"), QStringLiteral("#0000ff"));
+        QCOMPARE(stops[1].attribute("stop-opacity"), QStringLiteral("0"));
+        // Unset, colours are their own again.
+        QCOMPARE(rects[2].attribute("fill"), QStringLiteral("#00ff00"));
     }
 
     // A flat style with one line is small enough to inline in a page.

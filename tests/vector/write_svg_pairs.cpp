@@ -6,8 +6,10 @@
 // 4x, for svg_against_raster.py to hold the one to the other. Every style in
 // its normal look; the first style of each set in its other states too.
 // manifest.tsv names each button: name, width, height, font family drawn,
-// style, and the caption's box (x,y,width,height at 1x).
+// style, and the caption's box (x,y,width,height at 1x). One style with a
+// full-colour and with a symbolic icon, in every state, follows.
 
+#include "library/IconTheme.h"
 #include "render/ButtonState.h"
 #include "render/CaptionLayout.h"
 #include "render/StyleFit.h"
@@ -28,6 +30,51 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The button's two SVGs, its pictures at 1x, 2x and 4x, and its line of
+// the manifest.
+bool writeButton(const QDir& folder, QTextStream& list, const QString& name,
+                 const render::ButtonDesign& design, const styles::StyleSpec& entry,
+                 render::ButtonState state)
+{
+    for (const auto form : {vector::CaptionForm::Outlines, vector::CaptionForm::Text}) {
+        auto svg = vector::buttonSvg(design, state, {form});
+        if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(refused->reason));
+            return false;
+        }
+        const QString suffix = form == vector::CaptionForm::Text ? QStringLiteral("-text") : QString();
+        if (!writeFile(folder.filePath(name + suffix + QStringLiteral(".svg")), std::get<QByteArray>(svg))) {
+            return false;
+        }
+    }
+    for (const int scale : {1, 2, 4}) {
+        // At 4x the style drawn at 4x, as at 2x its 2x drawing:
+        // renderButton would otherwise enlarge the 1x picture.
+        render::ButtonDesign atScale = design;
+        if (scale == 4) {
+            atScale.background2x =
+                styles::paintStyle(entry, {design.background.size(), design.style->tint, scale});
+        }
+        if (!render::renderButtonState(atScale, state, scale)
+                 .save(folder.filePath(name + QStringLiteral("@%1x.png").arg(scale)))) {
+            return false;
+        }
+    }
+    render::CaptionLayout layout;
+    const auto placed = layout.place(design, 1.0);
+    const auto& line = placed.at(0);
+    // The caption's box, its ink rows across the line's advance,
+    // within the button.
+    const QRect box =
+        QRectF(line.origin.x(), line.inkRows.top, line.shaped->width, line.inkRows.bottom - line.inkRows.top)
+            .toAlignedRect()
+            .intersected(design.background.rect());
+    list << name << '\t' << design.background.width() << '\t' << design.background.height() << '\t'
+         << QFontInfo(layout.font().onTextDevice).family() << '\t' << entry.set << '/' << entry.name << '\t'
+         << box.x() << ',' << box.y() << ',' << box.width() << ',' << box.height() << '\n';
+    return true;
 }
 
 } // namespace
@@ -59,46 +106,31 @@ int main(int argc, char** argv)
                 continue;
             }
             const QString name = QStringLiteral("b%1-%2").arg(index).arg(render::buttonStateName(state));
-            for (const auto form : {vector::CaptionForm::Outlines, vector::CaptionForm::Text}) {
-                auto svg = vector::buttonSvg(design, state, {form});
-                if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
-                    std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(refused->reason));
-                    return 1;
-                }
-                const QString suffix =
-                    form == vector::CaptionForm::Text ? QStringLiteral("-text") : QString();
-                if (!writeFile(folder.filePath(name + suffix + QStringLiteral(".svg")),
-                               std::get<QByteArray>(svg))) {
-                    return 1;
-                }
+            if (!writeButton(folder, list, name, design, entry, state)) {
+                return 1;
             }
-            for (const int scale : {1, 2, 4}) {
-                // At 4x the style drawn at 4x, as at 2x its 2x drawing:
-                // renderButton would otherwise enlarge the 1x picture.
-                render::ButtonDesign atScale = design;
-                if (scale == 4) {
-                    atScale.background2x =
-                        styles::paintStyle(entry, {design.background.size(), design.style->tint, scale});
-                }
-                if (!render::renderButtonState(atScale, state, scale)
-                         .save(folder.filePath(name + QStringLiteral("@%1x.png").arg(scale)))) {
-                    return 1;
-                }
-            }
-            render::CaptionLayout layout;
-            const auto placed = layout.place(design, 1.0);
-            const auto& line = placed.at(0);
-            // The caption's box, its ink rows across the line's advance,
-            // within the button.
-            const QRect box = QRectF(line.origin.x(), line.inkRows.top, line.shaped->width,
-                                     line.inkRows.bottom - line.inkRows.top)
-                                  .toAlignedRect()
-                                  .intersected(design.background.rect());
-            list << name << '\t' << design.background.width() << '\t' << design.background.height() << '\t'
-                 << QFontInfo(layout.font().onTextDevice).family() << '\t' << entry.set << '/' << entry.name
-                 << '\t' << box.x() << ',' << box.y() << ',' << box.width() << ',' << box.height() << '\n';
         }
         ++index;
+    }
+    const styles::StyleSpec& iconStyle =
+        *styles::findStyle(QStringLiteral("Flat Modern"), QStringLiteral("Midnight"));
+    for (const char* icon : {"document-save", "document-save-symbolic"}) {
+        render::ButtonDesign design;
+        design.style = render::LibraryStyle::own(iconStyle);
+        design.lines.at(0) = QStringLiteral("Save");
+        design.icon = library::IconTheme().icon(QString::fromLatin1(icon));
+        if (!design.icon) {
+            std::fprintf(stderr, "no icon %s\n", icon);
+            return 1;
+        }
+        design = render::fittedDesign(design);
+        for (const render::ButtonState state : render::buttonStates()) {
+            const QString name =
+                QStringLiteral("%1-%2").arg(QLatin1String(icon), render::buttonStateName(state));
+            if (!writeButton(folder, list, name, design, iconStyle, state)) {
+                return 1;
+            }
+        }
     }
     return 0;
 }
