@@ -31,12 +31,7 @@ look_button=(181 266)
 caption_line=(158 193)
 preview_frame=(4 340 309 81)
 
-"$app" >/dev/null 2>&1 &
-wizard=$!
-window=$(await_window '^Quorvelle$')
-sleep 0.5
-xdotool mousemove --window "$window" "${next[@]}" click 1 # Start -> Style
-sleep 0.3
+start_wizard_on_style "$app" "${next[@]}"
 if [[ -n ${SET:-} ]]; then
     # Picked from the set list's drop-down, found there by its name.
     xdotool mousemove --window "$window" "${set_field[@]}" click 1 key alt+Down

@@ -30,12 +30,7 @@ preview_frame=(4 340 309 81)
 
 : >"$scratch/rounds"
 for _ in $(seq "$rounds"); do
-    "$app" >/dev/null 2>&1 &
-    wizard=$!
-    window=$(await_window '^Quorvelle$')
-    sleep 0.5
-    xdotool mousemove --window "$window" "${next[@]}" click 1 # Start -> Style
-    sleep 0.3
+    start_wizard_on_style "$app" "${next[@]}"
     xdotool mousemove --window "$window" "${next[@]}" click 1 # Style -> Caption
     sleep 0.3
     xdotool mousemove --window "$window" "${caption_line[@]}" click 1 key End

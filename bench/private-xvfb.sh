@@ -37,3 +37,14 @@ await_window() {
     echo "no window named $1" >&2
     return 1
 }
+
+# Starts the wizard $1 (its id in $wizard, its window in $window) and clicks
+# its Next button, at $2 $3 in the window, from the Start page to the Style page.
+start_wizard_on_style() {
+    "$1" >/dev/null 2>&1 &
+    wizard=$!
+    window=$(await_window '^Quorvelle$')
+    sleep 0.5
+    xdotool mousemove --window "$window" "$2" "$3" click 1
+    sleep 0.3
+}
