@@ -20,11 +20,16 @@ QIcon SteadyStandardIcons::standardIcon(StandardPixmap icon, const QStyleOption*
     const Key key{icon, QGuiApplication::layoutDirection(),
                   widget != nullptr ? widget->devicePixelRatioF() : qApp->devicePixelRatio(),
                   QIcon::themeName()};
-    auto found = m_icons.find(key);
-    if (found == m_icons.end()) {
-        found = m_icons.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (const auto found = m_icons.find(key); found != m_icons.end()) {
+            return found->second;
+        }
     }
-    return found->second;
+    // Made outside the lock: the base style may ask this style again.
+    const QIcon made = QProxyStyle::standardIcon(icon, nullptr, widget);
+    const std::scoped_lock lock(m_mutex);
+    return m_icons.try_emplace(key, made).first->second; // the first one made, if two threads raced
 }
 
 void keepStandardIconsSteady()

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QString>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace platform {
@@ -31,6 +32,8 @@ private:
     // the icon theme.
     using Key = std::tuple<StandardPixmap, Qt::LayoutDirection, qreal, QString>;
     mutable std::map<Key, QIcon> m_icons;
+    // A file dialog's icon provider asks from the thread that reads folders.
+    mutable std::mutex m_mutex;
 };
 
 // Gives the application, once it exists, its style (the one chosen for it,
