@@ -3,16 +3,17 @@
 
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <algorithm>
 
 namespace styles {
 
 // A picture large enough to pay for it is painted in tiles of whole rows,
-// each with its own painter, side by side on several threads. The tiles
-// follow from the size alone, never from the threads, so the pixels are the
-// same on any machine and at any load. A library style at its own size, even
-// at 3x, stays one tile and is painted exactly as it always was.
+// each by a painter of its own, side by side on several threads. The tiles
+// follow from the size alone, never from the threads, so that how the work
+// is shared never shows; a library style at its own size, even at 3x, is one
+// tile.
 class PictureTiles
 {
 public:
@@ -20,31 +21,26 @@ public:
     static constexpr int rowsPerTile = 64;
 
     explicit PictureTiles(const QSize& size)
-        : m_rows(size.height()),
-          m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels
-                      ? std::max(1, (size.height() + rowsPerTile - 1) / rowsPerTile)
-                      : 1)
+        : m_size(size), m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels
+                                    ? std::max(1, (size.height() + rowsPerTile - 1) / rowsPerTile)
+                                    : 1)
     {
     }
 
     int count() const { return m_count; }
 
-    struct Rows
-    {
-        int top;
-        int count;
-    };
-    Rows rowsOf(int tile) const
+    // The tile's rows, the picture's whole width.
+    QRect rowsOf(int tile) const
     {
         if (m_count == 1) {
-            return {0, m_rows};
+            return QRect(QPoint(0, 0), m_size);
         }
         const int top = tile * rowsPerTile;
-        return {top, std::min(rowsPerTile, m_rows - top)};
+        return QRect(0, top, m_size.width(), std::min(rowsPerTile, m_size.height() - top));
     }
 
 private:
-    int m_rows;
+    QSize m_size;
     int m_count;
 };
 

@@ -385,7 +385,6 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const int width = image.width();
     const PictureTiles tiles(image.size());
     // Always painted on the pool's threads. Qt hands the spans of each fill
     // made outside the pool to it and waits, which on a busy machine costs
@@ -396,12 +395,16 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     forEachPiece(
         tiles.count(),
         [&](int tile) {
-            const auto [top, rows] = tiles.rowsOf(tile);
-            std::memset(bits + top * stride, 0, std::size_t(stride) * rows);
-            QImage part(bits + top * stride, width, rows, stride, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&part);
-            if (top != 0) {
-                p.translate(0, -top);
+            const QRect rows = tiles.rowsOf(tile);
+            std::memset(bits + rows.top() * stride, 0, std::size_t(stride) * rows.height());
+            // Each tile paints the whole picture through a clip of its own rows,
+            // so every shape and gradient is laid on the same pixels as in one
+            // go (whole rows: a gradient is worked out along each span from its
+            // start), and no painter touches another's rows.
+            QImage picture(bits, image.width(), image.height(), stride, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&picture);
+            if (tiles.count() > 1) {
+                p.setClipRect(rows);
             }
             if (scale != 1) {
                 p.scale(scale, scale);
