@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace styles {
 
@@ -58,7 +59,9 @@ void forEachPiece(int pieces, const std::function<void(int piece)>& job, Caller 
         ++helpers;
     }
     if (!callerWorks && helpers == 0) {
-        pool->start(helper);
+        // Ahead of whatever else waits for a thread: Qt's own shared-out
+        // fills wait for the pool the same way.
+        pool->start(helper, std::numeric_limits<int>::max());
         helpers = 1;
     }
     if (callerWorks) {
