@@ -19,9 +19,12 @@ void drawBackground(QPainter& painter, const render::ButtonDesign& design, rende
 {
     const QSize size = design.background.size();
     if (design.style && design.style->entry) {
-        styles::paintStyleOn(painter, *design.style->entry,
-                             {size, design.style->tint, options.surfaceScale, render::styleStateOf(state),
-                              render::isLightCaption(design)});
+        const styles::StyleSpec& style = *design.style->entry;
+        const styles::StyleDrawing drawing{size, design.style->tint, options.surfaceScale,
+                                           render::styleStateOf(state), render::isLightCaption(design)};
+        styles::paintStyleOn(painter, style, drawing,
+                             options.pictures ? options.pictures->surface(style, drawing)
+                                              : styles::styleSurface(style, drawing));
         return;
     }
     // A picture at its own size, or its drawing at twice that where the
@@ -74,7 +77,7 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
     if (design.background.isNull()) {
         return SvgRefusal{QStringLiteral("the button has no background")};
     }
-    SvgDocument document(design.background.size());
+    SvgDocument document(design.background.size(), options.pictures.get());
     {
         SvgCanvas canvas(document);
         QPainter painter(&canvas);

@@ -5,9 +5,11 @@
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
 #include "vector/CaptionSvg.h"
+#include "vector/SvgPictureCache.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <variant>
 
 // The button as an SVG file, from the same design and painters as its
@@ -27,6 +29,9 @@ struct SvgOptions
     // How finely a library style's grain and textures are embedded, in
     // pixels a button pixel: 2 keeps them sharp on high-density screens.
     int surfaceScale = 2;
+    // Shared by every copy of these options: the files of one run draw and
+    // encode each surface and picture once.
+    std::shared_ptr<SvgPictureCache> pictures = std::make_shared<SvgPictureCache>();
 };
 
 // Why a design cannot be written as SVG faithfully.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "vector/SvgDocument.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "vector/SvgPictureCache.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -29,18 +29,6 @@ QByteArray spread(const QGradient& gradient)
         break;
     }
     return {};
-}
-
-QByteArray pngOf(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    const QImage plain = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32)
-                                                   : picture.convertToFormat(QImage::Format_RGB32);
-    writer.write(plain);
-    return bytes;
 }
 
 } // namespace
@@ -298,7 +286,10 @@ QByteArray SvgDocument::pictureAddress(const QImage& picture)
     if (const auto kept = m_pictures.constFind(picture.cacheKey()); kept != m_pictures.constEnd()) {
         return *kept;
     }
-    const QByteArray address = "data:image/png;base64," + pngOf(picture).toBase64();
+    const QByteArray address = m_shared ? m_shared->address(picture) : pictureDataAddress(picture);
+    if (address.isEmpty()) {
+        refuse(QStringLiteral("a picture that could not be encoded"));
+    }
     m_pictures.insert(picture.cacheKey(), address);
     return address;
 }

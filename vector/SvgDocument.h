@@ -30,10 +30,16 @@ QByteArray svgTransform(const QTransform& transform, const char* attribute = "tr
 // names the property ("fill", "stroke", "stop-color" takes "stop").
 QByteArray svgColour(const char* property, const char* opacityProperty, const QColor& colour);
 
+class SvgPictureCache;
+
 class SvgDocument
 {
 public:
-    explicit SvgDocument(const QSize& size) : m_size(size) {}
+    // Pictures are encoded through the cache where there is one.
+    explicit SvgDocument(const QSize& size, SvgPictureCache* pictures = nullptr)
+        : m_size(size), m_shared(pictures)
+    {
+    }
 
     // A paint server for the brush: "#rrggbb" style attributes of the named
     // property (fill or stroke), or a reference to a gradient or pattern
@@ -62,6 +68,7 @@ private:
     QByteArray pattern(const QImage& texture, const QTransform& brushTransform);
 
     QSize m_size;
+    SvgPictureCache* m_shared;
     QByteArray m_defs;
     QByteArray m_body;
     QHash<qint64, QByteArray> m_pictures;
