@@ -8,7 +8,11 @@ namespace vector {
 
 conv32::PngCompression embeddedCompression()
 {
-    return {conv32::PngFilter::Paeth, conv32::ZlibStrategy::RunLength, -1};
+    // The Sub filter and zlib at level 1: on the library's surfaces at 2x
+    // as fast as any choice measured (a seventh of Qt's writer's time), and
+    // smaller than any other as fast; level 3 gives 9 % less for almost twice
+    // the time, Qt's writer 12 % less for seven times.
+    return {conv32::PngFilter::Sub, conv32::ZlibStrategy::Default, 1};
 }
 
 QByteArray embeddedPng(const QImage& picture, const conv32::PngCompression& compression)
