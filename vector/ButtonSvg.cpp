@@ -40,12 +40,11 @@ void drawBackground(QPainter& painter, const render::ButtonDesign& design, rende
 // with its fills and strokes in the caption's colour. Only a raster file's
 // icon goes in as a picture, at four times its size.
 void drawIcon(SvgCanvas& canvas, QPainter& painter, const render::ButtonDesign& design,
-              const render::CaptionLook& look)
+              const render::CaptionLook& look, render::CaptionLayout& layout)
 {
     if (!design.icon || design.icon->isNull()) {
         return;
     }
-    render::CaptionLayout layout;
     layout.place(design, 1.0);
     if (!layout.placedIcon()) {
         return;
@@ -74,6 +73,13 @@ void drawIcon(SvgCanvas& canvas, QPainter& painter, const render::ButtonDesign& 
 std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
                                                const SvgOptions& options)
 {
+    render::CaptionLayout layout;
+    return buttonSvg(design, state, options, layout);
+}
+
+std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
+                                               const SvgOptions& options, render::CaptionLayout& layout)
+{
     if (design.background.isNull()) {
         return SvgRefusal{QStringLiteral("the button has no background")};
     }
@@ -82,12 +88,13 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
         SvgCanvas canvas(document);
         QPainter painter(&canvas);
         drawBackground(painter, design, state, options);
-        drawIcon(canvas, painter, design, render::captionInState(design, state));
+        drawIcon(canvas, painter, design, render::captionInState(design, state), layout);
     }
     if (!document.refusal().isEmpty()) {
         return SvgRefusal{QStringLiteral("SVG cannot hold %1").arg(document.refusal())};
     }
-    const CaptionMarkup caption = captionSvg(design, render::captionInState(design, state), options.caption);
+    const CaptionMarkup caption =
+        captionSvg(design, render::captionInState(design, state), options.caption, layout);
     if (!caption.refusal.isEmpty()) {
         return SvgRefusal{caption.refusal};
     }

@@ -4,6 +4,7 @@
 
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
+#include "render/CaptionLayout.h"
 #include "vector/CaptionSvg.h"
 #include "vector/SvgPictureCache.h"
 
@@ -44,5 +45,9 @@ struct SvgRefusal
 std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design,
                                                render::ButtonState state = render::ButtonState::Normal,
                                                const SvgOptions& options = {});
+// The same, the caption and icon laid out by layout, which keeps the font
+// and lines it shaped for its next caller (one thread's).
+std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
+                                               const SvgOptions& options, render::CaptionLayout& layout);
 
 } // namespace vector

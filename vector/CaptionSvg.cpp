@@ -143,9 +143,8 @@ QString captionTitle(const render::ButtonDesign& design)
 }
 
 CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::CaptionLook& look,
-                         CaptionForm form)
+                         CaptionForm form, CaptionLayout& layout)
 {
-    CaptionLayout layout;
     const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
     const CaptionLayout::Font& font = layout.font();
     CaptionMarkup result;

@@ -6,6 +6,9 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vector {
@@ -33,20 +36,43 @@ QByteArray spread(const QGradient& gradient)
 
 } // namespace
 
+namespace {
+
+// value, already a whole number of 10^-decimals, written with that many
+// decimals at most: without trailing zeros or a point left alone, "-0" as
+// "0"; into buffer, which it returns the end of.
+char* fixedNumber(char* buffer, char* end, double value, int decimals)
+{
+    char* last = std::to_chars(buffer, end, value, std::chars_format::fixed, decimals).ptr;
+    if (decimals > 0) {
+        while (last[-1] == '0') {
+            --last;
+        }
+        if (last[-1] == '.') {
+            --last;
+        }
+    }
+    if (last - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
+        buffer[0] = '0';
+        --last;
+    }
+    return last;
+}
+
+// Room for any double at three decimals.
+using NumberBuffer = std::array<char, 330>;
+
+} // namespace
+
 QByteArray svgNumber(double value)
 {
     const double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == 0.0) {
         return "0";
     }
-    QByteArray text = QByteArray::number(rounded, 'f', 3);
-    while (text.endsWith('0')) {
-        text.chop(1);
-    }
-    if (text.endsWith('.')) {
-        text.chop(1);
-    }
-    return text;
+    NumberBuffer buffer;
+    const char* end = fixedNumber(buffer.data(), buffer.data() + buffer.size(), rounded, 3);
+    return QByteArray(buffer.data(), end - buffer.data());
 }
 
 QByteArray svgEscaped(const QString& text)
@@ -119,27 +145,28 @@ public:
 private:
     void number(double value)
     {
-        QByteArray n = QByteArray::number(std::round(value * 100) / 100, 'f', 2);
-        while (n.endsWith('0')) {
-            n.chop(1);
+        NumberBuffer buffer;
+        const char* end =
+            fixedNumber(buffer.data(), buffer.data() + buffer.size(), std::round(value * 100) / 100, 2);
+        const char* n = buffer.data();
+        // A leading zero before the point goes: "0.5" as ".5", "-0.5" as "-.5".
+        if (end - n > 1 && n[0] == '0' && n[1] == '.') {
+            ++n;
         }
-        if (n.endsWith('.')) {
-            n.chop(1);
-        }
-        if (n == "-0") {
-            n = "0";
-        }
-        if (n.startsWith("0.")) {
-            n.remove(0, 1);
-        } else if (n.startsWith("-0.")) {
-            n.remove(1, 1);
-        }
-        const bool joins = n.startsWith('-') || (n.startsWith('.') && m_lastHadPoint);
+        const bool negative = *n == '-';
+        const bool zeroAfterSign = negative && end - n > 2 && n[1] == '0' && n[2] == '.';
+        const bool hasPoint = std::find(n, end, '.') != end;
+        const bool joins = negative || (*n == '.' && m_lastHadPoint);
         if (m_needsSeparator && !joins) {
             m_text += ' ';
         }
-        m_text += n;
-        m_lastHadPoint = n.contains('.');
+        if (zeroAfterSign) {
+            m_text += '-';
+            m_text.append(n + 2, end - n - 2);
+        } else {
+            m_text.append(n, end - n);
+        }
+        m_lastHadPoint = hasPoint;
         m_needsSeparator = true;
     }
 
@@ -205,7 +232,15 @@ QByteArray svgTransform(const QTransform& t, const char* attribute)
 QByteArray svgColour(const char* property, const char* opacityProperty, const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    QByteArray text = QByteArray(" ") + property + "=\"" + rgb.name(QColor::HexRgb).toLatin1() + '"';
+    // "#rrggbb", as QColor::name gives it, without a QString between.
+    static constexpr char digits[] = "0123456789abcdef";
+    std::array<char, 7> name{'#'};
+    const std::array<int, 3> channels{rgb.red(), rgb.green(), rgb.blue()};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        name[1 + 2 * i] = digits[channels[i] >> 4];
+        name[2 + 2 * i] = digits[channels[i] & 15];
+    }
+    QByteArray text = QByteArray(" ") + property + "=\"" + QByteArray(name.data(), name.size()) + '"';
     if (rgb.alpha() != 255) {
         text += QByteArray(" ") + opacityProperty + "=\"" + svgNumber(rgb.alphaF()) + '"';
     }
