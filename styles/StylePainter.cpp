@@ -367,7 +367,9 @@ StyleDrawing ownDrawing(const StyleSpec& style, int scale)
 
 void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing)
 {
-    paintStyleOn(p, style, drawing, styleSurface(style, drawing));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = stateColor(drawing.tint.toRgb(), drawing);
+    paintFinish(p, style, drawing, base, surfaceFor(style, drawing, base));
 }
 
 QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing)
@@ -378,12 +380,6 @@ QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing)
 bool hasSurface(const StyleSpec& style)
 {
     return style.finish == Finish::Metal || style.finish == Finish::Texture;
-}
-
-void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing, const QImage& surface)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    paintFinish(p, style, drawing, stateColor(drawing.tint.toRgb(), drawing), surface);
 }
 
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)

@@ -57,11 +57,6 @@ QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing);
 // Whether the style's drawings have a surface at all.
 bool hasSurface(const StyleSpec& style);
 
-// As above, with the surface styleSurface gives for the drawing, made before:
-// a caller that draws the same surface again can keep it.
-void paintStyleOn(QPainter& painter, const StyleSpec& style, const StyleDrawing& drawing,
-                  const QImage& surface);
-
 // The room a caption leaves to the style's edges at the given size: its
 // rounded ends, rims and shadow.
 QMargins captionPadding(const StyleSpec& style, const QSize& size);

@@ -61,6 +61,8 @@ public:
     QByteArray finished(const QString& title, const QByteArray& caption) const;
 
     QSize size() const { return m_size; }
+    // The bytes of markup collected so far.
+    qsizetype byteSize() const { return m_defs.size() + m_body.size(); }
 
 private:
     QByteArray nextId(char kind);

@@ -11,8 +11,8 @@ namespace vector {
 
 namespace {
 
-// Everything the surface's pixels follow from.
-QByteArray surfaceKey(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
+// Everything the drawing's shapes and surface follow from.
+QByteArray drawingKey(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
 {
     const QRgba64 tint = drawing.tint.toRgb().rgba64();
     return QByteArray(style.set) + '/' + style.name + ' ' + QByteArray::number(drawing.size.width()) + 'x' +
@@ -29,27 +29,23 @@ QByteArray pictureDataAddress(const QImage& picture)
     return png.isEmpty() ? QByteArray() : "data:image/png;base64," + png.toBase64();
 }
 
-QImage SvgPictureCache::surface(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
+std::optional<DrawnBackground> SvgPictureCache::background(const styles::StyleSpec& style,
+                                                           const styles::StyleDrawing& drawing)
 {
-    if (!styles::hasSurface(style)) {
-        return {};
-    }
-    const QByteArray key = surfaceKey(style, drawing);
-    {
-        const QMutexLocker lock(&m_mutex);
-        if (const QImage* kept = m_surfaces.object(key)) {
-            return *kept;
-        }
-    }
-    // Drawn outside the lock: other threads go on meanwhile (two may draw the
-    // same surface once at the start, and keep either).
-    const QImage drawn = styles::styleSurface(style, drawing);
+    const QByteArray key = drawingKey(style, drawing);
     const QMutexLocker lock(&m_mutex);
-    if (const QImage* kept = m_surfaces.object(key)) {
+    if (const DrawnBackground* kept = m_backgrounds.object(key)) {
         return *kept;
     }
-    m_surfaces.insert(key, new QImage(drawn), std::max<qsizetype>(1, drawn.sizeInBytes()));
-    return drawn;
+    return std::nullopt;
+}
+
+void SvgPictureCache::keepBackground(const styles::StyleSpec& style, const styles::StyleDrawing& drawing,
+                                     const DrawnBackground& drawn)
+{
+    const QByteArray key = drawingKey(style, drawing);
+    const QMutexLocker lock(&m_mutex);
+    m_backgrounds.insert(key, new DrawnBackground(drawn), std::max<qsizetype>(1, drawn.document.byteSize()));
 }
 
 QByteArray SvgPictureCache::address(const QImage& picture)
@@ -61,6 +57,8 @@ QByteArray SvgPictureCache::address(const QImage& picture)
             return *kept;
         }
     }
+    // Encoded outside the lock, so other threads go on meanwhile (two may
+    // encode the same picture once, and keep either).
     const QByteArray encoded = pictureDataAddress(picture);
     const QMutexLocker lock(&m_mutex);
     m_addresses.insert(key, new QByteArray(encoded), std::max<qsizetype>(1, encoded.size()));

@@ -3,24 +3,38 @@
 #pragma once
 
 #include "styles/StylePainter.h"
+#include "vector/SvgDocument.h"
 
 #include <QByteArray>
 #include <QCache>
 #include <QImage>
 #include <QMutex>
+#include <optional>
 
 namespace vector {
 
-// What the SVGs of one run share: each library surface (grain, texture)
-// drawn once and each embedded picture encoded once, however many buttons
-// show them, as a batch whose rows repeat a style does. Kept up to a few
-// megabytes, the least recently used going first; safe to use from several
-// threads at once.
+// A library style's background as drawn into a document: the document just
+// after, and whether the painter was left antialiasing (what the shapes drawn
+// next inherit).
+struct DrawnBackground
+{
+    SvgDocument document;
+    bool antialiased = true;
+};
+
+// What the SVGs of one run share: each library style's background drawn
+// once for each size, colour and state (with its grain or texture), and each
+// embedded picture encoded once, however many buttons show them, as a batch
+// whose rows repeat a style does. Kept up to a few megabytes, the least
+// recently used going first; safe to use from several threads at once.
 class SvgPictureCache
 {
 public:
-    // The style's surface for the drawing (see styles::styleSurface).
-    QImage surface(const styles::StyleSpec& style, const styles::StyleDrawing& drawing);
+    // The background of the style in that drawing, if it was kept.
+    std::optional<DrawnBackground> background(const styles::StyleSpec& style,
+                                              const styles::StyleDrawing& drawing);
+    void keepBackground(const styles::StyleSpec& style, const styles::StyleDrawing& drawing,
+                        const DrawnBackground& drawn);
 
     // "data:image/png;base64,..." of the picture, the same picture being
     // the same image data (QImage::cacheKey); empty if it could not be
@@ -29,8 +43,8 @@ public:
 
 private:
     QMutex m_mutex;
-    QCache<QByteArray, QImage> m_surfaces{16 * 1024 * 1024};
-    QCache<qint64, QByteArray> m_addresses{16 * 1024 * 1024};
+    QCache<QByteArray, DrawnBackground> m_backgrounds{16 * 1024 * 1024};
+    QCache<qint64, QByteArray> m_addresses{8 * 1024 * 1024};
 };
 
 // A data address for the picture, without a cache.

@@ -276,6 +276,20 @@ private slots:
                                         {"Flat Modern", "Ocean"}}) {
             designs.append(styled(set, name));
         }
+        // With an icon, drawn after the background with the painter as the
+        // background left it.
+        QImage iconPicture(16, 16, QImage::Format_ARGB32);
+        iconPicture.fill(QColor(20, 20, 200));
+        render::CaptionIcon rasterIcon;
+        rasterIcon.picture = iconPicture;
+        for (const auto& [set, name] : {std::pair{"Flat Modern", "Ocean"}, {"Classic Bevel", "Blue"}}) {
+            ButtonDesign design = styled(set, name);
+            design.icon = library::IconTheme().icon(QStringLiteral("document-save"));
+            QVERIFY(design.icon);
+            designs.append(render::fittedDesign(design));
+            design.icon = rasterIcon;
+            designs.append(render::fittedDesign(design));
+        }
         QImage picture(30, 12, QImage::Format_ARGB32);
         picture.fill(QColor(200, 40, 40, 120));
         ButtonDesign onPicture;
