@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace vector {
 
@@ -81,24 +82,34 @@ QByteArray fontAttributes(const CaptionLayout::Font& font)
 QByteArray characterPositions(const CaptionLayout::PlacedLine& line)
 {
     const CaptionLayout::ShapedLine& shaped = *line.shaped;
-    QList<qreal> xs;
+    qsizetype glyphs = 0;
+    bool inOrder = true;
+    qreal last = -std::numeric_limits<qreal>::infinity();
     for (const QGlyphRun& run : shaped.glyphRuns) {
         for (const QPointF& position : run.positions()) {
-            xs.append(position.x());
+            inOrder = inOrder && position.x() >= last;
+            last = position.x();
+            ++glyphs;
         }
     }
-    const bool oneGlyphEach = !shaped.drawnAsText && xs.size() == shaped.text.size() &&
-                              std::is_sorted(xs.cbegin(), xs.cend()) &&
+    const bool oneGlyphEach = !shaped.drawnAsText && glyphs == shaped.text.size() && inOrder &&
                               std::none_of(shaped.text.cbegin(), shaped.text.cend(),
                                            [](QChar c) { return c.isSurrogate() || c.isMark(); });
+    QByteArray text;
     if (!oneGlyphEach) {
-        return svgNumber(line.origin.x());
+        appendSvgNumber(text, line.origin.x());
+        return text;
     }
-    QByteArrayList text;
-    for (const qreal x : std::as_const(xs)) {
-        text.append(svgNumber(line.origin.x() + x));
+    text.reserve(glyphs * 7);
+    for (const QGlyphRun& run : shaped.glyphRuns) {
+        for (const QPointF& position : run.positions()) {
+            if (!text.isEmpty()) {
+                text += ' ';
+            }
+            appendSvgNumber(text, line.origin.x() + position.x());
+        }
     }
-    return text.join(' ');
+    return text;
 }
 
 // The line's glyphs as one outline, or why they cannot be had.

@@ -64,19 +64,34 @@ using NumberBuffer = std::array<char, 330>;
 
 } // namespace
 
-QByteArray svgNumber(double value)
+void appendSvgNumber(QByteArray& text, double value)
 {
     const double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == 0.0) {
-        return "0";
+        text += '0';
+        return;
     }
     NumberBuffer buffer;
     const char* end = fixedNumber(buffer.data(), buffer.data() + buffer.size(), rounded, 3);
-    return QByteArray(buffer.data(), end - buffer.data());
+    text.append(buffer.data(), end - buffer.data());
+}
+
+QByteArray svgNumber(double value)
+{
+    QByteArray text;
+    appendSvgNumber(text, value);
+    return text;
 }
 
 QByteArray svgEscaped(const QString& text)
 {
+    // Most captions are plain ASCII with nothing to escape.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= 0x20 && u < 0x7f && u != '&' && u != '<' && u != '>' && u != '"' && u != '\'';
+        })) {
+        return text.toLatin1();
+    }
     QString kept;
     kept.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {

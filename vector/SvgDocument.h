@@ -19,6 +19,8 @@ namespace vector {
 
 // A number as SVG takes it: at most three decimals, no trailing zeros.
 QByteArray svgNumber(double value);
+// The same, appended to text.
+void appendSvgNumber(QByteArray& text, double value);
 // Text for an element's content or a double-quoted attribute: markup
 // characters escaped, characters XML cannot hold left out.
 QByteArray svgEscaped(const QString& text);
