@@ -108,7 +108,8 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
     if (kept) {
         document = kept->document;
     }
-    {
+    // Nothing is left to draw on a kept background without an icon.
+    if (!kept || (design.icon && !design.icon->isNull())) {
         SvgCanvas canvas(document);
         QPainter painter(&canvas);
         if (kept) {

@@ -377,20 +377,33 @@ QByteArray SvgDocument::finished(const QString& title, const QByteArray& caption
 {
     const QByteArray w = QByteArray::number(m_size.width());
     const QByteArray h = QByteArray::number(m_size.height());
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    const QByteArray escapedTitle = svgEscaped(title);
+    QByteArray svg;
+    svg.reserve(200 + escapedTitle.size() + m_defs.size() + m_body.size() + caption.size());
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
     if (!m_pictures.isEmpty()) {
         svg += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
     }
-    svg += " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\"";
+    for (const QByteArray& part :
+         {QByteArray(" width=\""), w, QByteArray("\" height=\""), h, QByteArray("\" viewBox=\"0 0 "), w,
+          QByteArray(" "), h, QByteArray("\"")}) {
+        svg += part;
+    }
     if (!title.isEmpty()) {
-        svg += " role=\"img\"><title>" + svgEscaped(title) + "</title>";
+        svg += " role=\"img\"><title>";
+        svg += escapedTitle;
+        svg += "</title>";
     } else {
         svg += '>';
     }
     if (!m_defs.isEmpty()) {
-        svg += "<defs>" + m_defs + "</defs>";
+        svg += "<defs>";
+        svg += m_defs;
+        svg += "</defs>";
     }
-    svg += m_body + caption + "</svg>\n";
+    svg += m_body;
+    svg += caption;
+    svg += "</svg>\n";
     return svg;
 }
 

@@ -11,14 +11,10 @@ namespace vector {
 
 namespace {
 
-// Everything the drawing's shapes and surface follow from.
-QByteArray drawingKey(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
+SvgPictureCache::DrawingKey drawingKey(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
 {
-    const QRgba64 tint = drawing.tint.toRgb().rgba64();
-    return QByteArray(style.set) + '/' + style.name + ' ' + QByteArray::number(drawing.size.width()) + 'x' +
-           QByteArray::number(drawing.size.height()) + ' ' + QByteArray::number(quint64(tint), 16) + ' ' +
-           QByteArray::number(drawing.scale) + ' ' + QByteArray::number(int(drawing.state)) +
-           (drawing.underLightCaption ? " light" : "");
+    return {&style,        drawing.size,  quint64(drawing.tint.toRgb().rgba64()),
+            drawing.scale, drawing.state, drawing.underLightCaption};
 }
 
 } // namespace
@@ -32,7 +28,7 @@ QByteArray pictureDataAddress(const QImage& picture)
 std::optional<DrawnBackground> SvgPictureCache::background(const styles::StyleSpec& style,
                                                            const styles::StyleDrawing& drawing)
 {
-    const QByteArray key = drawingKey(style, drawing);
+    const DrawingKey key = drawingKey(style, drawing);
     const QMutexLocker lock(&m_mutex);
     if (const DrawnBackground* kept = m_backgrounds.object(key)) {
         return *kept;
@@ -43,7 +39,7 @@ std::optional<DrawnBackground> SvgPictureCache::background(const styles::StyleSp
 void SvgPictureCache::keepBackground(const styles::StyleSpec& style, const styles::StyleDrawing& drawing,
                                      const DrawnBackground& drawn)
 {
-    const QByteArray key = drawingKey(style, drawing);
+    const DrawingKey key = drawingKey(style, drawing);
     const QMutexLocker lock(&m_mutex);
     m_backgrounds.insert(key, new DrawnBackground(drawn), std::max<qsizetype>(1, drawn.document.byteSize()));
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHashFunctions>
 #include <QImage>
 #include <QMutex>
 #include <optional>
@@ -41,9 +42,27 @@ public:
     // encoded.
     QByteArray address(const QImage& picture);
 
+    // Everything a library style's drawing follows from; the style is one of
+    // the style table's, which lives as long as the program.
+    struct DrawingKey
+    {
+        const styles::StyleSpec* style;
+        QSize size;
+        quint64 tint;
+        int scale;
+        styles::StyleState state;
+        bool underLightCaption;
+        bool operator==(const DrawingKey&) const = default;
+        friend size_t qHash(const DrawingKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.style, key.size.width(), key.size.height(), key.tint, key.scale,
+                              int(key.state), key.underLightCaption);
+        }
+    };
+
 private:
     QMutex m_mutex;
-    QCache<QByteArray, DrawnBackground> m_backgrounds{16 * 1024 * 1024};
+    QCache<DrawingKey, DrawnBackground> m_backgrounds{16 * 1024 * 1024};
     QCache<qint64, QByteArray> m_addresses{8 * 1024 * 1024};
 };
 
