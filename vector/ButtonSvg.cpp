@@ -126,8 +126,8 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
     if (!document.refusal().isEmpty()) {
         return SvgRefusal{QStringLiteral("SVG cannot hold %1").arg(document.refusal())};
     }
-    const CaptionMarkup caption =
-        captionSvg(design, render::captionInState(design, state), options.caption, layout);
+    const CaptionMarkup caption = captionSvg(design, render::captionInState(design, state), options.caption,
+                                             layout, options.pictures.get());
     if (!caption.refusal.isEmpty()) {
         return SvgRefusal{caption.refusal};
     }

@@ -6,6 +6,7 @@
 #include "render/CaptionLayout.h"
 #include "render/TextDevice.h"
 #include "vector/SvgDocument.h"
+#include "vector/SvgPictureCache.h"
 
 #include <QFontInfo>
 #include <QRawFont>
@@ -154,7 +155,7 @@ QString captionTitle(const render::ButtonDesign& design)
 }
 
 CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::CaptionLook& look,
-                         CaptionForm form, CaptionLayout& layout)
+                         CaptionForm form, CaptionLayout& layout, SvgPictureCache* shared)
 {
     const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
     const CaptionLayout::Font& font = layout.font();
@@ -166,8 +167,13 @@ CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::Capti
             continue;
         }
         if (form == CaptionForm::Text) {
-            lines += "<text x=\"" + characterPositions(line) + "\" y=\"" + svgNumber(line.origin.y()) +
-                     "\">" + svgEscaped(line.shaped->text) + "</text>";
+            lines += "<text x=\"";
+            lines += characterPositions(line);
+            lines += "\" y=\"";
+            appendSvgNumber(lines, line.origin.y());
+            lines += "\">";
+            lines += svgEscaped(line.shaped->text);
+            lines += "</text>";
             continue;
         }
         const auto outline = lineOutline(line, font.onTextDevice, result.refusal);
@@ -189,9 +195,13 @@ CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::Capti
         group += svgTransform(QTransform::fromTranslate(look.offset, look.offset));
     }
     if (form == CaptionForm::Text) {
-        group += fontAttributes(font);
+        group += shared ? shared->fontAttributes(font.font, [&font] { return fontAttributes(font); })
+                        : fontAttributes(font);
     }
-    result.markup = group + '>' + lines + "</g>";
+    group += '>';
+    group += lines;
+    group += "</g>";
+    result.markup = group;
     return result;
 }
 

@@ -22,11 +22,14 @@ struct CaptionMarkup
     QString refusal; // why the caption cannot be written in that form
 };
 
+class SvgPictureCache;
+
 // The design's drawn lines, each where the caption layout places it on the
 // button, in the state's colour, place and opacity; laid out by layout, which
-// keeps what it shaped for its next caller.
+// keeps what it shaped for its next caller. The font's attributes are kept
+// in shared where given.
 CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::CaptionLook& look,
-                         CaptionForm form, render::CaptionLayout& layout);
+                         CaptionForm form, render::CaptionLayout& layout, SvgPictureCache* shared = nullptr);
 
 // The caption as one line of words, for the file's title.
 QString captionTitle(const render::ButtonDesign& design);

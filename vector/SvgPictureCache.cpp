@@ -61,4 +61,18 @@ QByteArray SvgPictureCache::address(const QImage& picture)
     return encoded;
 }
 
+QByteArray SvgPictureCache::fontAttributes(const QFont& font, const std::function<QByteArray()>& make)
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const QByteArray* kept = m_fontAttributes.object(font)) {
+            return *kept;
+        }
+    }
+    const QByteArray made = make();
+    const QMutexLocker lock(&m_mutex);
+    m_fontAttributes.insert(font, new QByteArray(made));
+    return made;
+}
+
 } // namespace vector

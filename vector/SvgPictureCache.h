@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QFont>
 #include <QHashFunctions>
 #include <QImage>
 #include <QMutex>
+#include <functional>
 #include <optional>
 
 namespace vector {
@@ -42,6 +44,10 @@ public:
     // encoded.
     QByteArray address(const QImage& picture);
 
+    // The caption's font attributes for the font, made by make where they
+    // were not kept.
+    QByteArray fontAttributes(const QFont& font, const std::function<QByteArray()>& make);
+
     // Everything a library style's drawing follows from; the style is one of
     // the style table's, which lives as long as the program.
     struct DrawingKey
@@ -64,6 +70,7 @@ private:
     QMutex m_mutex;
     QCache<DrawingKey, DrawnBackground> m_backgrounds{16 * 1024 * 1024};
     QCache<qint64, QByteArray> m_addresses{8 * 1024 * 1024};
+    QCache<QFont, QByteArray> m_fontAttributes{64}; // a few fonts a run
 };
 
 // A data address for the picture, without a cache.

@@ -276,6 +276,11 @@ private slots:
                                         {"Flat Modern", "Ocean"}}) {
             designs.append(styled(set, name));
         }
+        // Another font: its own attributes, not the first one's.
+        ButtonDesign italic = styled("Flat Modern", "Ocean");
+        italic.font.setItalic(true);
+        italic.font.setFamily(QStringLiteral("DejaVu Serif"));
+        designs.append(render::fittedDesign(italic));
         // With an icon, drawn after the background with the painter as the
         // background left it.
         QImage iconPicture(16, 16, QImage::Format_ARGB32);
