@@ -34,10 +34,6 @@ QByteArray spread(const QGradient& gradient)
     return {};
 }
 
-} // namespace
-
-namespace {
-
 // value, already a whole number of 10^-decimals, written with that many
 // decimals at most: without trailing zeros or a point left alone, "-0" as
 // "0"; into buffer, which it returns the end of.
