@@ -375,6 +375,16 @@ void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawi
     paintFinish(p, style, drawing, base, surfaceFor(style, drawing, base));
 }
 
+QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing)
+{
+    return surfaceFor(style, drawing, stateColor(drawing.tint.toRgb(), drawing));
+}
+
+bool hasSurface(const StyleSpec& style)
+{
+    return style.finish == Finish::Metal || style.finish == Finish::Texture;
+}
+
 QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
 {
     // Every shape is laid out at 1x and drawn through the painter's scale, so
