@@ -14,6 +14,7 @@
 #include "picture/WmfProbe.h"
 #include "platform/PseudoFileSystemTypes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -110,8 +111,10 @@ bool plainFile(const char* path)
            !platform::isPseudoFileSystemType(static_cast<unsigned long>(system.f_type));
 }
 
-// The file, whole, if it can be read and is no larger than a picture may be.
-std::optional<std::string> readWhole(const char* path)
+// The file, whole, if it can be read, is no larger than a picture may be,
+// and starts as a WMF; its head is looked at first, so that any other file is
+// handed on without being read.
+std::optional<std::string> readWmf(const char* path)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -124,9 +127,12 @@ std::optional<std::string> readWhole(const char* path)
     if (::fstat(fd, &about) == 0 && about.st_size <= picture::limits::maxFileBytes) {
         bytes.resize(std::size_t(about.st_size));
     }
+    constexpr std::size_t headBytes = 64;
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        const std::size_t wanted =
+            got < headBytes ? std::min(headBytes, bytes.size()) - got : bytes.size() - got;
+        const ssize_t n = ::read(fd, bytes.data() + got, wanted);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -134,10 +140,15 @@ std::optional<std::string> readWhole(const char* path)
             break;
         }
         got += std::size_t(n);
+        if (got == std::min(headBytes, bytes.size()) &&
+            picture::metafileKind(std::string_view(bytes).substr(0, got)) != picture::MetafileKind::Wmf) {
+            break;
+        }
     }
     // A file that changed size while being read is the full program's.
     char more = 0;
-    const bool whole = got == bytes.size() && !bytes.empty() && ::read(fd, &more, 1) == 0;
+    const bool whole = got == bytes.size() && !bytes.empty() && ::read(fd, &more, 1) == 0 &&
+                       picture::metafileKind(bytes) == picture::MetafileKind::Wmf;
     ::close(fd);
     return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
@@ -192,8 +203,8 @@ int main(int argc, char* argv[])
         ::access((ownFolder() + '/' + metafileHelperName).c_str(), X_OK) != 0) {
         runFullProgram(argv);
     }
-    const std::optional<std::string> bytes = readWhole(argv[2]);
-    if (!bytes || picture::metafileKind(*bytes) != picture::MetafileKind::Wmf) {
+    const std::optional<std::string> bytes = readWmf(argv[2]);
+    if (!bytes) {
         runFullProgram(argv);
     }
     sigset_t held;
