@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -101,49 +102,59 @@ bool StagedWebSet::endTexts()
 std::optional<Refusal> StagedWebSet::moveIntoPlace(const QStringList& fileBases, const QStringList& others,
                                                    int threads) const
 {
-    QStringList pictures;
-    for (const QString& fileBase : fileBases) {
+    // Each button's pictures are named as they are moved: a list of every
+    // name of a large set would be the largest thing the set holds.
+    const auto buttonPictures = [&](qsizetype at) {
         web::WebButton button;
-        button.fileBase = fileBase;
+        button.fileBase = fileBases.at(at);
         button.vector = m_vector;
-        pictures += pictureNames(button);
-    }
-    if (const auto refused = moveOnThreads(pictures, threads)) {
+        return pictureNames(button);
+    };
+    if (const auto refused = moveOnThreads(fileBases.size(), buttonPictures, threads)) {
         return refused;
     }
-    return moveOnThreads(others, 1);
+    return moveOnThreads(
+        others.size(), [&](qsizetype at) { return QStringList{others.at(at)}; }, 1);
 }
 
-std::optional<Refusal> StagedWebSet::moveOnThreads(const QStringList& names, int threads) const
+std::optional<Refusal> StagedWebSet::moveOnThreads(qsizetype count,
+                                                   const std::function<QStringList(qsizetype)>& namesAt,
+                                                   int threads) const
 {
     // A rename over a file costs the kernel more than one to a new name (the
     // new data flushed, the old file freed), and those work on several
-    // threads side by side. The names are taken in order; after a failure no
-    // thread takes another, and the first failing name in order is said.
-    const qsizetype movers = std::clamp<qsizetype>(threads, 1, std::max<qsizetype>(1, names.size()));
+    // threads side by side. The entries are taken in order, each one's names
+    // moved in order by one thread; after a failure no thread takes another
+    // entry, and the first failing one in order is said.
+    const qsizetype movers = std::clamp<qsizetype>(threads, 1, std::max<qsizetype>(1, count));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};
     std::mutex firstFailure;
-    qsizetype failedAt = names.size();
+    qsizetype failedAt = count;
     std::optional<Refusal> refusal;
-    const auto moveNames = [&] {
-        for (qsizetype at = next++; at < names.size() && !failed; at = next++) {
-            if (auto refused = move(names.at(at))) {
+    const auto moveEntries = [&] {
+        for (qsizetype at = next++; at < count && !failed; at = next++) {
+            for (const QString& name : namesAt(at)) {
+                auto refused = move(name);
+                if (!refused) {
+                    continue;
+                }
                 failed = true;
                 const std::lock_guard lock(firstFailure);
                 if (at < failedAt) {
                     failedAt = at;
                     refusal = std::move(refused);
                 }
+                break;
             }
         }
     };
     {
         std::vector<std::jthread> others;
         for (qsizetype mover = 1; mover < movers; ++mover) {
-            others.emplace_back(moveNames);
+            others.emplace_back(moveEntries);
         }
-        moveNames();
+        moveEntries();
     }
     return refusal;
 }

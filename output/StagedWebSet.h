@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 namespace output {
@@ -62,7 +63,8 @@ public:
                                          int threads = 1) const;
 
 private:
-    std::optional<Refusal> moveOnThreads(const QStringList& names, int threads) const;
+    std::optional<Refusal>
+    moveOnThreads(qsizetype count, const std::function<QStringList(qsizetype)>& namesAt, int threads) const;
     std::optional<Refusal> move(const QString& name) const;
     bool open(QFile& file, const QString& name);
     bool append(QFile& file, const QString& text);
