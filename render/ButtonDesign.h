@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "picture/VectorDrawing.h"
 #include "render/CaptionGeometry.h"
 #include "render/CaptionIcon.h"
 #include "styles/StyleTable.h"
@@ -49,6 +50,9 @@ struct ButtonDesign
     // one the background is enlarged smoothly.
     QImage background;
     QImage background2x;
+    // A metafile picture's drawing as vectors, for a vector file of the
+    // button; the pictures above stay what every bitmap is drawn from.
+    std::optional<picture::VectorDrawing> backgroundDrawing;
     // Where the background came from, in words a page can show its reader:
     // a library style or a picture's file name (never a folder of the user's).
     QString backgroundSource;
