@@ -180,7 +180,7 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
     renderer.render(&painter, QRectF(0, 0, double(svgWidth), double(svgHeight)));
     painter.end();
     LoadedPicture loaded{std::move(image), QString()};
-    loaded.drawing = VectorDrawing::of(
+    loaded.drawing = render::VectorDrawing::of(
         drawing, QRectF(x.offset, y.offset, double(svgWidth) * x.scale, double(svgHeight) * y.scale));
     return loaded;
 }

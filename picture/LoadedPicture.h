@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picture/VectorDrawing.h"
+#include "render/VectorDrawing.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +21,7 @@ struct LoadedPicture
     // large, where an unreadable file is passed over in silence.
     bool tooLarge = false;
     // A metafile's drawing as vectors, where its decoder gives one.
-    std::optional<VectorDrawing> drawing;
+    std::optional<render::VectorDrawing> drawing;
 
     bool ok() const { return !image.isNull(); }
 

@@ -59,13 +59,13 @@ QImage pictureFromMemory(int memory, const ServedAnswer& answer)
 // The drawing the helper left after the pixels, read as the pixels are.
 // Nothing where the answer has none; a drawing that does not read is
 // dropped, the pixels being the picture.
-std::optional<VectorDrawing> drawingFromMemory(int memory, const ServedAnswer& answer)
+std::optional<render::VectorDrawing> drawingFromMemory(int memory, const ServedAnswer& answer)
 {
     if (!answer.withDrawing) {
         return std::nullopt;
     }
     if (answer.drawingTooLarge) {
-        return VectorDrawing{QByteArray(), QRectF(), true, qsizetype(answer.drawingBytes)};
+        return render::VectorDrawing{QByteArray(), QRectF(), true, qsizetype(answer.drawingBytes)};
     }
     QByteArray record(servedFrameBytes + qsizetype(answer.drawingBytes), '\0');
     qint64 done = 0;
@@ -82,7 +82,7 @@ std::optional<VectorDrawing> drawingFromMemory(int memory, const ServedAnswer& a
     if (!frame) {
         return std::nullopt;
     }
-    return VectorDrawing::of(record.sliced(servedFrameBytes), *frame);
+    return render::VectorDrawing::of(record.sliced(servedFrameBytes), *frame);
 }
 
 } // namespace
@@ -174,7 +174,7 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
     }
     m_process->readAllStandardOutput(); // nothing is owed from before
     // Room for the largest picture allowed, taken only where written.
-    constexpr qint64 roomForDrawing = servedFrameBytes + maxDrawingBytes;
+    constexpr qint64 roomForDrawing = servedFrameBytes + render::maxDrawingBytes;
     if (ftruncate(m_memory, 0) != 0 ||
         ftruncate(m_memory, off_t(limits::maxDecodedBytes + roomForDrawing)) != 0) {
         stop();
@@ -210,7 +210,7 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
         return refusedBy("The metafile could not be drawn");
     }
     QImage image = pictureFromMemory(m_memory, *parsed);
-    std::optional<VectorDrawing> drawing = drawingFromMemory(m_memory, *parsed);
+    std::optional<render::VectorDrawing> drawing = drawingFromMemory(m_memory, *parsed);
     // The pages go back to the system until the next picture.
     if (ftruncate(m_memory, 0) != 0 || image.isNull()) {
         stop();

@@ -4,7 +4,7 @@
 #include "picture/MetafileStream.h"
 
 #include "picture/PictureLimits.h"
-#include "picture/VectorDrawing.h"
+#include "render/VectorDrawing.h"
 
 #include <QtEndian>
 #include <cmath>
@@ -85,7 +85,7 @@ std::optional<ServedAnswer> parseServedAnswer(const QByteArray& bytes)
         // Only a drawn picture has a drawing, and only one within the limit
         // comes in the memory file.
         if (tooLarge > 1 || (!answer.drawn && (answer.drawingBytes != 0 || answer.drawingTooLarge)) ||
-            (!answer.drawingTooLarge && answer.drawingBytes > quint32(maxDrawingBytes))) {
+            (!answer.drawingTooLarge && answer.drawingBytes > quint32(render::maxDrawingBytes))) {
             return std::nullopt;
         }
     }

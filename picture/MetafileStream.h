@@ -14,7 +14,7 @@ namespace picture {
 // the file; the answer a magic word, whether the file was drawn, width and
 // height. The pixels (32-bit RGB rows) are left in the memory file the helper
 // has as its descriptor 3. An answer with the second magic word also gives
-// the length of the picture's drawing as vectors (VectorDrawing.h) and
+// the length of the picture's drawing as vectors (render/VectorDrawing.h) and
 // whether it was left out as too large; the drawing follows the pixels in the
 // memory file: its frame (four 64-bit floats), then its SVG. The reader
 // checks every field against the limits before it trusts it.

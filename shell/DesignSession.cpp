@@ -91,7 +91,7 @@ void DesignSession::setIconPosition(render::IconPosition position)
 
 void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source,
                                   const std::optional<render::LibraryStyle>& style,
-                                  const std::optional<picture::VectorDrawing>& drawing)
+                                  const std::optional<render::VectorDrawing>& drawing)
 {
     render::ButtonDesign design = m_design;
     design.background = picture;

@@ -47,7 +47,7 @@ public:
     // metafile's drawing as vectors, where it has one.
     void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {},
                        const std::optional<render::LibraryStyle>& style = std::nullopt,
-                       const std::optional<picture::VectorDrawing>& drawing = std::nullopt);
+                       const std::optional<render::VectorDrawing>& drawing = std::nullopt);
 
     // A library style's size, each side kept to what a style can be drawn
     // at, and its tint; nothing for a picture, which is never resized.

@@ -17,7 +17,7 @@ namespace {
 // A metafile's drawing played onto the canvas as the helper played it into
 // pixels: over a white ground, on its frame, clipped to the picture, in the
 // state's shade.
-void replayDrawing(SvgCanvas& canvas, QSvgRenderer& renderer, const picture::VectorDrawing& drawing,
+void replayDrawing(SvgCanvas& canvas, QSvgRenderer& renderer, const render::VectorDrawing& drawing,
                    const QSize& size, const std::function<QRgb(QRgb)>& shade)
 {
     QPainter painter(&canvas);
@@ -34,7 +34,7 @@ void replayDrawing(SvgCanvas& canvas, QSvgRenderer& renderer, const picture::Vec
 // Whether the drawing comes out sound as SVG shapes: it parses, it lands on
 // the picture, and the canvas holds every feature it uses (tried on a
 // document of its own first, as a refused feature spoils a whole document).
-bool drawingIsSound(QSvgRenderer& renderer, const picture::VectorDrawing& drawing, const QSize& size)
+bool drawingIsSound(QSvgRenderer& renderer, const render::VectorDrawing& drawing, const QSize& size)
 {
     if (!renderer.isValid() || !drawing.frame.isValid() ||
         !drawing.frame.intersects(QRectF(QPointF(0, 0), QSizeF(size)))) {
@@ -53,7 +53,7 @@ bool replayedDrawing(SvgCanvas& canvas, const render::ButtonDesign& design, rend
     if (design.style || !design.backgroundDrawing) {
         return false;
     }
-    const picture::VectorDrawing& drawing = *design.backgroundDrawing;
+    const render::VectorDrawing& drawing = *design.backgroundDrawing;
     const QSize size = design.background.size();
     QSvgRenderer renderer(drawing.svg);
     if (!drawingIsSound(renderer, drawing, size)) {
@@ -74,7 +74,7 @@ QString drawingRefusal(const render::ButtonDesign& design)
     return QStringLiteral(
                "the background picture's drawing is too large for SVG (%1 KB of shapes; at most %2 KB)")
         .arg((design.backgroundDrawing->bytes + kilobyte - 1) / kilobyte)
-        .arg(picture::maxDrawingBytes / kilobyte);
+        .arg(render::maxDrawingBytes / kilobyte);
 }
 
 void drawBackground(QPainter& painter, const render::ButtonDesign& design, render::ButtonState state,

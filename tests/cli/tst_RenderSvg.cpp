@@ -7,6 +7,7 @@
 
 #include "RenderProgram.h"
 
+#include <QColor>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +28,9 @@ struct SvgFacts
     // The size each embedded picture is drawn at, and whether all are PNG data.
     QList<QSize> pictures;
     bool picturesArePng = true;
+    int paths = 0;
+    // Every solid fill, as "#rrggbb".
+    QStringList fills;
 };
 
 SvgFacts factsOf(const QByteArray& svg)
@@ -37,6 +41,9 @@ SvgFacts factsOf(const QByteArray& svg)
         if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
+        if (const auto fill = reader.attributes().value(QLatin1String("fill")); fill.startsWith(u'#')) {
+            facts.fills.append(fill.toString());
+        }
         if (reader.name() == QLatin1String("svg")) {
             facts.size = QSize(reader.attributes().value(QLatin1String("width")).toInt(),
                                reader.attributes().value(QLatin1String("height")).toInt());
@@ -44,6 +51,8 @@ SvgFacts factsOf(const QByteArray& svg)
             facts.title = reader.readElementText();
         } else if (reader.name() == QLatin1String("text")) {
             facts.hasText = true;
+        } else if (reader.name() == QLatin1String("path")) {
+            ++facts.paths;
         } else if (reader.name() == QLatin1String("image")) {
             const QXmlStreamAttributes attributes = reader.attributes();
             facts.pictures.append(QSize(attributes.value(QLatin1String("width")).toInt(),
@@ -149,16 +158,22 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("EMF") << "emf/test-007.emf" << true;
-        QTest::newRow("WMF") << "wmf/formula1.wmf" << true;
-        QTest::newRow("EMF too large") << "emf/test-000.emf" << false;
-        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false;
+        QTest::addColumn<bool>("asShapes");
+        QTest::newRow("EMF") << "emf/test-007.emf" << true << true;
+        QTest::newRow("another EMF") << "emf/test-012.emf" << true << true;
+        QTest::newRow("WMF") << "wmf/formula1.wmf" << true << false;
+        QTest::newRow("EMF too large") << "emf/test-000.emf" << false << false;
+        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false << false;
     }
 
+    // A metafile's drawing goes in as shapes where it has one that comes out
+    // sound, else its pixels as PNG at its own size; in the disabled state the
+    // shapes are shaded as the pixels are, to grey.
     void metafileBackgrounds()
     {
         QFETCH(QString, picture);
         QFETCH(bool, fits);
+        QFETCH(bool, asShapes);
         // The size the program itself gives the picture.
         const auto info = runRender({"info", clitest::testPicture(picture)}, m_folder->path());
         const QRegularExpressionMatch measured =
@@ -183,8 +198,20 @@ private slots:
             const SvgFacts facts = factsOfFile(m_folder->filePath(name));
             QCOMPARE(facts.size, size);
             QCOMPARE(facts.title, QStringLiteral("Go"));
-            QCOMPARE(facts.pictures, QList<QSize>{size});
-            QVERIFY(facts.picturesArePng);
+            if (!asShapes) {
+                QCOMPARE(facts.pictures, QList<QSize>{size});
+                QVERIFY(facts.picturesArePng);
+                continue;
+            }
+            QVERIFY2(facts.pictures.isEmpty(), qPrintable(name));
+            QVERIFY2(facts.paths > 10, qPrintable(name));
+            const bool disabled = name == QLatin1String("bg-disabled.svg");
+            int coloured = 0;
+            for (const QString& fill : facts.fills) {
+                const QColor colour(fill);
+                coloured += colour.red() != colour.green() || colour.green() != colour.blue() ? 1 : 0;
+            }
+            QVERIFY2(disabled ? coloured == 0 : coloured > 0, qPrintable(facts.fills.join(' ')));
         }
     }
 

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QRectF>
 
-namespace picture {
+namespace render {
 
 // The most SVG a metafile's drawing may take to be kept beside its pixels:
 // far above what clip art of a button's size needs, and small enough that
@@ -35,4 +35,4 @@ struct VectorDrawing
     }
 };
 
-} // namespace picture
+} // namespace render
