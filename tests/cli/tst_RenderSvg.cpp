@@ -6,6 +6,7 @@
 // SVG refused where they make no sense.
 
 #include "RenderProgram.h"
+#include "tests/support/BitmapFont.h"
 
 #include <QColor>
 #include <QDir>
@@ -213,6 +214,42 @@ private slots:
             }
             QVERIFY2(disabled ? coloured == 0 : coloured > 0, qPrintable(facts.fills.join(' ')));
         }
+    }
+
+    // A caption in a font that has bitmaps only: as text it is written, as
+    // outlines it is refused with the font's name, and no file is left. The
+    // program sees that font alone, through a font configuration of the
+    // test's own.
+    void aFontWithoutOutlinesIsRefusedAsPaths()
+    {
+        const QTemporaryDir fonts;
+        QVERIFY(QDir(fonts.path()).mkpath("fonts") && QDir(fonts.path()).mkpath("cache"));
+        QFile font(fonts.filePath("fonts/bitmap.bdf"));
+        QVERIFY(font.open(QIODevice::WriteOnly) && font.write(testsupport::bitmapFont()) > 0);
+        font.close();
+        QFile configuration(fonts.filePath("fonts.conf"));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.filePath("fonts").toUtf8() +
+                            "</dir><cachedir>" + fonts.filePath("cache").toUtf8() +
+                            "</cachedir></fontconfig>\n");
+        configuration.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FONTCONFIG_FILE", configuration.fileName());
+        const QStringList caption{"--line", "Go", "--font", testsupport::bitmapFontFamily};
+
+        const auto asText = runRender(caption + QStringList{"-o", "text.svg"}, m_folder->path(), environment);
+        QCOMPARE(asText.exitCode, 0);
+        QVERIFY(factsOfFile(m_folder->filePath("text.svg")).hasText);
+        QVERIFY(QFile::remove(m_folder->filePath("text.svg")));
+
+        const auto asPaths = runRender(caption + QStringList{"-o", "paths.svg", "--caption-outlines"},
+                                       m_folder->path(), environment);
+        QCOMPARE(asPaths.exitCode, 1);
+        QCOMPARE(asPaths.errorLines(),
+                 QStringList{QStringLiteral("quorvelle-render: paths.svg: the font \"%1\" has no outlines to "
+                                            "write the caption as paths")
+                                 .arg(testsupport::bitmapFontFamily)});
+        QVERIFY(filesIn(m_folder->path()).isEmpty());
     }
 
     void optionsThatDoNotGoWithSvg_data()
