@@ -9,7 +9,9 @@
 #include "tests/support/BitmapFont.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +67,34 @@ SvgFacts factsOf(const QByteArray& svg)
         }
     }
     return reader.hasError() ? SvgFacts{} : facts;
+}
+
+// An EMF of the size given at 96 DPI that draws `count` small squares in
+// a row of rows: records the converter turns into as many shapes.
+QByteArray emfOfSquares(const QSize& pixels, int count)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 createBrush = 39, selectObject = 37, rectangle = 43, endOfFile = 14;
+    out << createBrush << quint32(24) << quint32(1) << quint32(0) << quint32(0x00C08040) << quint32(0);
+    out << selectObject << quint32(12) << quint32(1);
+    for (int i = 0; i < count; ++i) {
+        const qint32 x = i % (pixels.width() - 2), y = (i / (pixels.width() - 2)) % (pixels.height() - 2);
+        out << rectangle << quint32(24) << x << y << x + 2 << y + 2;
+    }
+    out << endOfFile << quint32(20) << quint32(0) << quint32(16) << quint32(20);
+    // The frame in 0.01 mm, both edges counted; a reference device of 96 DPI.
+    const auto frame = [](int side) { return qint32(side * 2540 / 96) - 1; };
+    QByteArray header;
+    QDataStream h(&header, QIODevice::WriteOnly);
+    h.setByteOrder(QDataStream::LittleEndian);
+    h << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(pixels.width() - 1)
+      << qint32(pixels.height() - 1) << qint32(0) << qint32(0) << frame(pixels.width())
+      << frame(pixels.height()) << quint32(0x464D4520) << quint32(0x10000) << quint32(88 + body.size())
+      << quint32(count + 3) << quint16(1) << quint16(0) << quint32(0) << quint32(0) << quint32(0)
+      << qint32(960) << qint32(960) << qint32(254) << qint32(254);
+    return header + body;
 }
 
 SvgFacts factsOfFile(const QString& path)
@@ -214,6 +244,31 @@ private slots:
             }
             QVERIFY2(disabled ? coloured == 0 : coloured > 0, qPrintable(facts.fills.join(' ')));
         }
+    }
+
+    // A metafile whose drawing is beyond what an SVG button takes: as a
+    // bitmap it is written, as SVG refused with the sizes, and no file left.
+    void aMetafileDrawingTooLargeIsRefused()
+    {
+        const QString picture = m_folder->filePath("many.emf");
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(emfOfSquares(QSize(60, 40), 30000)) > 0);
+        file.close();
+        const QStringList design{"--background", picture, "--line", "Go"};
+        const auto asBitmap = runRender(design + QStringList{"-o", "go.png"}, m_folder->path());
+        QCOMPARE(asBitmap.exitCode, 0);
+        QCOMPARE(QImage(m_folder->filePath("go.png")).size(), QSize(60, 40));
+        QVERIFY(QFile::remove(m_folder->filePath("go.png")));
+
+        const auto asSvg = runRender(design + QStringList{"-o", "go.svg"}, m_folder->path());
+        QCOMPARE(asSvg.exitCode, 1);
+        const QRegularExpression expected(QStringLiteral(
+            "^quorvelle-render: go.svg: the background picture's drawing is too large for SVG \\((\\d+) KB "
+            "of shapes; at most 1024 KB\\)$"));
+        const QRegularExpressionMatch said = expected.match(asSvg.errorLines().value(0));
+        QVERIFY2(said.hasMatch(), qPrintable(asSvg.errorLines().value(0)));
+        QVERIFY(said.captured(1).toInt() > 1024);
+        QCOMPARE(filesIn(m_folder->path()), QStringList{"many.emf"});
     }
 
     // A caption in a font that has bitmaps only: as text it is written, as
