@@ -6,7 +6,9 @@ rsvg-convert and headless Chromium, at 1x, 2x and 4x, held to renderButton's
 picture at the same scale: every style in its normal look, the first of each
 set in every state, the caption as outlines and, where the font the pictures
 were drawn in is installed, as text; and one style with a full-colour and
-with a symbolic icon beside the caption, in every state, each as vector.
+with a symbolic icon beside the caption, in every state, each as vector;
+and metafile pictures as backgrounds, their drawings as shapes, in every
+state.
 
 Renderers antialias edges and text their own way, so pixels are not equal;
 what must agree is shape, colour and the caption's place. Three figures are
@@ -18,6 +20,11 @@ button measured (the worst: mean 5.5 and share 0.03 for vector styles, mean
 8.2 for surfaces taken 2x2, caption share 0.07, all at Round/Blue Small or a
 texture); the run prints the worst of each kind. A caption put one pixel to
 the right fails 1327 of the 1404 judgments.
+
+A metafile has pixels at its own size only, so its buttons drawn at 2x and
+4x are averaged back to 1x and held to the 1x picture, under limits of their
+own (worst measured: mean 4.6, share 0.008, caption share 0.08). Drawn
+without its state's shade, every hover, pressed and disabled one fails.
 
 At 4x the pictures are drawn from the style drawn at 4x (renderButton takes
 it as the design's finer drawing); from the 1x picture enlarged they would
@@ -55,12 +62,15 @@ GAP = 4
 LIMITS = {
     "vector": (7.0, 0.04),
     "surface": (10.0, 0.01),
+    "metafile": (7.0, 0.02),
 }
 CAPTION_LIMIT = 0.12
 SURFACE_SETS = ("Brushed Metal", "Quorvelle Texture Styles")
 
 
 def kind(style):
+    if style.startswith("metafile/"):
+        return "metafile"
     return "surface" if style.split("/")[0] in SURFACE_SETS else "vector"
 
 
@@ -111,10 +121,16 @@ class SvgAgainstRaster(unittest.TestCase):
 
     def judge(self, renderer, form, scale, button, drawn, grounds):
         name, width, height, _, style, box = button
-        raster = Image.open(self.root / ("%s@%dx.png" % (name, scale)))
         self.assertEqual(drawn.size, (width * scale, height * scale), name)
+        seen = scale
+        if kind(style) == "metafile":
+            # A metafile has pixels at its own size only, which renderButton
+            # would enlarge: its drawing at 2x and 4x is averaged back to 1x
+            # and held to the 1x picture.
+            drawn, seen = drawn.reduce(scale), 1
+        raster = Image.open(self.root / ("%s@%dx.png" % (name, seen)))
         mean = share = caption = 0
-        x, y, w, h = (v * scale for v in box)
+        x, y, w, h = (v * seen for v in box)
         for ground in grounds:
             a, b = on(drawn, ground), on(raster, ground)
             # The caption's place: the share off within its box alone, which
