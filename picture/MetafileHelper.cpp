@@ -151,20 +151,20 @@ void MetafileHelper::start()
     m_process->start(QIODevice::ReadWrite);
 }
 
-LoadedPicture MetafileHelper::decode(const QByteArray& bytes)
+LoadedPicture MetafileHelper::decode(const QByteArray& bytes, bool withDrawing)
 {
     if (!QFileInfo(m_program).isExecutable()) {
         return refusedBy("The metafile helper is missing");
     }
     bool died = false;
-    LoadedPicture loaded = tryDecode(bytes, died);
+    LoadedPicture loaded = tryDecode(bytes, withDrawing, died);
     if (died) {
-        loaded = tryDecode(bytes, died);
+        loaded = tryDecode(bytes, withDrawing, died);
     }
     return loaded;
 }
 
-LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
+LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool withDrawing, bool& died)
 {
     died = false;
     start();
@@ -180,7 +180,7 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
         stop();
         return refusedBy("Out of memory");
     }
-    m_process->write(servedRequest(bytes));
+    m_process->write(servedRequest(bytes, withDrawing));
 
     // The helper stops itself after the time limit; this is the backstop.
     QByteArray answer;

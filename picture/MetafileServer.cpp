@@ -128,7 +128,11 @@ int serveMetafiles(const ServedDescriptors& descriptors, const MetafileDrawing& 
         if (!file) {
             return 1;
         }
-        const LoadedPicture loaded = draw(*file);
+        const bool withDrawing = servedRequestWantsDrawing(*header);
+        LoadedPicture loaded = draw(*file, withDrawing);
+        if (!withDrawing) {
+            loaded.drawing.reset();
+        }
         const bool drawn =
             loaded.ok() && leavePicture(descriptors.pictures, loaded.image, drawingRecord(loaded));
         if (!writeAll(descriptors.answers, servedAnswer(answerFor(loaded, drawn)))) {

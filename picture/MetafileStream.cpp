@@ -15,26 +15,34 @@ namespace picture {
 namespace {
 
 constexpr char requestMagic[4] = {'Q', 'M', 'Q', '1'};
+constexpr char drawingRequestMagic[4] = {'Q', 'M', 'Q', '2'};
 constexpr char answerMagic[4] = {'Q', 'M', 'A', '1'};
 constexpr char drawingAnswerMagic[4] = {'Q', 'M', 'A', '2'};
 
 } // namespace
 
-QByteArray servedRequest(const QByteArray& file)
+QByteArray servedRequest(const QByteArray& file, bool withDrawing)
 {
     QByteArray request(servedRequestHeaderBytes, '\0');
-    std::memcpy(request.data(), requestMagic, 4);
+    std::memcpy(request.data(), withDrawing ? drawingRequestMagic : requestMagic, 4);
     qToLittleEndian<quint32>(quint32(file.size()), request.data() + 4);
     return request + file;
 }
 
 qint64 servedRequestLength(const QByteArray& header)
 {
-    if (header.size() != servedRequestHeaderBytes || std::memcmp(header.constData(), requestMagic, 4) != 0) {
+    if (header.size() != servedRequestHeaderBytes ||
+        (std::memcmp(header.constData(), requestMagic, 4) != 0 && !servedRequestWantsDrawing(header))) {
         return -1;
     }
     const qint64 length = qFromLittleEndian<quint32>(header.constData() + 4);
     return length <= limits::maxFileBytes ? length : -1;
+}
+
+bool servedRequestWantsDrawing(const QByteArray& header)
+{
+    return header.size() == servedRequestHeaderBytes &&
+           std::memcmp(header.constData(), drawingRequestMagic, 4) == 0;
 }
 
 QByteArray servedAnswer(const ServedAnswer& answer)

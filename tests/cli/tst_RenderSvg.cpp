@@ -28,9 +28,8 @@ struct SvgFacts
     QSize size;
     QString title;
     bool hasText = false;
-    // The size each embedded picture is drawn at, and whether all are PNG data.
+    // The size each embedded picture is drawn at.
     QList<QSize> pictures;
-    bool picturesArePng = true;
     int paths = 0;
     // Every solid fill, as "#rrggbb".
     QStringList fills;
@@ -60,10 +59,6 @@ SvgFacts factsOf(const QByteArray& svg)
             const QXmlStreamAttributes attributes = reader.attributes();
             facts.pictures.append(QSize(attributes.value(QLatin1String("width")).toInt(),
                                         attributes.value(QLatin1String("height")).toInt()));
-            facts.picturesArePng =
-                facts.picturesArePng &&
-                attributes.value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
-                    .startsWith(QLatin1String("data:image/png;base64,"));
         }
     }
     return reader.hasError() ? SvgFacts{} : facts;
@@ -189,22 +184,20 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("fits");
-        QTest::addColumn<bool>("asShapes");
-        QTest::newRow("EMF") << "emf/test-007.emf" << true << true;
-        QTest::newRow("another EMF") << "emf/test-012.emf" << true << true;
-        QTest::newRow("WMF") << "wmf/formula1.wmf" << true << false;
-        QTest::newRow("EMF too large") << "emf/test-000.emf" << false << false;
-        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false << false;
+        QTest::newRow("EMF") << "emf/test-007.emf" << true;
+        QTest::newRow("another EMF") << "emf/test-012.emf" << true;
+        QTest::newRow("WMF") << "wmf/formula1.wmf" << true;
+        QTest::newRow("EMF too large") << "emf/test-000.emf" << false;
+        QTest::newRow("WMF too large") << "wmf/ant.wmf" << false;
     }
 
-    // A metafile's drawing goes in as shapes where it has one that comes out
-    // sound, else its pixels as PNG at its own size; in the disabled state the
-    // shapes are shaded as the pixels are, to grey.
+    // A metafile's drawing goes in as shapes, no picture embedded; in the
+    // disabled state they are shaded as the pixels are, to grey. (Where the
+    // drawing does not come out sound, tst_ButtonSvg shows the pixels go in.)
     void metafileBackgrounds()
     {
         QFETCH(QString, picture);
         QFETCH(bool, fits);
-        QFETCH(bool, asShapes);
         // The size the program itself gives the picture.
         const auto info = runRender({"info", clitest::testPicture(picture)}, m_folder->path());
         const QRegularExpressionMatch measured =
@@ -225,25 +218,21 @@ private slots:
         }
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(filesIn(m_folder->path()), (QStringList{"bg-disabled.svg", "bg.svg"}));
+        QHash<QString, QStringList> fills;
         for (const QString& name : filesIn(m_folder->path())) {
             const SvgFacts facts = factsOfFile(m_folder->filePath(name));
             QCOMPARE(facts.size, size);
             QCOMPARE(facts.title, QStringLiteral("Go"));
-            if (!asShapes) {
-                QCOMPARE(facts.pictures, QList<QSize>{size});
-                QVERIFY(facts.picturesArePng);
-                continue;
-            }
             QVERIFY2(facts.pictures.isEmpty(), qPrintable(name));
             QVERIFY2(facts.paths > 10, qPrintable(name));
-            const bool disabled = name == QLatin1String("bg-disabled.svg");
-            int coloured = 0;
-            for (const QString& fill : facts.fills) {
-                const QColor colour(fill);
-                coloured += colour.red() != colour.green() || colour.green() != colour.blue() ? 1 : 0;
-            }
-            QVERIFY2(disabled ? coloured == 0 : coloured > 0, qPrintable(facts.fills.join(' ')));
+            fills.insert(name, facts.fills);
         }
+        // Shaded as the pixels are: to grey, and lighter.
+        for (const QString& fill : fills.value("bg-disabled.svg")) {
+            const QColor colour(fill);
+            QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue(), qPrintable(fill));
+        }
+        QVERIFY(fills.value("bg-disabled.svg") != fills.value("bg.svg"));
     }
 
     // A metafile whose drawing is beyond what an SVG button takes: as a

@@ -146,10 +146,11 @@ int main(int argc, char** argv)
         }
     }
     // Metafile pictures that fit a button, their drawings as shapes.
-    for (const char* file : {"emf/test-007.emf", "emf/test-012.emf"}) {
+    picture::PictureLoader loader;
+    for (const char* file : {"emf/test-007.emf", "emf/test-012.emf", "wmf/formula1.wmf"}) {
         const QString path =
             qEnvironmentVariable("QUORVELLE_TESTDATA") + QLatin1Char('/') + QLatin1String(file);
-        const picture::LoadedPicture loaded = picture::loadPicture(path);
+        const picture::LoadedPicture loaded = loader.load(path);
         if (!loaded.ok() || !loaded.drawing) {
             std::fprintf(stderr, "%s: no drawing: %s\n", file, qPrintable(loaded.error));
             return 1;
