@@ -22,9 +22,11 @@ texture); the run prints the worst of each kind. A caption put one pixel to
 the right fails 1327 of the 1404 judgments.
 
 A metafile has pixels at its own size only, so its buttons drawn at 2x and
-4x are averaged back to 1x and held to the 1x picture, under limits of their
-own (worst measured: mean 4.6, share 0.008, caption share 0.08). Drawn
-without its state's shade, every hover, pressed and disabled one fails.
+4x are averaged back to 1x and held to the 1x picture, every figure on 2x2
+averages (a WMF's text is hinted to the picture's pixels, and goes into the
+drawing as outlines), under limits of their own (worst measured: mean 4.0, share 0.002, caption share 0.06).
+Drawn without its state's shade, every hover, pressed and disabled one
+fails.
 
 At 4x the pictures are drawn from the style drawn at 4x (renderButton takes
 it as the design's finer drawing); from the 1x picture enlarged they would
@@ -62,7 +64,7 @@ GAP = 4
 LIMITS = {
     "vector": (7.0, 0.04),
     "surface": (10.0, 0.01),
-    "metafile": (7.0, 0.02),
+    "metafile": (6.0, 0.01),
 }
 CAPTION_LIMIT = 0.12
 SURFACE_SETS = ("Brushed Metal", "Quorvelle Texture Styles")
@@ -125,14 +127,19 @@ class SvgAgainstRaster(unittest.TestCase):
         seen = scale
         if kind(style) == "metafile":
             # A metafile has pixels at its own size only, which renderButton
-            # would enlarge: its drawing at 2x and 4x is averaged back to 1x
-            # and held to the 1x picture.
+            # would enlarge: its drawing is averaged back to 1x, then every
+            # figure is taken on 2x2 averages, where text the picture has
+            # hinted to its pixels meets the same glyphs as outlines.
             drawn, seen = drawn.reduce(scale), 1
         raster = Image.open(self.root / ("%s@%dx.png" % (name, seen)))
         mean = share = caption = 0
         x, y, w, h = (v * seen for v in box)
+        if kind(style) == "metafile":
+            x, y, w, h = x // 2, y // 2, (w + 1) // 2, (h + 1) // 2
         for ground in grounds:
             a, b = on(drawn, ground), on(raster, ground)
+            if kind(style) == "metafile":
+                a, b = a.reduce(2), b.reduce(2)
             # The caption's place: the share off within its box alone, which
             # a large button's body does not dilute.
             caption = max(caption, difference(a.crop((x, y, x + w, y + h)), b.crop((x, y, x + w, y + h)))[1])
