@@ -6,9 +6,10 @@
 // 4x, for svg_against_raster.py to hold the one to the other. Every style in
 // its normal look; the first style of each set in its other states too.
 // manifest.tsv names each button: name, width, height, font family drawn,
-// style, and the caption's box (x,y,width,height at 1x). One style with a
-// full-colour and with a symbolic icon, in every state, follows, then
-// metafile pictures with their drawings, in every state.
+// style, the caption's box (x,y,width,height at 1x) and the icon's (empty
+// without one). One style with a full-colour and with a symbolic icon, in
+// every state, follows, then metafile pictures with their drawings, in every
+// state.
 
 #include "library/IconTheme.h"
 #include "picture/PictureLoader.h"
@@ -86,7 +87,17 @@ bool writeButton(const QDir& folder, QTextStream& list, const QString& name,
          << QFontInfo(layout.font().onTextDevice).family() << '\t'
          << (entry ? QStringLiteral("%1/%2").arg(QLatin1String(entry->set), QLatin1String(entry->name))
                    : kind)
-         << '\t' << box.x() << ',' << box.y() << ',' << box.width() << ',' << box.height() << '\n';
+         << '\t' << box.x() << ',' << box.y() << ',' << box.width() << ',' << box.height() << '\t';
+    // The icon's box, where it has one, in the state's place.
+    if (layout.placedIcon()) {
+        const qreal moved = render::captionInState(design, state).offset;
+        const QRect icon = layout.placedIcon()
+                               ->translated(moved, moved)
+                               .toAlignedRect()
+                               .intersected(design.background.rect());
+        list << icon.x() << ',' << icon.y() << ',' << icon.width() << ',' << icon.height();
+    }
+    list << '\n';
     return true;
 }
 
