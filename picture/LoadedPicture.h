@@ -21,7 +21,7 @@ struct LoadedPicture
     // large, where an unreadable file is passed over in silence.
     bool tooLarge = false;
     // A metafile's drawing as vectors, where its decoder gives one.
-    std::optional<render::VectorDrawing> drawing;
+    std::optional<render::VectorDrawing> drawing = std::nullopt;
 
     bool ok() const { return !image.isNull(); }
 

@@ -52,7 +52,7 @@ struct ButtonDesign
     QImage background2x;
     // A metafile picture's drawing as vectors, for a vector file of the
     // button; the pictures above stay what every bitmap is drawn from.
-    std::optional<VectorDrawing> backgroundDrawing;
+    std::optional<VectorDrawing> backgroundDrawing = std::nullopt;
     // Where the background came from, in words a page can show its reader:
     // a library style or a picture's file name (never a folder of the user's).
     QString backgroundSource;
