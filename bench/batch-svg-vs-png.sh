@@ -6,7 +6,8 @@
 # PNG, whole process against whole process: one caption line of its own a
 # row, first all on "Flat Modern/Midnight", then every library style in turn
 # (whose metal and textures embed their surface as PNG). Both on one thread
-# (--jobs 1), pinned to the same CPU; the median of REPEAT runs of each.
+# (--jobs 1), pinned to the same CPU, the two formats in turn; the median of
+# REPEAT runs of each.
 # Target: the SVG batch in at most 1/2 of the PNG batch's time.
 #
 # Usage: bench/batch-svg-vs-png.sh [path/to/quorvelle-render]
@@ -41,26 +42,29 @@ mapfile -t styles < <("$render" list)
 } >mixed.csv
 
 cpu=$(($(nproc) - 1))
-seconds() { # the median wall time of REPEAT runs of the command, in seconds
-    local times=()
-    for ((run = 0; run < repeat; run++)); do
-        rm -rf out
-        local start end
-        start=$(date +%s.%N)
-        taskset -c "$cpu" "$@" >/dev/null 2>&1
-        end=$(date +%s.%N)
-        times+=("$(echo "$end - $start" | bc -l)")
-    done
-    printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((repeat + 1) / 2))p"
+elapsed() { # the wall time of one run of the command, in seconds
+    rm -rf out
+    local start end
+    start=$(date +%s.%N)
+    taskset -c "$cpu" "$@" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc -l
 }
+median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 
 met=true
 for batch in flat mixed; do
     flags=(--batch "$batch.csv" --out-dir out --jobs 1 --set "Flat Modern" --style Midnight --color white)
-    png=$(seconds "$render" "${flags[@]}" --format png)
-    svg=$(seconds "$render" "${flags[@]}" --format svg)
+    # In turn, so that a change in the machine's load falls on both alike.
+    pngs=() svgs=()
+    for ((run = 0; run < repeat; run++)); do
+        pngs+=("$(elapsed "$render" "${flags[@]}" --format png)")
+        svgs+=("$(elapsed "$render" "${flags[@]}" --format svg)")
+    done
     files=$(find out -name '*.svg' | wc -l)
     [[ $files -eq $rows ]] || { echo "batch-svg-vs-png: $files SVG files written, not $rows" >&2; exit 1; }
+    png=$(median "${pngs[@]}")
+    svg=$(median "${svgs[@]}")
     ratio=$(echo "$svg / $png" | bc -l)
     verdict=met
     if (($(echo "$ratio > 0.5" | bc -l))); then

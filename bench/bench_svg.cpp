@@ -4,8 +4,11 @@
 // Writing one button as SVG, every style of the library at its own size with
 // the one-line caption "Products": for each finish the slowest style (median
 // of several writes, caption as text and as outlines) against the goal of at
-// most 1 ms. Then the size of each style's file as quorvelle-render writes
-// it: SVG with text, SVG with outlines, PNG at 1x and at 2x.
+// most 1 ms. Each write is timed cold, with options of its own (so its
+// surfaces are drawn and encoded anew), and warm, with options kept from the
+// write before (as the files of one run share them); the goal is judged on
+// each. Then the size of each style's file as quorvelle-render writes it:
+// SVG with text, SVG with outlines, PNG at 1x and at 2x.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_svg
 
@@ -34,13 +37,15 @@ render::ButtonDesign designFor(const styles::StyleSpec& style)
     return render::fittedDesign(design);
 }
 
-double medianMs(const render::ButtonDesign& design, vector::CaptionForm form)
+double medianMs(const render::ButtonDesign& design, vector::CaptionForm form, bool warm)
 {
+    const vector::SvgOptions kept{form};
     std::vector<double> times;
     for (int write = 0; write < writes; ++write) {
+        const vector::SvgOptions fresh{form};
         QElapsedTimer timer;
         timer.start();
-        const auto svg = vector::buttonSvg(design, render::ButtonState::Normal, {form});
+        const auto svg = vector::buttonSvg(design, render::ButtonState::Normal, warm ? kept : fresh);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!std::holds_alternative<QByteArray>(svg)) {
             std::fprintf(stderr, "refused: %s\n", qPrintable(std::get<vector::SvgRefusal>(svg).reason));
@@ -78,26 +83,38 @@ int main(int argc, char** argv)
         double ms = 0;
         const char* style = "";
     };
-    std::map<std::pair<styles::Finish, vector::CaptionForm>, Slowest> slowest;
+    struct ColdAndWarm
+    {
+        Slowest cold;
+        Slowest warm;
+    };
+    std::map<std::pair<styles::Finish, vector::CaptionForm>, ColdAndWarm> slowest;
     for (const styles::StyleSpec& style : styles::styleTable()) {
         const render::ButtonDesign design = designFor(style);
         for (const auto form : {vector::CaptionForm::Text, vector::CaptionForm::Outlines}) {
-            Slowest& s = slowest[{style.finish, form}];
-            const double ms = medianMs(design, form);
-            if (ms > s.ms) {
-                s = {ms, style.name};
+            ColdAndWarm& s = slowest[{style.finish, form}];
+            for (const bool warm : {false, true}) {
+                Slowest& worst = warm ? s.warm : s.cold;
+                const double ms = medianMs(design, form, warm);
+                if (ms > worst.ms) {
+                    worst = {ms, style.name};
+                }
             }
         }
     }
-    bool allMet = true;
+    bool coldMet = true;
+    bool warmMet = true;
+    const auto verdict = [](const Slowest& s) { return s.ms <= goalMs ? "met" : "NOT met"; };
     for (const auto& [key, s] : slowest) {
-        const bool met = s.ms <= goalMs;
-        allMet = allMet && met;
-        std::printf("one SVG, %-8s caption as %-8s slowest %7.3f ms (%s); goal <= %.0f ms: %s\n",
+        coldMet = coldMet && s.cold.ms <= goalMs;
+        warmMet = warmMet && s.warm.ms <= goalMs;
+        std::printf("one SVG, %-8s caption as %-8s slowest cold %7.3f ms (%s), warm %7.3f ms (%s); "
+                    "goal <= %.0f ms: cold %s, warm %s\n",
                     finishName(key.first), key.second == vector::CaptionForm::Text ? "text" : "outlines",
-                    s.ms, s.style, goalMs, met ? "met" : "NOT met");
+                    s.cold.ms, s.cold.style, s.warm.ms, s.warm.style, goalMs, verdict(s.cold),
+                    verdict(s.warm));
     }
-    std::printf("all goals: %s\n\n", allMet ? "met" : "NOT met");
+    std::printf("all goals: cold %s, warm %s\n\n", coldMet ? "met" : "NOT met", warmMet ? "met" : "NOT met");
 
     output::OutputSet png;
     png.format = *conv32::formatForTarget(".png");
@@ -116,5 +133,5 @@ int main(int argc, char** argv)
                     static_cast<long long>(fileSize(design, png, 1)),
                     static_cast<long long>(fileSize(design, png, 2)));
     }
-    return allMet ? 0 : 1;
+    return coldMet && warmMet ? 0 : 1;
 }

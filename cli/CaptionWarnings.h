@@ -20,6 +20,10 @@ class CaptionWarnings
 public:
     QStringList of(const render::ButtonDesign& design);
 
+    // The layout the warnings measure with: a writer that lays the same
+    // caption out first spares them shaping it again.
+    render::CaptionLayout& layout() { return m_layout; }
+
 private:
     render::ContrastChecker m_contrast;
     render::CaptionLayout m_layout;

@@ -19,7 +19,8 @@ void writeRows(InFlightRows& rows, const QString& extension, const output::Outpu
         }
         BatchJob& job = taken->job;
         if (job.design) {
-            job.refusal = output::writeButtonFiles(*job.design, job.base, extension, outputs);
+            job.refusal =
+                output::writeButtonFiles(*job.design, job.base, extension, outputs, &warnings.layout());
             if (!job.refusal) {
                 job.warnings = warnings.of(*job.design);
             }

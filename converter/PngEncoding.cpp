@@ -36,6 +36,38 @@ void appendBytes(png_structp png, png_bytep data, size_t length)
 
 void flushNothing(png_structp) {}
 
+int filterBits(PngFilter filter)
+{
+    switch (filter) {
+    case PngFilter::None:
+        return PNG_FILTER_NONE;
+    case PngFilter::Sub:
+        return PNG_FILTER_SUB;
+    case PngFilter::Up:
+        return PNG_FILTER_UP;
+    case PngFilter::Average:
+        return PNG_FILTER_AVG;
+    case PngFilter::Paeth:
+        return PNG_FILTER_PAETH;
+    case PngFilter::Adaptive:
+        break;
+    }
+    return PNG_ALL_FILTERS;
+}
+
+int zlibStrategy(ZlibStrategy strategy)
+{
+    switch (strategy) {
+    case ZlibStrategy::Default:
+        return Z_DEFAULT_STRATEGY;
+    case ZlibStrategy::Filtered:
+        return Z_FILTERED;
+    case ZlibStrategy::RunLength:
+        break;
+    }
+    return Z_RLE;
+}
+
 class PngWriter
 {
 public:
@@ -58,7 +90,8 @@ private:
 
 // Between setjmp and the jump no object with a destructor may begin to live:
 // the jump would skip it. Returns false once libpng has reported an error.
-bool writeFile(png_structp png, png_infop info, const BitmapPixels& pixels, std::string& out)
+bool writeFile(png_structp png, png_infop info, const BitmapPixels& pixels, const PngCompression& compression,
+               std::string& out)
 {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
@@ -74,12 +107,11 @@ bool writeFile(png_structp png, png_infop info, const BitmapPixels& pixels, std:
         png_set_pHYs(png, info, static_cast<png_uint_32>(pixels.pixelsPerMeterX),
                      static_cast<png_uint_32>(pixels.pixelsPerMeterY), PNG_RESOLUTION_METER);
     }
-    // The Paeth filter, then zlib's run-length strategy: across the library's
-    // styles at 1x and 2x this takes half the time of zlib level 4 with
-    // adaptive filters, for files 7 % larger (level 1 saves only a third of
-    // the time for files 11 % larger).
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
-    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filterBits(compression.filter));
+    png_set_compression_strategy(png, zlibStrategy(compression.strategy));
+    if (compression.level >= 0) {
+        png_set_compression_level(png, compression.level);
+    }
     png_write_info(png, info);
     if (!pixels.hasAlpha) {
         png_set_filler(png, 0, PNG_FILLER_AFTER); // the fourth byte of each pixel stays out
@@ -94,7 +126,7 @@ bool writeFile(png_structp png, png_infop info, const BitmapPixels& pixels, std:
 
 } // namespace
 
-std::string encodePng(const BitmapPixels& pixels)
+std::string encodePng(const BitmapPixels& pixels, const PngCompression& compression)
 {
     if (!pixels.isWhole()) {
         throw Failure("cannot encode PNG: the source is not a whole picture");
@@ -106,7 +138,7 @@ std::string encodePng(const BitmapPixels& pixels)
     }
     std::string out;
     out.reserve(pixels.rgba.size() / 2);
-    if (!writeFile(writer.png(), writer.info(), pixels, out)) {
+    if (!writeFile(writer.png(), writer.info(), pixels, compression, out)) {
         throw Failure(std::string("cannot encode PNG: ") + error.text.data());
     }
     return out;

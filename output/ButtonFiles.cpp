@@ -26,10 +26,12 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
-                                                 const OutputSet& outputs, const QString& path)
+                                                 const OutputSet& outputs, const QString& path,
+                                                 render::CaptionLayout* layout)
 {
     if (outputs.svg) {
-        auto svg = vector::buttonSvg(design, state, *outputs.svg);
+        render::CaptionLayout own;
+        auto svg = vector::buttonSvg(design, state, *outputs.svg, layout ? *layout : own);
         if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
             return Refusal{path, refused->reason};
         }
@@ -49,7 +51,8 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 }
 
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
-                                        const QString& extension, const OutputSet& outputs)
+                                        const QString& extension, const OutputSet& outputs,
+                                        render::CaptionLayout* layout)
 {
     struct Encoded
     {
@@ -59,7 +62,7 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     std::vector<Encoded> files;
     for (const render::StateFile& file :
          render::stateFiles(base, extension, outputs.states, outputs.scales)) {
-        auto encoded = encodedButton(design, file.state, file.scale, outputs, file.path);
+        auto encoded = encodedButton(design, file.state, file.scale, outputs, file.path, layout);
         if (auto* refused = std::get_if<Refusal>(&encoded)) {
             return *refused;
         }

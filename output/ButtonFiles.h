@@ -6,6 +6,7 @@
 #include "output/Refusal.h"
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
+#include "render/CaptionLayout.h"
 #include "vector/ButtonSvg.h"
 
 #include <QList>
@@ -33,15 +34,18 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 // One state at one scale in the outputs' format: a bitmap encoded exactly as
 // the converter encodes the wizard's, or an SVG; path names it in a refusal.
+// An SVG's caption is laid out by layout where given (see vector::buttonSvg).
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
-                                                 const OutputSet& outputs, const QString& path);
+                                                 const OutputSet& outputs, const QString& path,
+                                                 render::CaptionLayout* layout = nullptr);
 
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded
 // writes each file atomically: a target is either untouched or complete.
 // Safe to call from several threads at once for different designs.
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
-                                        const QString& extension, const OutputSet& outputs);
+                                        const QString& extension, const OutputSet& outputs,
+                                        render::CaptionLayout* layout = nullptr);
 
 } // namespace output

@@ -50,6 +50,13 @@ QImage paintStyle(const StyleSpec& style, int scale = 1);
 // drawn.
 void paintStyleOn(QPainter& painter, const StyleSpec& style, const StyleDrawing& drawing);
 
+// The surface (grain, texture) the style lays on its body in that drawing, at
+// its scale; a null image for a style without one. Its pixels follow from the
+// style, size, tint, scale, state and underLightCaption alone.
+QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing);
+// Whether the style's drawings have a surface at all.
+bool hasSurface(const StyleSpec& style);
+
 // The room a caption leaves to the style's edges at the given size: its
 // rounded ends, rims and shadow.
 QMargins captionPadding(const StyleSpec& style, const QSize& size);

@@ -77,22 +77,40 @@ QString drawingRefusal(const render::ButtonDesign& design)
         .arg(render::maxDrawingBytes / kilobyte);
 }
 
-void drawBackground(QPainter& painter, const render::ButtonDesign& design, render::ButtonState state,
-                    const SvgOptions& options)
+// How a library style's background is drawn for the design in the state;
+// none for a picture background.
+std::optional<styles::StyleDrawing> styleDrawing(const render::ButtonDesign& design,
+                                                 render::ButtonState state, const SvgOptions& options)
 {
-    const QSize size = design.background.size();
-    if (design.style && design.style->entry) {
-        styles::paintStyleOn(painter, *design.style->entry,
-                             {size, design.style->tint, options.surfaceScale, render::styleStateOf(state),
-                              render::isLightCaption(design)});
+    if (!design.style || !design.style->entry) {
+        return std::nullopt;
+    }
+    return styles::StyleDrawing{design.background.size(), design.style->tint, options.surfaceScale,
+                                render::styleStateOf(state), render::isLightCaption(design)};
+}
+
+void drawBackground(QPainter& painter, const render::ButtonDesign& design, render::ButtonState state,
+                    const std::optional<styles::StyleDrawing>& drawing)
+{
+    if (drawing) {
+        styles::paintStyleOn(painter, *design.style->entry, *drawing);
         return;
     }
     // A picture at its own size, or its drawing at twice that where the
     // design has one, placed on the button's own pixels.
+    const QSize size = design.background.size();
     const render::ButtonDesign shaded = render::pictureInState(design, state);
     const bool double2x = !shaded.background2x.isNull() && shaded.background2x.size() == size * 2;
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)),
                       double2x ? shaded.background2x : shaded.background);
+}
+
+// Whether what comes after a background depends on nothing the painter was
+// left with but its antialiasing, so that the background can be kept.
+bool leftPlain(const QPainter& painter)
+{
+    return painter.worldTransform().isIdentity() && !painter.hasClipping() && painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 // The icon beside the caption, where the layout puts it, moved and faded
@@ -100,12 +118,11 @@ void drawBackground(QPainter& painter, const render::ButtonDesign& design, rende
 // with its fills and strokes in the caption's colour. Only a raster file's
 // icon goes in as a picture, at four times its size.
 void drawIcon(SvgCanvas& canvas, QPainter& painter, const render::ButtonDesign& design,
-              const render::CaptionLook& look)
+              const render::CaptionLook& look, render::CaptionLayout& layout)
 {
     if (!design.icon || design.icon->isNull()) {
         return;
     }
-    render::CaptionLayout layout;
     layout.place(design, 1.0);
     if (!layout.placedIcon()) {
         return;
@@ -134,27 +151,50 @@ void drawIcon(SvgCanvas& canvas, QPainter& painter, const render::ButtonDesign& 
 std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
                                                const SvgOptions& options)
 {
+    render::CaptionLayout layout;
+    return buttonSvg(design, state, options, layout);
+}
+
+std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
+                                               const SvgOptions& options, render::CaptionLayout& layout)
+{
     if (design.background.isNull()) {
         return SvgRefusal{QStringLiteral("the button has no background")};
     }
     if (const QString refused = drawingRefusal(design); !refused.isEmpty()) {
         return SvgRefusal{refused};
     }
-    const QSize size = design.background.size();
-    SvgDocument document(size);
-    {
+    SvgDocument document(design.background.size(), options.pictures.get());
+    // A run's buttons of one style, size, colour and state share their
+    // background: drawn once, taken as it was left after.
+    const std::optional<styles::StyleDrawing> drawing = styleDrawing(design, state, options);
+    const std::optional<DrawnBackground> kept =
+        drawing && options.pictures ? options.pictures->background(*design.style->entry, *drawing)
+                                    : std::nullopt;
+    if (kept) {
+        document = kept->document;
+    }
+    // Nothing is left to draw on a kept background without an icon.
+    if (!kept || (design.icon && !design.icon->isNull())) {
         SvgCanvas canvas(document);
-        const bool replayed = replayedDrawing(canvas, design, state);
+        const bool replayed = !kept && replayedDrawing(canvas, design, state);
         QPainter painter(&canvas);
-        if (!replayed) {
-            drawBackground(painter, design, state, options);
+        if (kept) {
+            painter.setRenderHint(QPainter::Antialiasing, kept->antialiased);
+        } else if (!replayed) {
+            drawBackground(painter, design, state, drawing);
+            if (drawing && options.pictures && leftPlain(painter)) {
+                options.pictures->keepBackground(*design.style->entry, *drawing,
+                                                 {document, painter.testRenderHint(QPainter::Antialiasing)});
+            }
         }
-        drawIcon(canvas, painter, design, render::captionInState(design, state));
+        drawIcon(canvas, painter, design, render::captionInState(design, state), layout);
     }
     if (!document.refusal().isEmpty()) {
         return SvgRefusal{QStringLiteral("SVG cannot hold %1").arg(document.refusal())};
     }
-    const CaptionMarkup caption = captionSvg(design, render::captionInState(design, state), options.caption);
+    const CaptionMarkup caption = captionSvg(design, render::captionInState(design, state), options.caption,
+                                             layout, options.pictures.get());
     if (!caption.refusal.isEmpty()) {
         return SvgRefusal{caption.refusal};
     }

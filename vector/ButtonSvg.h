@@ -4,10 +4,13 @@
 
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
+#include "render/CaptionLayout.h"
 #include "vector/CaptionSvg.h"
+#include "vector/SvgPictureCache.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <variant>
 
 // The button as an SVG file, from the same design and painters as its
@@ -27,6 +30,9 @@ struct SvgOptions
     // How finely a library style's grain and textures are embedded, in
     // pixels a button pixel: 2 keeps them sharp on high-density screens.
     int surfaceScale = 2;
+    // Shared by every copy of these options: the files of one run draw and
+    // encode each surface and picture once.
+    std::shared_ptr<SvgPictureCache> pictures = std::make_shared<SvgPictureCache>();
 };
 
 // Why a design cannot be written as SVG faithfully.
@@ -39,5 +45,9 @@ struct SvgRefusal
 std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design,
                                                render::ButtonState state = render::ButtonState::Normal,
                                                const SvgOptions& options = {});
+// The same, the caption and icon laid out by layout, which keeps the font
+// and lines it shaped for its next caller (one thread's).
+std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& design, render::ButtonState state,
+                                               const SvgOptions& options, render::CaptionLayout& layout);
 
 } // namespace vector

@@ -6,11 +6,13 @@
 #include "render/CaptionLayout.h"
 #include "render/TextDevice.h"
 #include "vector/SvgDocument.h"
+#include "vector/SvgPictureCache.h"
 
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace vector {
 
@@ -81,24 +83,34 @@ QByteArray fontAttributes(const CaptionLayout::Font& font)
 QByteArray characterPositions(const CaptionLayout::PlacedLine& line)
 {
     const CaptionLayout::ShapedLine& shaped = *line.shaped;
-    QList<qreal> xs;
+    qsizetype glyphs = 0;
+    bool inOrder = true;
+    qreal last = -std::numeric_limits<qreal>::infinity();
     for (const QGlyphRun& run : shaped.glyphRuns) {
         for (const QPointF& position : run.positions()) {
-            xs.append(position.x());
+            inOrder = inOrder && position.x() >= last;
+            last = position.x();
+            ++glyphs;
         }
     }
-    const bool oneGlyphEach = !shaped.drawnAsText && xs.size() == shaped.text.size() &&
-                              std::is_sorted(xs.cbegin(), xs.cend()) &&
+    const bool oneGlyphEach = !shaped.drawnAsText && glyphs == shaped.text.size() && inOrder &&
                               std::none_of(shaped.text.cbegin(), shaped.text.cend(),
                                            [](QChar c) { return c.isSurrogate() || c.isMark(); });
+    QByteArray text;
     if (!oneGlyphEach) {
-        return svgNumber(line.origin.x());
+        appendSvgNumber(text, line.origin.x());
+        return text;
     }
-    QByteArrayList text;
-    for (const qreal x : std::as_const(xs)) {
-        text.append(svgNumber(line.origin.x() + x));
+    text.reserve(glyphs * 7);
+    for (const QGlyphRun& run : shaped.glyphRuns) {
+        for (const QPointF& position : run.positions()) {
+            if (!text.isEmpty()) {
+                text += ' ';
+            }
+            appendSvgNumber(text, line.origin.x() + position.x());
+        }
     }
-    return text.join(' ');
+    return text;
 }
 
 // The line's glyphs as one outline, or why they cannot be had.
@@ -143,9 +155,8 @@ QString captionTitle(const render::ButtonDesign& design)
 }
 
 CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::CaptionLook& look,
-                         CaptionForm form)
+                         CaptionForm form, CaptionLayout& layout, SvgPictureCache* shared)
 {
-    CaptionLayout layout;
     const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
     const CaptionLayout::Font& font = layout.font();
     CaptionMarkup result;
@@ -156,8 +167,13 @@ CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::Capti
             continue;
         }
         if (form == CaptionForm::Text) {
-            lines += "<text x=\"" + characterPositions(line) + "\" y=\"" + svgNumber(line.origin.y()) +
-                     "\">" + svgEscaped(line.shaped->text) + "</text>";
+            lines += "<text x=\"";
+            lines += characterPositions(line);
+            lines += "\" y=\"";
+            appendSvgNumber(lines, line.origin.y());
+            lines += "\">";
+            lines += svgEscaped(line.shaped->text);
+            lines += "</text>";
             continue;
         }
         const auto outline = lineOutline(line, font.onTextDevice, result.refusal);
@@ -179,9 +195,13 @@ CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::Capti
         group += svgTransform(QTransform::fromTranslate(look.offset, look.offset));
     }
     if (form == CaptionForm::Text) {
-        group += fontAttributes(font);
+        group += shared ? shared->fontAttributes(font.font, [&font] { return fontAttributes(font); })
+                        : fontAttributes(font);
     }
-    result.markup = group + '>' + lines + "</g>";
+    group += '>';
+    group += lines;
+    group += "</g>";
+    result.markup = group;
     return result;
 }
 

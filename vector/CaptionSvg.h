@@ -4,6 +4,7 @@
 
 #include "render/ButtonDesign.h"
 #include "render/ButtonState.h"
+#include "render/CaptionLayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,10 +22,14 @@ struct CaptionMarkup
     QString refusal; // why the caption cannot be written in that form
 };
 
+class SvgPictureCache;
+
 // The design's drawn lines, each where the caption layout places it on the
-// button, in the state's colour, place and opacity.
+// button, in the state's colour, place and opacity; laid out by layout, which
+// keeps what it shaped for its next caller. The font's attributes are kept
+// in shared where given.
 CaptionMarkup captionSvg(const render::ButtonDesign& design, const render::CaptionLook& look,
-                         CaptionForm form);
+                         CaptionForm form, render::CaptionLayout& layout, SvgPictureCache* shared = nullptr);
 
 // The caption as one line of words, for the file's title.
 QString captionTitle(const render::ButtonDesign& design);

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "vector/SvgDocument.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include "vector/SvgPictureCache.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vector {
@@ -31,38 +34,60 @@ QByteArray spread(const QGradient& gradient)
     return {};
 }
 
-QByteArray pngOf(const QImage& picture)
+// value, already a whole number of 10^-decimals, written with that many
+// decimals at most: without trailing zeros or a point left alone, "-0" as
+// "0"; into buffer, which it returns the end of.
+char* fixedNumber(char* buffer, char* end, double value, int decimals)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    const QImage plain = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32)
-                                                   : picture.convertToFormat(QImage::Format_RGB32);
-    writer.write(plain);
-    return bytes;
+    char* last = std::to_chars(buffer, end, value, std::chars_format::fixed, decimals).ptr;
+    if (decimals > 0) {
+        while (last[-1] == '0') {
+            --last;
+        }
+        if (last[-1] == '.') {
+            --last;
+        }
+    }
+    if (last - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
+        buffer[0] = '0';
+        --last;
+    }
+    return last;
 }
+
+// Room for any double at three decimals.
+using NumberBuffer = std::array<char, 330>;
 
 } // namespace
 
-QByteArray svgNumber(double value)
+void appendSvgNumber(QByteArray& text, double value)
 {
     const double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == 0.0) {
-        return "0";
+        text += '0';
+        return;
     }
-    QByteArray text = QByteArray::number(rounded, 'f', 3);
-    while (text.endsWith('0')) {
-        text.chop(1);
-    }
-    if (text.endsWith('.')) {
-        text.chop(1);
-    }
+    NumberBuffer buffer;
+    const char* end = fixedNumber(buffer.data(), buffer.data() + buffer.size(), rounded, 3);
+    text.append(buffer.data(), end - buffer.data());
+}
+
+QByteArray svgNumber(double value)
+{
+    QByteArray text;
+    appendSvgNumber(text, value);
     return text;
 }
 
 QByteArray svgEscaped(const QString& text)
 {
+    // Most captions are plain ASCII with nothing to escape.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= 0x20 && u < 0x7f && u != '&' && u != '<' && u != '>' && u != '"' && u != '\'';
+        })) {
+        return text.toLatin1();
+    }
     QString kept;
     kept.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
@@ -131,27 +156,28 @@ public:
 private:
     void number(double value)
     {
-        QByteArray n = QByteArray::number(std::round(value * 100) / 100, 'f', 2);
-        while (n.endsWith('0')) {
-            n.chop(1);
+        NumberBuffer buffer;
+        const char* end =
+            fixedNumber(buffer.data(), buffer.data() + buffer.size(), std::round(value * 100) / 100, 2);
+        const char* n = buffer.data();
+        // A leading zero before the point goes: "0.5" as ".5", "-0.5" as "-.5".
+        if (end - n > 1 && n[0] == '0' && n[1] == '.') {
+            ++n;
         }
-        if (n.endsWith('.')) {
-            n.chop(1);
-        }
-        if (n == "-0") {
-            n = "0";
-        }
-        if (n.startsWith("0.")) {
-            n.remove(0, 1);
-        } else if (n.startsWith("-0.")) {
-            n.remove(1, 1);
-        }
-        const bool joins = n.startsWith('-') || (n.startsWith('.') && m_lastHadPoint);
+        const bool negative = *n == '-';
+        const bool zeroAfterSign = negative && end - n > 2 && n[1] == '0' && n[2] == '.';
+        const bool hasPoint = std::find(n, end, '.') != end;
+        const bool joins = negative || (*n == '.' && m_lastHadPoint);
         if (m_needsSeparator && !joins) {
             m_text += ' ';
         }
-        m_text += n;
-        m_lastHadPoint = n.contains('.');
+        if (zeroAfterSign) {
+            m_text += '-';
+            m_text.append(n + 2, end - n - 2);
+        } else {
+            m_text.append(n, end - n);
+        }
+        m_lastHadPoint = hasPoint;
         m_needsSeparator = true;
     }
 
@@ -217,7 +243,15 @@ QByteArray svgTransform(const QTransform& t, const char* attribute)
 QByteArray svgColour(const char* property, const char* opacityProperty, const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    QByteArray text = QByteArray(" ") + property + "=\"" + rgb.name(QColor::HexRgb).toLatin1() + '"';
+    // "#rrggbb", as QColor::name gives it, without a QString between.
+    static constexpr char digits[] = "0123456789abcdef";
+    std::array<char, 7> name{'#'};
+    const std::array<int, 3> channels{rgb.red(), rgb.green(), rgb.blue()};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        name[1 + 2 * i] = digits[channels[i] >> 4];
+        name[2 + 2 * i] = digits[channels[i] & 15];
+    }
+    QByteArray text = QByteArray(" ") + property + "=\"" + QByteArray(name.data(), name.size()) + '"';
     if (rgb.alpha() != 255) {
         text += QByteArray(" ") + opacityProperty + "=\"" + svgNumber(rgb.alphaF()) + '"';
     }
@@ -298,7 +332,10 @@ QByteArray SvgDocument::pictureAddress(const QImage& picture)
     if (const auto kept = m_pictures.constFind(picture.cacheKey()); kept != m_pictures.constEnd()) {
         return *kept;
     }
-    const QByteArray address = "data:image/png;base64," + pngOf(picture).toBase64();
+    const QByteArray address = m_shared ? m_shared->address(picture) : pictureDataAddress(picture);
+    if (address.isEmpty()) {
+        refuse(QStringLiteral("a picture that could not be encoded"));
+    }
     m_pictures.insert(picture.cacheKey(), address);
     return address;
 }
@@ -336,20 +373,33 @@ QByteArray SvgDocument::finished(const QString& title, const QByteArray& caption
 {
     const QByteArray w = QByteArray::number(m_size.width());
     const QByteArray h = QByteArray::number(m_size.height());
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    const QByteArray escapedTitle = svgEscaped(title);
+    QByteArray svg;
+    svg.reserve(200 + escapedTitle.size() + m_defs.size() + m_body.size() + caption.size());
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
     if (!m_pictures.isEmpty()) {
         svg += " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
     }
-    svg += " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\"";
+    for (const QByteArray& part :
+         {QByteArray(" width=\""), w, QByteArray("\" height=\""), h, QByteArray("\" viewBox=\"0 0 "), w,
+          QByteArray(" "), h, QByteArray("\"")}) {
+        svg += part;
+    }
     if (!title.isEmpty()) {
-        svg += " role=\"img\"><title>" + svgEscaped(title) + "</title>";
+        svg += " role=\"img\"><title>";
+        svg += escapedTitle;
+        svg += "</title>";
     } else {
         svg += '>';
     }
     if (!m_defs.isEmpty()) {
-        svg += "<defs>" + m_defs + "</defs>";
+        svg += "<defs>";
+        svg += m_defs;
+        svg += "</defs>";
     }
-    svg += m_body + caption + "</svg>\n";
+    svg += m_body;
+    svg += caption;
+    svg += "</svg>\n";
     return svg;
 }
 

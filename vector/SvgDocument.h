@@ -19,6 +19,8 @@ namespace vector {
 
 // A number as SVG takes it: at most three decimals, no trailing zeros.
 QByteArray svgNumber(double value);
+// The same, appended to text.
+void appendSvgNumber(QByteArray& text, double value);
 // Text for an element's content or a double-quoted attribute: markup
 // characters escaped, characters XML cannot hold left out.
 QByteArray svgEscaped(const QString& text);
@@ -30,10 +32,16 @@ QByteArray svgTransform(const QTransform& transform, const char* attribute = "tr
 // names the property ("fill", "stroke", "stop-color" takes "stop").
 QByteArray svgColour(const char* property, const char* opacityProperty, const QColor& colour);
 
+class SvgPictureCache;
+
 class SvgDocument
 {
 public:
-    explicit SvgDocument(const QSize& size) : m_size(size) {}
+    // Pictures are encoded through the cache where there is one.
+    explicit SvgDocument(const QSize& size, SvgPictureCache* pictures = nullptr)
+        : m_size(size), m_shared(pictures)
+    {
+    }
 
     // A paint server for the brush: "#rrggbb" style attributes of the named
     // property (fill or stroke), or a reference to a gradient or pattern
@@ -55,6 +63,8 @@ public:
     QByteArray finished(const QString& title, const QByteArray& caption) const;
 
     QSize size() const { return m_size; }
+    // The bytes of markup collected so far.
+    qsizetype byteSize() const { return m_defs.size() + m_body.size(); }
 
 private:
     QByteArray nextId(char kind);
@@ -62,6 +72,7 @@ private:
     QByteArray pattern(const QImage& texture, const QTransform& brushTransform);
 
     QSize m_size;
+    SvgPictureCache* m_shared;
     QByteArray m_defs;
     QByteArray m_body;
     QHash<qint64, QByteArray> m_pictures;

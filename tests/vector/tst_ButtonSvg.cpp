@@ -17,6 +17,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using render::ButtonDesign;
 using render::ButtonState;
@@ -243,6 +246,118 @@ private slots:
             QCOMPARE(pictures.first().size(), design.background.size() * 2);
             QCOMPARE(named(parsed(svg), "pattern").size(), 1);
         }
+    }
+
+    // What goes in is the surface itself, pixel for pixel, for every style
+    // with one in every state and in a tint, all written through one run's
+    // shared pictures: a surface kept for one drawing never stands in for
+    // another.
+    void embeddedSurfacesAreTheDrawingsOwnPixels()
+    {
+        const vector::SvgOptions oneRun;
+        for (const styles::StyleSpec& entry : styles::styleTable()) {
+            if (!styles::hasSurface(entry)) {
+                continue;
+            }
+            for (const std::optional<QColor> tint :
+                 {std::optional<QColor>(), std::optional(QColor(40, 160, 90))}) {
+                ButtonDesign design;
+                design.style = render::LibraryStyle::own(entry);
+                if (tint) {
+                    design.style->tint = *tint;
+                }
+                design.lines.at(0) = QStringLiteral("Home");
+                design = render::fittedDesign(design);
+                for (const ButtonState state : render::buttonStates()) {
+                    const QString where = QStringLiteral("%1/%2 %3")
+                                              .arg(QLatin1String(entry.set), QLatin1String(entry.name),
+                                                   render::buttonStateName(state));
+                    auto written = vector::buttonSvg(design, state, oneRun);
+                    QVERIFY2(std::holds_alternative<QByteArray>(written), qPrintable(where));
+                    const QList<QImage> pictures = embeddedPictures(std::get<QByteArray>(written));
+                    QCOMPARE(pictures.size(), 1);
+                    const QImage drawn = styles::styleSurface(
+                        entry, {design.background.size(), design.style->tint, 2, render::styleStateOf(state),
+                                render::isLightCaption(design)});
+                    QVERIFY2(pictures.first().convertToFormat(QImage::Format_RGB32) == drawn,
+                             qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // Files written by several threads sharing one run's pictures are byte
+    // for byte those written one at a time, each with pictures of its own.
+    void sharedPicturesChangeNoFile()
+    {
+        QList<ButtonDesign> designs;
+        for (const auto& [set, name] : {std::pair{"Quorvelle Texture Styles", "Oak"},
+                                        {"Quorvelle Texture Styles", "Granite"},
+                                        {"Brushed Metal", "Steel"},
+                                        {"Flat Modern", "Ocean"}}) {
+            designs.append(styled(set, name));
+        }
+        // Another font: its own attributes, not the first one's.
+        ButtonDesign italic = styled("Flat Modern", "Ocean");
+        italic.font.setItalic(true);
+        italic.font.setFamily(QStringLiteral("DejaVu Serif"));
+        designs.append(render::fittedDesign(italic));
+        // With an icon, drawn after the background with the painter as the
+        // background left it.
+        QImage iconPicture(16, 16, QImage::Format_ARGB32);
+        iconPicture.fill(QColor(20, 20, 200));
+        render::CaptionIcon rasterIcon;
+        rasterIcon.picture = iconPicture;
+        for (const auto& [set, name] : {std::pair{"Flat Modern", "Ocean"}, {"Classic Bevel", "Blue"}}) {
+            ButtonDesign design = styled(set, name);
+            design.icon = library::IconTheme().icon(QStringLiteral("document-save"));
+            QVERIFY(design.icon);
+            designs.append(render::fittedDesign(design));
+            design.icon = rasterIcon;
+            designs.append(render::fittedDesign(design));
+        }
+        QImage picture(30, 12, QImage::Format_ARGB32);
+        picture.fill(QColor(200, 40, 40, 120));
+        ButtonDesign onPicture;
+        onPicture.background = picture;
+        onPicture.lines.at(0) = QStringLiteral("Go");
+        designs.append(onPicture);
+
+        QList<QByteArray> alone;
+        for (const ButtonDesign& design : designs) {
+            for (const ButtonState state : render::buttonStates()) {
+                alone.append(svgOf(design, state));
+            }
+        }
+        const vector::SvgOptions oneRun;
+        constexpr int threads = 4;
+        std::vector<QList<QByteArray>> written(threads);
+        {
+            std::vector<std::jthread> workers;
+            for (int t = 0; t < threads; ++t) {
+                workers.emplace_back([&, t] {
+                    for (int round = 0; round < 3; ++round) {
+                        written[std::size_t(t)].clear();
+                        for (const ButtonDesign& design : designs) {
+                            for (const ButtonState state : render::buttonStates()) {
+                                const auto svg = vector::buttonSvg(design, state, oneRun);
+                                written[std::size_t(t)].append(std::get<QByteArray>(svg));
+                            }
+                        }
+                    }
+                });
+            }
+        }
+        for (const QList<QByteArray>& files : written) {
+            QCOMPARE(files.size(), alone.size());
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                QVERIFY2(files.at(i) == alone.at(i), qPrintable(QString::number(i)));
+            }
+        }
+        // A picture's alpha comes back as it went in (its normal state's file).
+        const QByteArray normal = alone.at((designs.size() - 1) * render::buttonStates().size());
+        const QImage back = embeddedPictures(normal).value(0).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(back, picture);
     }
 
     // A picture background at its own size, or its 2x drawing where there
