@@ -205,6 +205,9 @@ std::variant<render::ButtonDesign, Refusal> DesignSource::design(const ButtonCho
         // As the wizard does: a picture from disk is enlarged when needed.
         design.background2x = doubleSizeDrawing(path, size);
     }
+    if (!entry) {
+        design.backgroundDrawing = picture.drawing;
+    }
     design.backgroundSource = choices.background.isEmpty()
                                   ? library::styleSource(place.dir().dirName(), place.fileName())
                                   : library::pictureSource(path);

@@ -179,7 +179,10 @@ LoadedPicture decodeEmf(const QByteArray& bytes, const FontSupport& needFonts)
     painter.scale(x.scale, y.scale);
     renderer.render(&painter, QRectF(0, 0, double(svgWidth), double(svgHeight)));
     painter.end();
-    return {std::move(image), QString()};
+    LoadedPicture loaded{std::move(image), QString()};
+    loaded.drawing = render::VectorDrawing::of(
+        drawing, QRectF(x.offset, y.offset, double(svgWidth) * x.scale, double(svgHeight) * y.scale));
+    return loaded;
 }
 
 } // namespace picture

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "render/VectorDrawing.h"
+
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace picture {
 
@@ -17,6 +20,8 @@ struct LoadedPicture
     // A sound picture beyond the loader's bounds: the user is told it is too
     // large, where an unreadable file is passed over in silence.
     bool tooLarge = false;
+    // A metafile's drawing as vectors, where its decoder gives one.
+    std::optional<render::VectorDrawing> drawing = std::nullopt;
 
     bool ok() const { return !image.isNull(); }
 

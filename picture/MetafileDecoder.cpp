@@ -7,11 +7,11 @@
 
 namespace picture {
 
-LoadedPicture decodeMetafile(const QByteArray& bytes, const FontSupport& needFonts)
+LoadedPicture decodeMetafile(const QByteArray& bytes, const FontSupport& needFonts, bool withDrawing)
 {
     switch (pictureFamily(bytes)) {
     case PictureFamily::Wmf:
-        return decodeWmf(bytes, needFonts);
+        return decodeWmf(bytes, needFonts, withDrawing);
     case PictureFamily::Emf:
         return decodeEmf(bytes, needFonts);
     case PictureFamily::Raster:

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -53,6 +54,35 @@ QImage pictureFromMemory(int memory, const ServedAnswer& answer)
         done += got;
     }
     return image;
+}
+
+// The drawing the helper left after the pixels, read as the pixels are.
+// Nothing where the answer has none; a drawing that does not read is
+// dropped, the pixels being the picture.
+std::optional<render::VectorDrawing> drawingFromMemory(int memory, const ServedAnswer& answer)
+{
+    if (!answer.withDrawing) {
+        return std::nullopt;
+    }
+    if (answer.drawingTooLarge) {
+        return render::VectorDrawing{QByteArray(), QRectF(), true, qsizetype(answer.drawingBytes)};
+    }
+    QByteArray record(servedFrameBytes + qsizetype(answer.drawingBytes), '\0');
+    qint64 done = 0;
+    const qint64 start = servedDrawingOffset(answer);
+    while (done < record.size()) {
+        const ssize_t got =
+            pread(memory, record.data() + done, size_t(record.size() - done), off_t(start + done));
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        done += got;
+    }
+    const std::optional<QRectF> frame = parseServedFrame(record.first(servedFrameBytes));
+    if (!frame) {
+        return std::nullopt;
+    }
+    return render::VectorDrawing::of(record.sliced(servedFrameBytes), *frame);
 }
 
 } // namespace
@@ -121,20 +151,20 @@ void MetafileHelper::start()
     m_process->start(QIODevice::ReadWrite);
 }
 
-LoadedPicture MetafileHelper::decode(const QByteArray& bytes)
+LoadedPicture MetafileHelper::decode(const QByteArray& bytes, bool withDrawing)
 {
     if (!QFileInfo(m_program).isExecutable()) {
         return refusedBy("The metafile helper is missing");
     }
     bool died = false;
-    LoadedPicture loaded = tryDecode(bytes, died);
+    LoadedPicture loaded = tryDecode(bytes, withDrawing, died);
     if (died) {
-        loaded = tryDecode(bytes, died);
+        loaded = tryDecode(bytes, withDrawing, died);
     }
     return loaded;
 }
 
-LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
+LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool withDrawing, bool& died)
 {
     died = false;
     start();
@@ -144,18 +174,20 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
     }
     m_process->readAllStandardOutput(); // nothing is owed from before
     // Room for the largest picture allowed, taken only where written.
-    if (ftruncate(m_memory, 0) != 0 || ftruncate(m_memory, off_t(limits::maxDecodedBytes)) != 0) {
+    constexpr qint64 roomForDrawing = servedFrameBytes + render::maxDrawingBytes;
+    if (ftruncate(m_memory, 0) != 0 ||
+        ftruncate(m_memory, off_t(limits::maxDecodedBytes + roomForDrawing)) != 0) {
         stop();
         return refusedBy("Out of memory");
     }
-    m_process->write(servedRequest(bytes));
+    m_process->write(servedRequest(bytes, withDrawing));
 
     // The helper stops itself after the time limit; this is the backstop.
     QByteArray answer;
     QElapsedTimer clock;
     clock.start();
     const qint64 deadline = limits::metafileMilliseconds + 2000;
-    while (answer.size() < servedAnswerBytes) {
+    while (answer.size() < std::max(servedAnswerBytes, servedAnswerLength(answer))) {
         if (m_process->state() == QProcess::NotRunning) {
             stop();
             died = true;
@@ -170,7 +202,7 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
         answer += m_process->readAllStandardOutput();
     }
     const std::optional<ServedAnswer> parsed = parseServedAnswer(answer);
-    if (!parsed || answer.size() != servedAnswerBytes) {
+    if (!parsed || answer.size() != servedAnswerLength(answer)) {
         stop();
         return refusedBy("The metafile helper answered nonsense");
     }
@@ -178,6 +210,7 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
         return refusedBy("The metafile could not be drawn");
     }
     QImage image = pictureFromMemory(m_memory, *parsed);
+    std::optional<render::VectorDrawing> drawing = drawingFromMemory(m_memory, *parsed);
     // The pages go back to the system until the next picture.
     if (ftruncate(m_memory, 0) != 0 || image.isNull()) {
         stop();
@@ -186,7 +219,9 @@ LoadedPicture MetafileHelper::tryDecode(const QByteArray& bytes, bool& died)
     if (++m_served >= picturesPerHelper) {
         stop();
     }
-    return {std::move(image), QString()};
+    LoadedPicture loaded{std::move(image), QString()};
+    loaded.drawing = std::move(drawing);
+    return loaded;
 }
 
 } // namespace picture

@@ -39,7 +39,8 @@ public:
 
     // Starts the helper and returns at once; it gets ready in the background.
     void start();
-    LoadedPicture decode(const QByteArray& bytes);
+    // The picture, and its drawing as vectors where asked for and sound.
+    LoadedPicture decode(const QByteArray& bytes, bool withDrawing = false);
 
     // The running helper's process id, 0 when none runs.
     qint64 processId() const;
@@ -48,7 +49,7 @@ private:
     bool running() const;
     void stop();
     // One try; `died` tells whether the helper ended while drawing it.
-    LoadedPicture tryDecode(const QByteArray& bytes, bool& died);
+    LoadedPicture tryDecode(const QByteArray& bytes, bool withDrawing, bool& died);
 
     QString m_program;
     std::unique_ptr<QProcess> m_process;

@@ -46,12 +46,14 @@ std::optional<QByteArray> readExactly(int fd, qint64 count)
     return bytes;
 }
 
-// The pixels into the shared memory file, from its start. The loader sizes
-// the file; the helper, allowed to write no file, maps it instead.
-bool leavePicture(int memoryFile, const QImage& picture)
+// The pixels into the shared memory file, from its start, then the drawing
+// where there is one. The loader sizes the file; the helper, allowed to write
+// no file, maps it instead.
+bool leavePicture(int memoryFile, const QImage& picture, const QByteArray& drawing)
 {
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    const qint64 bytes = pixels.sizeInBytes();
+    const qint64 pixelBytes = pixels.sizeInBytes();
+    const qint64 bytes = pixelBytes + drawing.size();
     struct stat status
     {
     };
@@ -63,9 +65,33 @@ bool leavePicture(int memoryFile, const QImage& picture)
     if (memory == MAP_FAILED) {
         return false;
     }
-    std::memcpy(memory, pixels.constBits(), size_t(bytes));
+    std::memcpy(memory, pixels.constBits(), size_t(pixelBytes));
+    if (!drawing.isEmpty()) {
+        std::memcpy(static_cast<char*>(memory) + pixelBytes, drawing.constData(), size_t(drawing.size()));
+    }
     munmap(memory, size_t(bytes));
     return true;
+}
+
+// The answer for a picture: its size, and its drawing's where it has one.
+ServedAnswer answerFor(const LoadedPicture& loaded, bool drawn)
+{
+    ServedAnswer answer{drawn, drawn ? quint32(loaded.image.width()) : 0,
+                        drawn ? quint32(loaded.image.height()) : 0};
+    if (drawn && loaded.drawing) {
+        answer.withDrawing = true;
+        answer.drawingBytes = quint32(loaded.drawing->bytes);
+        answer.drawingTooLarge = loaded.drawing->tooLarge;
+    }
+    return answer;
+}
+
+QByteArray drawingRecord(const LoadedPicture& loaded)
+{
+    if (!loaded.drawing || loaded.drawing->tooLarge) {
+        return {};
+    }
+    return servedFrame(loaded.drawing->frame) + loaded.drawing->svg;
 }
 
 // Fonts are made ready once the helper has waited a while for work, so that
@@ -102,11 +128,14 @@ int serveMetafiles(const ServedDescriptors& descriptors, const MetafileDrawing& 
         if (!file) {
             return 1;
         }
-        const LoadedPicture loaded = draw(*file);
-        const bool drawn = loaded.ok() && leavePicture(descriptors.pictures, loaded.image);
-        const ServedAnswer answer{drawn, drawn ? quint32(loaded.image.width()) : 0,
-                                  drawn ? quint32(loaded.image.height()) : 0};
-        if (!writeAll(descriptors.answers, servedAnswer(answer))) {
+        const bool withDrawing = servedRequestWantsDrawing(*header);
+        LoadedPicture loaded = draw(*file, withDrawing);
+        if (!withDrawing) {
+            loaded.drawing.reset();
+        }
+        const bool drawn =
+            loaded.ok() && leavePicture(descriptors.pictures, loaded.image, drawingRecord(loaded));
+        if (!writeAll(descriptors.answers, servedAnswer(answerFor(loaded, drawn)))) {
             return 1;
         }
     }

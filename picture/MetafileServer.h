@@ -20,7 +20,8 @@ struct ServedDescriptors
     int pictures;
 };
 
-using MetafileDrawing = std::function<LoadedPicture(const QByteArray&)>;
+// Draws a file; the second argument asks for its drawing as vectors too.
+using MetafileDrawing = std::function<LoadedPicture(const QByteArray&, bool)>;
 
 // Serves one request after another until the requests end: 0 then, 1 when a
 // request is not one, is cut short, or its answer cannot be written. Fonts

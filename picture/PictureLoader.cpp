@@ -129,7 +129,7 @@ LoadedPicture PictureLoader::load(const QString& path)
 
 LoadedPicture PictureLoader::loadData(const QByteArray& bytes)
 {
-    return picture::loadData(bytes, [this](const QByteArray& file) { return m_helper.decode(file); });
+    return picture::loadData(bytes, [this](const QByteArray& file) { return m_helper.decode(file, true); });
 }
 
 void PictureLoader::warmUp()

@@ -17,7 +17,8 @@ namespace picture {
 // and EMF; any other format is refused. Never throws; damaged files come back
 // as an error, sound ones beyond the limits as too large. Metafiles are
 // decoded by the helper program beside the running executable (see
-// MetafileHelper.h), here one started for the one picture and stopped again.
+// MetafileHelper.h), here one started for the one picture and stopped again,
+// without its drawing as vectors.
 LoadedPicture loadPicture(const QString& path);
 
 // The file's bytes as loadPicture reads them, or why they are not read: only
@@ -38,8 +39,9 @@ QString notAPictureFile();
 
 // The same for many pictures, such as a window's whole run or a batch:
 // metafiles go to one helper kept ready, so that each pays neither for
-// starting it nor for moving the picture through a pipe. Bound to the thread
-// that uses it; its helper is stopped with it.
+// starting it nor for moving the picture through a pipe; a metafile comes
+// with its drawing as vectors, for a button written as SVG. Bound to the
+// thread that uses it; its helper is stopped with it.
 class PictureLoader
 {
 public:

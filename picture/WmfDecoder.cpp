@@ -10,11 +10,14 @@
 #include "picture/SymbolEncoding.h"
 #include "picture/WmfPlayback.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,10 @@ struct WmfCanvas
     double scaleX = 1;
     double scaleY = 1;
     const FontSupport* needFonts = nullptr;
+    // Where the drawing goes as vectors instead of the picture, if anywhere,
+    // and whether it used what that cannot hold (a hatch or bitmap brush).
+    QPaintDevice* vectors = nullptr;
+    bool vectorsLost = false;
     // Every bitmap the player asked us to read, alive until the end: the
     // player copies bitmap handles into brushes and may use a copy after it
     // has freed the original, so a handle is trusted only when it is one of
@@ -204,6 +211,9 @@ bool prepare(WmfCanvas& canvas, wmfDC* dc, bool fill, bool stroke)
     const QPen pen = stroke ? penFor(canvas, dc) : QPen(Qt::NoPen);
     canvas.painter.setBrush(brush);
     canvas.painter.setPen(pen);
+    if (brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern) {
+        canvas.vectorsLost = canvas.vectorsLost || canvas.vectors;
+    }
     // Fills alone are drawn hard-edged, as the format's own renderer does:
     // shapes laid edge to edge (a gradient made of bands) would otherwise
     // show the ground through antialiased seams.
@@ -256,8 +266,19 @@ void deviceNothing(wmfAPI*) {}
 void deviceBegin(wmfAPI* api)
 {
     WmfCanvas& canvas = *canvasOf(api);
-    canvas.image.fill(Qt::white);
-    canvas.painter.begin(&canvas.image);
+    if (canvas.vectors) {
+        canvas.painter.begin(canvas.vectors);
+        // The SVG states the painter's font on every shape; one named here
+        // keeps it the same whether or not the process has fonts ready (its
+        // text goes in as outlines, so no reader ever uses it).
+        QFont steady;
+        steady.setFamily(QStringLiteral("sans-serif"));
+        steady.setPointSizeF(9);
+        canvas.painter.setFont(steady);
+    } else {
+        canvas.image.fill(Qt::white);
+        canvas.painter.begin(&canvas.image);
+    }
     canvas.painter.setRenderHint(QPainter::Antialiasing);
     canvas.painter.setRenderHint(QPainter::TextAntialiasing);
     canvas.painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -524,7 +545,15 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     if (canvas.isFont(font) && font->lfEscapement != 0) {
         painter.rotate(-font->lfEscapement / 10.0);
     }
-    painter.drawText(QPointF(0, 0), string);
+    if (canvas.vectors) {
+        // As outlines: the drawing then holds the very glyphs drawn, not a
+        // font name another reader may resolve to another face.
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, 0), qfont, string);
+        painter.fillPath(glyphs, painter.pen().color());
+    } else {
+        painter.drawText(QPointF(0, 0), string);
+    }
     painter.restore();
 }
 
@@ -650,20 +679,26 @@ void installDevice(wmfAPI* api)
 
 } // namespace
 
-LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
+namespace {
+
+// The file played onto a picture of its size, or, given `vectors`, onto
+// that device (sized as the picture) with no picture made.
+LoadedPicture drawWmf(const QByteArray& bytes, const FontSupport& needFonts, QPaintDevice* vectors)
 {
     WmfMemory memory;
     WmfCanvas canvas;
     canvas.needFonts = &needFonts;
     canvas.memory = &memory;
+    canvas.vectors = vectors;
     WmfDevice device;
     device.install = installDevice;
     device.data = &canvas;
-    device.prepare = [&canvas](int width, int height, const wmfD_Rect& bounds) {
+    device.prepare = [&canvas, vectors](int width, int height, const wmfD_Rect& bounds) {
         canvas.bounds = bounds;
         canvas.scaleX = double(width) / (double(bounds.BR.x) - bounds.TL.x);
         canvas.scaleY = double(height) / (double(bounds.BR.y) - bounds.TL.y);
-        canvas.image = QImage(width, height, QImage::Format_RGB32);
+        canvas.image =
+            vectors ? QImage(1, 1, QImage::Format_RGB32) : QImage(width, height, QImage::Format_RGB32);
         return !canvas.image.isNull();
     };
     const WmfPlayed played =
@@ -674,7 +709,96 @@ LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
     if (played.refusal) {
         return LoadedPicture::refused(QString::fromLatin1(played.refusal));
     }
+    if (canvas.vectorsLost) {
+        return LoadedPicture::refused(QStringLiteral("The drawing uses what vectors cannot hold"));
+    }
     return {std::move(canvas.image), QString()};
+}
+
+// Within these, a drawing written again as SVG draws what the player drew,
+// judged on the means of each 2 x 2 pixels, where glyphs hinted to the pixel
+// grid and their outlines meet: the mean difference over channels (0-255),
+// and the share of those some channel has off by more than 64. Measured on
+// the test pictures: at most 3.7 and 0.007 for sound drawings; a drawing
+// that lost its hatches, 0.016.
+constexpr double soundMeanDifference = 5.0;
+constexpr double soundShareOff = 0.01;
+
+bool drawsAsThePixels(const QByteArray& svg, const QImage& pixels)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        return false;
+    }
+    QImage drawn(pixels.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(drawn.rect());
+    renderer.render(&painter, QRectF(drawn.rect()));
+    painter.end();
+    const QImage want = pixels.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    qint64 off = 0;
+    qint64 blocks = 0;
+    const auto channelSum = [](const QImage& image, int x, int y, int shift) {
+        int total = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y + dy));
+            total += int((row[x] >> shift) & 0xff) + int((row[x + 1] >> shift) & 0xff);
+        }
+        return total;
+    };
+    for (int y = 0; y + 1 < want.height(); y += 2) {
+        for (int x = 0; x + 1 < want.width(); x += 2) {
+            int worst = 0;
+            for (const int shift : {16, 8, 0}) {
+                const int apart = std::abs(channelSum(want, x, y, shift) - channelSum(drawn, x, y, shift));
+                sum += apart;
+                worst = std::max(worst, apart);
+            }
+            off += worst > 4 * 64 ? 1 : 0;
+            ++blocks;
+        }
+    }
+    if (blocks == 0) {
+        return true; // a picture of one pixel's height or width: nothing to judge
+    }
+    return double(sum) / (4.0 * 3 * double(blocks)) <= soundMeanDifference &&
+           double(off) / double(blocks) <= soundShareOff;
+}
+
+// The file played again as SVG, kept where it draws what the pixels show.
+std::optional<render::VectorDrawing> wmfDrawing(const QByteArray& bytes, const FontSupport& needFonts,
+                                                const QImage& pixels)
+{
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(pixels.size());
+    generator.setViewBox(QRectF(pixels.rect()));
+    generator.setResolution(96);
+    if (!drawWmf(bytes, needFonts, &generator).ok()) {
+        return std::nullopt;
+    }
+    svg.close();
+    const render::VectorDrawing drawing = render::VectorDrawing::of(svg.data(), QRectF(pixels.rect()));
+    if (!drawing.tooLarge && !drawsAsThePixels(drawing.svg, pixels)) {
+        return std::nullopt;
+    }
+    return drawing;
+}
+
+} // namespace
+
+LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts, bool withDrawing)
+{
+    LoadedPicture loaded = drawWmf(bytes, needFonts, nullptr);
+    if (loaded.ok() && withDrawing) {
+        loaded.drawing = wmfDrawing(bytes, needFonts, loaded.image);
+    }
+    return loaded;
 }
 
 } // namespace picture

@@ -40,10 +40,10 @@ int main(int argc, char** argv)
             application = std::make_unique<QGuiApplication>(argc, argv);
         }
     };
-    const picture::MetafileDrawing draw = [&needFonts](const QByteArray& file) {
+    const picture::MetafileDrawing draw = [&needFonts](const QByteArray& file, bool withDrawing) {
         picture::renewCpuAllowance();
         alarm(static_cast<unsigned>(picture::limits::metafileMilliseconds / 1000 + 1));
-        picture::LoadedPicture loaded = picture::decodeMetafile(file, needFonts);
+        picture::LoadedPicture loaded = picture::decodeMetafile(file, needFonts, withDrawing);
         alarm(0);
         return loaded;
     };

@@ -34,7 +34,8 @@ bool ButtonDesign::operator==(const ButtonDesign& other) const
     return lineCount == other.lineCount && alignment == other.alignment && lines == other.lines &&
            font == other.font && color == other.color && style == other.style && fit == other.fit &&
            icon == other.icon && samePicture(background, other.background) &&
-           samePicture(background2x, other.background2x) && backgroundSource == other.backgroundSource;
+           samePicture(background2x, other.background2x) && backgroundDrawing == other.backgroundDrawing &&
+           backgroundSource == other.backgroundSource;
 }
 
 } // namespace render

@@ -5,6 +5,7 @@
 
 #include "render/CaptionGeometry.h"
 #include "render/CaptionIcon.h"
+#include "render/VectorDrawing.h"
 #include "styles/StyleTable.h"
 
 #include <QColor>
@@ -49,6 +50,9 @@ struct ButtonDesign
     // one the background is enlarged smoothly.
     QImage background;
     QImage background2x;
+    // A metafile picture's drawing as vectors, for a vector file of the
+    // button; the pictures above stay what every bitmap is drawn from.
+    std::optional<VectorDrawing> backgroundDrawing = std::nullopt;
     // Where the background came from, in words a page can show its reader:
     // a library style or a picture's file name (never a folder of the user's).
     QString backgroundSource;

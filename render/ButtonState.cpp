@@ -230,22 +230,27 @@ CaptionLook captionInState(const ButtonDesign& design, ButtonState state)
     return {0.0, design.color, 1.0};
 }
 
-ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state)
+std::function<QRgb(QRgb)> pictureShade(const ButtonDesign& design, ButtonState state)
 {
     switch (state) {
     case ButtonState::Normal:
         break;
     case ButtonState::Hover: {
         const float fraction = lightCaption(design) ? hoverLighteningUnderLightCaption : hoverLightening;
-        return withBackgroundShaded(design, [fraction](QRgb pixel) { return lighter(pixel, fraction); });
+        return [fraction](QRgb pixel) { return lighter(pixel, fraction); };
     }
     case ButtonState::Pressed:
-        return withBackgroundShaded(design, [](QRgb pixel) { return darker(pixel, pressedDarkening); });
+        return [](QRgb pixel) { return darker(pixel, pressedDarkening); };
     case ButtonState::Disabled:
-        return withBackgroundShaded(design,
-                                    [](QRgb pixel) { return lighter(grey(pixel), disabledLightening); });
+        return [](QRgb pixel) { return lighter(grey(pixel), disabledLightening); };
     }
-    return design;
+    return {};
+}
+
+ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state)
+{
+    const std::function<QRgb(QRgb)> shade = pictureShade(design, state);
+    return shade ? withBackgroundShaded(design, shade) : design;
 }
 
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -74,6 +75,9 @@ CaptionLook captionInState(const ButtonDesign& design, ButtonState state);
 // ... to a picture background (shaded; the design as it is for a library
 // style, whose painter draws its states) ...
 ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state);
+// ... the shade itself, for a picture drawn another way (empty for Normal):
+// each colour changed, its straight alpha kept ...
+std::function<QRgb(QRgb)> pictureShade(const ButtonDesign& design, ButtonState state);
 // ... and which look a library style's painter is asked for.
 styles::StyleState styleStateOf(ButtonState state);
 // Whether the caption counts as light, which turns a style's hover darker.

@@ -90,11 +90,13 @@ void DesignSession::setIconPosition(render::IconPosition position)
 }
 
 void DesignSession::setBackground(const QImage& picture, const QImage& doubleSize, const QString& source,
-                                  const std::optional<render::LibraryStyle>& style)
+                                  const std::optional<render::LibraryStyle>& style,
+                                  const std::optional<render::VectorDrawing>& drawing)
 {
     render::ButtonDesign design = m_design;
     design.background = picture;
     design.background2x = doubleSize;
+    design.backgroundDrawing = drawing;
     design.backgroundSource = source;
     design.style = style;
     change(design);

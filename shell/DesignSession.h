@@ -43,9 +43,11 @@ public:
     // A picture as the background, with its drawing at twice the size where
     // it has one (else the renderer enlarges it when needed), where it came
     // from, as render::ButtonDesign names it, and the library style it is,
-    // where it is one: its painter then draws the other states.
+    // where it is one: its painter then draws the other states; a
+    // metafile's drawing as vectors, where it has one.
     void setBackground(const QImage& picture, const QImage& doubleSize = {}, const QString& source = {},
-                       const std::optional<render::LibraryStyle>& style = std::nullopt);
+                       const std::optional<render::LibraryStyle>& style = std::nullopt,
+                       const std::optional<render::VectorDrawing>& drawing = std::nullopt);
 
     // A library style's size, each side kept to what a style can be drawn
     // at, and its tint; nothing for a picture, which is never resized.

@@ -171,7 +171,8 @@ void StylePage::openPicture()
         return; // an unreadable file changes nothing and says nothing
     } else {
         // A picture from disk is enlarged when needed.
-        m_session.setBackground(loaded.image, {}, library::pictureSource(chosen->fileName));
+        m_session.setBackground(loaded.image, {}, library::pictureSource(chosen->fileName), std::nullopt,
+                                loaded.drawing);
         // Too large: shown first, then replaced by the fallback set's first
         // style once the message is dismissed.
         if (!library::fitsAsBackground(loaded.image.size()) && !fallBackFromTooLarge()) {

@@ -14,6 +14,69 @@ namespace vector {
 
 namespace {
 
+// A metafile's drawing played onto the canvas as the helper played it into
+// pixels: over a white ground, on its frame, clipped to the picture, in the
+// state's shade.
+void replayDrawing(SvgCanvas& canvas, QSvgRenderer& renderer, const render::VectorDrawing& drawing,
+                   const QSize& size, const std::function<QRgb(QRgb)>& shade)
+{
+    QPainter painter(&canvas);
+    const QRectF picture(QPointF(0, 0), QSizeF(size));
+    canvas.setShade(shade);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(picture, Qt::white);
+    painter.setClipRect(picture);
+    renderer.render(&painter, drawing.frame);
+    painter.end();
+    canvas.setShade({});
+}
+
+// Whether the drawing comes out sound as SVG shapes: it parses, it lands on
+// the picture, and the canvas holds every feature it uses (tried on a
+// document of its own first, as a refused feature spoils a whole document).
+bool drawingIsSound(QSvgRenderer& renderer, const render::VectorDrawing& drawing, const QSize& size)
+{
+    if (!renderer.isValid() || !drawing.frame.isValid() ||
+        !drawing.frame.intersects(QRectF(QPointF(0, 0), QSizeF(size)))) {
+        return false;
+    }
+    SvgDocument trial(size);
+    SvgCanvas canvas(trial);
+    replayDrawing(canvas, renderer, drawing, size, {});
+    return trial.refusal().isEmpty();
+}
+
+// The design's picture as its drawing, where it has one that comes out
+// sound; false where the picture is to be drawn as pixels instead.
+bool replayedDrawing(SvgCanvas& canvas, const render::ButtonDesign& design, render::ButtonState state)
+{
+    if (design.style || !design.backgroundDrawing) {
+        return false;
+    }
+    const render::VectorDrawing& drawing = *design.backgroundDrawing;
+    const QSize size = design.background.size();
+    QSvgRenderer renderer(drawing.svg);
+    if (!drawingIsSound(renderer, drawing, size)) {
+        return false;
+    }
+    replayDrawing(canvas, renderer, drawing, size, render::pictureShade(design, state));
+    return true;
+}
+
+// Why the design's picture cannot go into an SVG at all: its drawing was
+// left out as too large (its pixels alone would not be what was asked).
+QString drawingRefusal(const render::ButtonDesign& design)
+{
+    if (design.style || !design.backgroundDrawing || !design.backgroundDrawing->tooLarge) {
+        return {};
+    }
+    constexpr qsizetype kilobyte = 1024;
+    return QStringLiteral(
+               "the background picture's drawing is too large for SVG (%1 KB of shapes; at most %2 KB)")
+        .arg((design.backgroundDrawing->bytes + kilobyte - 1) / kilobyte)
+        .arg(render::maxDrawingBytes / kilobyte);
+}
+
 // How a library style's background is drawn for the design in the state;
 // none for a picture background.
 std::optional<styles::StyleDrawing> styleDrawing(const render::ButtonDesign& design,
@@ -98,6 +161,9 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
     if (design.background.isNull()) {
         return SvgRefusal{QStringLiteral("the button has no background")};
     }
+    if (const QString refused = drawingRefusal(design); !refused.isEmpty()) {
+        return SvgRefusal{refused};
+    }
     SvgDocument document(design.background.size(), options.pictures.get());
     // A run's buttons of one style, size, colour and state share their
     // background: drawn once, taken as it was left after.
@@ -111,10 +177,11 @@ std::variant<QByteArray, SvgRefusal> buttonSvg(const render::ButtonDesign& desig
     // Nothing is left to draw on a kept background without an icon.
     if (!kept || (design.icon && !design.icon->isNull())) {
         SvgCanvas canvas(document);
+        const bool replayed = !kept && replayedDrawing(canvas, design, state);
         QPainter painter(&canvas);
         if (kept) {
             painter.setRenderHint(QPainter::Antialiasing, kept->antialiased);
-        } else {
+        } else if (!replayed) {
             drawBackground(painter, design, state, drawing);
             if (drawing && options.pictures && leftPlain(painter)) {
                 options.pictures->keepBackground(*design.style->entry, *drawing,

@@ -39,6 +39,52 @@ QBrush inked(const QColor& ink, const QBrush& brush)
     return result;
 }
 
+using Shade = std::function<QRgb(QRgb)>;
+
+QColor shaded(const Shade& shade, const QColor& colour)
+{
+    QColor result = QColor::fromRgba(shade(colour.rgba()));
+    result.setAlphaF(colour.alphaF());
+    return result;
+}
+
+QImage shaded(const Shade& shade, const QImage& picture)
+{
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            row[x] = shade(row[x]);
+        }
+    }
+    return result;
+}
+
+QBrush shaded(const Shade& shade, const QBrush& brush)
+{
+    if (const QGradient* gradient = brush.gradient()) {
+        QGradient recoloured = *gradient;
+        QGradientStops stops = gradient->stops();
+        for (QGradientStop& stop : stops) {
+            stop.second = shaded(shade, stop.second);
+        }
+        recoloured.setStops(stops);
+        QBrush result(recoloured);
+        result.setTransform(brush.transform());
+        return result;
+    }
+    if (brush.style() == Qt::NoBrush) {
+        return brush;
+    }
+    QBrush result = brush;
+    if (brush.style() == Qt::TexturePattern) {
+        result.setTextureImage(shaded(shade, brush.textureImage()));
+    } else {
+        result.setColor(shaded(shade, brush.color()));
+    }
+    return result;
+}
+
 } // namespace
 
 // Takes every feature itself, so QPainter hands it shapes, brushes and
@@ -54,6 +100,7 @@ public:
     Type type() const override { return User; }
 
     void setInk(const std::optional<QColor>& ink) { m_ink = ink; }
+    void setShade(const Shade& shade) { m_shade = shade; }
 
     void drawPath(const QPainterPath& path) override
     {
@@ -99,7 +146,10 @@ public:
 
     void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
     {
-        const QImage part = sr == QRectF(image.rect()) ? image : image.copy(sr.toAlignedRect());
+        QImage part = sr == QRectF(image.rect()) ? image : image.copy(sr.toAlignedRect());
+        if (m_shade) {
+            part = shaded(m_shade, part);
+        }
         m_document.addShape("<image x=\"" + svgNumber(r.x()) + "\" y=\"" + svgNumber(r.y()) + "\" width=\"" +
                             svgNumber(r.width()) + "\" height=\"" + svgNumber(r.height()) +
                             "\" preserveAspectRatio=\"none\"" + placement() + " xlink:href=\"" +
@@ -182,11 +232,16 @@ private:
         return attributes + placement();
     }
 
-    QBrush inkedIfSet(const QBrush& brush) const { return m_ink ? inked(*m_ink, brush) : brush; }
+    QBrush inkedIfSet(const QBrush& brush) const
+    {
+        const QBrush inkedBrush = m_ink ? inked(*m_ink, brush) : brush;
+        return m_shade ? shaded(m_shade, inkedBrush) : inkedBrush;
+    }
 
     SvgDocument& m_document;
     bool m_noFill = false;
     std::optional<QColor> m_ink;
+    Shade m_shade;
 };
 
 SvgCanvas::SvgCanvas(SvgDocument& document)
@@ -204,6 +259,11 @@ QPaintEngine* SvgCanvas::paintEngine() const
 void SvgCanvas::setInk(const std::optional<QColor>& ink)
 {
     m_engine->setInk(ink);
+}
+
+void SvgCanvas::setShade(const std::function<QRgb(QRgb)>& shade)
+{
+    m_engine->setShade(shade);
 }
 
 int SvgCanvas::metric(PaintDeviceMetric metric) const

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,10 @@ public:
     // its own alpha (a gradient's stops theirs): how a monochrome drawing,
     // such as a symbolic icon, takes the caption's colour.
     void setInk(const std::optional<QColor>& ink);
+    // While set, every colour drawn (fills, strokes, gradient stops, the
+    // pixels of pictures and textures) goes through it, alpha kept: how a
+    // picture's drawing takes the shade of a button's state.
+    void setShade(const std::function<QRgb(QRgb)>& shade);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

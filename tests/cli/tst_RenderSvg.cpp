@@ -6,8 +6,12 @@
 // SVG refused where they make no sense.
 
 #include "RenderProgram.h"
+#include "tests/support/BitmapFont.h"
 
+#include <QColor>
+#include <QDataStream>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,9 +28,11 @@ struct SvgFacts
     QSize size;
     QString title;
     bool hasText = false;
-    // The size each embedded picture is drawn at, and whether all are PNG data.
+    // The size each embedded picture is drawn at.
     QList<QSize> pictures;
-    bool picturesArePng = true;
+    int paths = 0;
+    // Every solid fill, as "#rrggbb".
+    QStringList fills;
 };
 
 SvgFacts factsOf(const QByteArray& svg)
@@ -37,6 +43,9 @@ SvgFacts factsOf(const QByteArray& svg)
         if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
+        if (const auto fill = reader.attributes().value(QLatin1String("fill")); fill.startsWith(u'#')) {
+            facts.fills.append(fill.toString());
+        }
         if (reader.name() == QLatin1String("svg")) {
             facts.size = QSize(reader.attributes().value(QLatin1String("width")).toInt(),
                                reader.attributes().value(QLatin1String("height")).toInt());
@@ -44,17 +53,43 @@ SvgFacts factsOf(const QByteArray& svg)
             facts.title = reader.readElementText();
         } else if (reader.name() == QLatin1String("text")) {
             facts.hasText = true;
+        } else if (reader.name() == QLatin1String("path")) {
+            ++facts.paths;
         } else if (reader.name() == QLatin1String("image")) {
             const QXmlStreamAttributes attributes = reader.attributes();
             facts.pictures.append(QSize(attributes.value(QLatin1String("width")).toInt(),
                                         attributes.value(QLatin1String("height")).toInt()));
-            facts.picturesArePng =
-                facts.picturesArePng &&
-                attributes.value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
-                    .startsWith(QLatin1String("data:image/png;base64,"));
         }
     }
     return reader.hasError() ? SvgFacts{} : facts;
+}
+
+// An EMF of the size given at 96 DPI that draws `count` small squares in
+// a row of rows: records the converter turns into as many shapes.
+QByteArray emfOfSquares(const QSize& pixels, int count)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 createBrush = 39, selectObject = 37, rectangle = 43, endOfFile = 14;
+    out << createBrush << quint32(24) << quint32(1) << quint32(0) << quint32(0x00C08040) << quint32(0);
+    out << selectObject << quint32(12) << quint32(1);
+    for (int i = 0; i < count; ++i) {
+        const qint32 x = i % (pixels.width() - 2), y = (i / (pixels.width() - 2)) % (pixels.height() - 2);
+        out << rectangle << quint32(24) << x << y << x + 2 << y + 2;
+    }
+    out << endOfFile << quint32(20) << quint32(0) << quint32(16) << quint32(20);
+    // The frame in 0.01 mm, both edges counted; a reference device of 96 DPI.
+    const auto frame = [](int side) { return qint32(side * 2540 / 96) - 1; };
+    QByteArray header;
+    QDataStream h(&header, QIODevice::WriteOnly);
+    h.setByteOrder(QDataStream::LittleEndian);
+    h << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(pixels.width() - 1)
+      << qint32(pixels.height() - 1) << qint32(0) << qint32(0) << frame(pixels.width())
+      << frame(pixels.height()) << quint32(0x464D4520) << quint32(0x10000) << quint32(88 + body.size())
+      << quint32(count + 3) << quint16(1) << quint16(0) << quint32(0) << quint32(0) << quint32(0)
+      << qint32(960) << qint32(960) << qint32(254) << qint32(254);
+    return header + body;
 }
 
 SvgFacts factsOfFile(const QString& path)
@@ -150,11 +185,15 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("fits");
         QTest::newRow("EMF") << "emf/test-007.emf" << true;
+        QTest::newRow("another EMF") << "emf/test-012.emf" << true;
         QTest::newRow("WMF") << "wmf/formula1.wmf" << true;
         QTest::newRow("EMF too large") << "emf/test-000.emf" << false;
         QTest::newRow("WMF too large") << "wmf/ant.wmf" << false;
     }
 
+    // A metafile's drawing goes in as shapes, no picture embedded; in the
+    // disabled state they are shaded as the pixels are, to grey. (Where the
+    // drawing does not come out sound, tst_ButtonSvg shows the pixels go in.)
     void metafileBackgrounds()
     {
         QFETCH(QString, picture);
@@ -179,13 +218,82 @@ private slots:
         }
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(filesIn(m_folder->path()), (QStringList{"bg-disabled.svg", "bg.svg"}));
+        QHash<QString, QStringList> fills;
         for (const QString& name : filesIn(m_folder->path())) {
             const SvgFacts facts = factsOfFile(m_folder->filePath(name));
             QCOMPARE(facts.size, size);
             QCOMPARE(facts.title, QStringLiteral("Go"));
-            QCOMPARE(facts.pictures, QList<QSize>{size});
-            QVERIFY(facts.picturesArePng);
+            QVERIFY2(facts.pictures.isEmpty(), qPrintable(name));
+            QVERIFY2(facts.paths > 10, qPrintable(name));
+            fills.insert(name, facts.fills);
         }
+        // Shaded as the pixels are: to grey, and lighter.
+        for (const QString& fill : fills.value("bg-disabled.svg")) {
+            const QColor colour(fill);
+            QVERIFY2(colour.red() == colour.green() && colour.green() == colour.blue(), qPrintable(fill));
+        }
+        QVERIFY(fills.value("bg-disabled.svg") != fills.value("bg.svg"));
+    }
+
+    // A metafile whose drawing is beyond what an SVG button takes: as a
+    // bitmap it is written, as SVG refused with the sizes, and no file left.
+    void aMetafileDrawingTooLargeIsRefused()
+    {
+        const QString picture = m_folder->filePath("many.emf");
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(emfOfSquares(QSize(60, 40), 30000)) > 0);
+        file.close();
+        const QStringList design{"--background", picture, "--line", "Go"};
+        const auto asBitmap = runRender(design + QStringList{"-o", "go.png"}, m_folder->path());
+        QCOMPARE(asBitmap.exitCode, 0);
+        QCOMPARE(QImage(m_folder->filePath("go.png")).size(), QSize(60, 40));
+        QVERIFY(QFile::remove(m_folder->filePath("go.png")));
+
+        const auto asSvg = runRender(design + QStringList{"-o", "go.svg"}, m_folder->path());
+        QCOMPARE(asSvg.exitCode, 1);
+        const QRegularExpression expected(QStringLiteral(
+            "^quorvelle-render: go.svg: the background picture's drawing is too large for SVG \\((\\d+) KB "
+            "of shapes; at most 1024 KB\\)$"));
+        const QRegularExpressionMatch said = expected.match(asSvg.errorLines().value(0));
+        QVERIFY2(said.hasMatch(), qPrintable(asSvg.errorLines().value(0)));
+        QVERIFY(said.captured(1).toInt() > 1024);
+        QCOMPARE(filesIn(m_folder->path()), QStringList{"many.emf"});
+    }
+
+    // A caption in a font that has bitmaps only: as text it is written, as
+    // outlines it is refused with the font's name, and no file is left. The
+    // program sees that font alone, through a font configuration of the
+    // test's own.
+    void aFontWithoutOutlinesIsRefusedAsPaths()
+    {
+        const QTemporaryDir fonts;
+        QVERIFY(QDir(fonts.path()).mkpath("fonts") && QDir(fonts.path()).mkpath("cache"));
+        QFile font(fonts.filePath("fonts/bitmap.bdf"));
+        QVERIFY(font.open(QIODevice::WriteOnly) && font.write(testsupport::bitmapFont()) > 0);
+        font.close();
+        QFile configuration(fonts.filePath("fonts.conf"));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.filePath("fonts").toUtf8() +
+                            "</dir><cachedir>" + fonts.filePath("cache").toUtf8() +
+                            "</cachedir></fontconfig>\n");
+        configuration.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FONTCONFIG_FILE", configuration.fileName());
+        const QStringList caption{"--line", "Go", "--font", testsupport::bitmapFontFamily};
+
+        const auto asText = runRender(caption + QStringList{"-o", "text.svg"}, m_folder->path(), environment);
+        QCOMPARE(asText.exitCode, 0);
+        QVERIFY(factsOfFile(m_folder->filePath("text.svg")).hasText);
+        QVERIFY(QFile::remove(m_folder->filePath("text.svg")));
+
+        const auto asPaths = runRender(caption + QStringList{"-o", "paths.svg", "--caption-outlines"},
+                                       m_folder->path(), environment);
+        QCOMPARE(asPaths.exitCode, 1);
+        QCOMPARE(asPaths.errorLines(),
+                 QStringList{QStringLiteral("quorvelle-render: paths.svg: the font \"%1\" has no outlines to "
+                                            "write the caption as paths")
+                                 .arg(testsupport::bitmapFontFamily)});
+        QVERIFY(filesIn(m_folder->path()).isEmpty());
     }
 
     void optionsThatDoNotGoWithSvg_data()

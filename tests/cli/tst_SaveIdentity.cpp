@@ -202,6 +202,17 @@ private slots:
         QTest::newRow("a metafile from disk")
             << Choices{"", "", testPicture("emf/test-007.emf"), {"EMF"}, Alignment::Left, std::nullopt}
             << "tif" << 1;
+        // As SVG, where a metafile's drawing goes in as shapes.
+        QTest::newRow("an EMF from disk as SVG")
+            << Choices{"", "", testPicture("emf/test-007.emf"), {"EMF"}, Alignment::Left, std::nullopt}
+            << "svg" << 1;
+        QTest::newRow("another EMF as SVG, two lines")
+            << Choices{"",          "", testPicture("emf/test-012.emf"), {"Two", "lines"}, Alignment::Center,
+                       std::nullopt}
+            << "svg" << 1;
+        QTest::newRow("a WMF from disk as SVG")
+            << Choices{"", "", testPicture("wmf/formula1.wmf"), {"Formula"}, Alignment::Right, std::nullopt}
+            << "svg" << 1;
 
         // --scale 2 writes what the wizard's double-size save writes: a
         // library style on its own 2x drawing, a picture from disk enlarged.

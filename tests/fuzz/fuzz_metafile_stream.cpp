@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (write(requests, data, size) == ssize_t(size) && lseek(requests, 0, SEEK_SET) == 0) {
-        const picture::MetafileDrawing draw = [](const QByteArray& file) {
-            return picture::decodeMetafile(file);
+        const picture::MetafileDrawing draw = [](const QByteArray& file, bool withDrawing) {
+            return picture::decodeMetafile(file, {}, withDrawing);
         };
         picture::serveMetafiles({requests, served.answers, served.pictures}, draw, {});
     }

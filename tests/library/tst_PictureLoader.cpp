@@ -651,6 +651,10 @@ void tst_PictureLoader::keptHelperFailures_data()
     QTest::newRow("answers nonsense") << readHeader + "echo nonsense-nonsense-nonsense; sleep 60";
     QTest::newRow("claims a huge picture")
         << readHeader + "printf 'QMA1\\1\\0\\0\\0\\377\\377\\0\\0\\377\\377\\0\\0'; sleep 60";
+    QTest::newRow("claims a drawing beyond the limit")
+        << readHeader +
+               "printf 'QMA2\\1\\0\\0\\0\\24\\0\\0\\0\\12\\0\\0\\0\\377\\377\\377\\177\\0\\0\\0\\0'; sleep "
+               "60";
     QTest::newRow("claims a drawn picture of no width")
         << readHeader + "printf 'QMA1\\1\\0\\0\\0\\0\\0\\0\\0\\12\\0\\0\\0'; sleep 60";
     QTest::newRow("exits") << readHeader + "exit 0";
@@ -685,9 +689,14 @@ void tst_PictureLoader::keptHelperDrawsAsAFreshOne()
     for (const QString& path : paths) {
         const QByteArray bytes = sharedPicture(path);
         const picture::LoadedPicture once = picture::loadPictureData(bytes);
-        const picture::LoadedPicture again = kept.decode(bytes);
+        const picture::LoadedPicture again = kept.decode(bytes, true);
         QVERIFY2(again.ok(), qPrintable(path + QStringLiteral(": ") + again.error));
         QCOMPARE(again.image, once.image);
+        // Its drawing as vectors comes through the memory file unchanged.
+        const picture::LoadedPicture here = picture::decodeMetafile(bytes);
+        QVERIFY2(here.drawing, qPrintable(path));
+        QCOMPARE(again.drawing, here.drawing);
+        QVERIFY(!once.drawing); // the one-picture loader asks for none
         if (process != 0) {
             QCOMPARE(kept.processId(), process); // the same helper drew them all
         }

@@ -6,7 +6,9 @@ rsvg-convert and headless Chromium, at 1x, 2x and 4x, held to renderButton's
 picture at the same scale: every style in its normal look, the first of each
 set in every state, the caption as outlines and, where the font the pictures
 were drawn in is installed, as text; and one style with a full-colour and
-with a symbolic icon beside the caption, in every state, each as vector.
+with a symbolic icon beside the caption, in every state, each as vector;
+and metafile pictures as backgrounds, their drawings as shapes, in every
+state.
 
 Renderers antialias edges and text their own way, so pixels are not equal;
 what must agree is shape, colour and the caption's place. Three figures are
@@ -17,7 +19,16 @@ measurement on Debian 12 (librsvg 2.54, Chromium 156), each above the worst
 button measured (the worst: mean 5.5 and share 0.03 for vector styles, mean
 8.2 for surfaces taken 2x2, caption share 0.07, all at Round/Blue Small or a
 texture); the run prints the worst of each kind. A caption put one pixel to
-the right fails 1327 of the 1404 judgments.
+the right fails 1327 of the 1404 judgments. Within an icon's box the mean
+colour is held too (ICON_LIMITS): drawn in its own colour rather than the
+caption's, every symbolic icon's button fails.
+
+A metafile has pixels at its own size only, so its buttons drawn at 2x and
+4x are averaged back to 1x and held to the 1x picture, every figure on 2x2
+averages (a WMF's text is hinted to the picture's pixels, and goes into the
+drawing as outlines), under limits of their own (worst measured: mean 4.0, share 0.002, caption share 0.06).
+Drawn without its state's shade, every hover, pressed and disabled one
+fails.
 
 At 4x the pictures are drawn from the style drawn at 4x (renderButton takes
 it as the design's finer drawing); from the 1x picture enlarged they would
@@ -58,12 +69,21 @@ GAP = 4
 LIMITS = {
     "vector": (7.0, 0.04),
     "surface": (10.0, 0.01),
+    "metafile": (6.0, 0.01),
 }
 CAPTION_LIMIT = 0.12
+# The largest difference of an icon box's mean colour in any channel: a
+# symbolic icon is drawn in the caption's colour (worst measured 0.4; drawn in
+# its own colour instead, 5.5 to 12.2); a full-colour one's SVG is the theme's
+# drawing for its 1x size, its 2x and 4x pictures the drawings for those
+# (worst 11.3).
+ICON_LIMITS = {"symbolic": 2.0, "full-colour": 15.0}
 SURFACE_SETS = ("Brushed Metal", "Quorvelle Texture Styles")
 
 
 def kind(style):
+    if style.startswith("metafile/"):
+        return "metafile"
     return "surface" if style.split("/")[0] in SURFACE_SETS else "vector"
 
 
@@ -95,34 +115,58 @@ class SvgAgainstRaster(unittest.TestCase):
         subprocess.run([WRITER, str(cls.root)], check=True, timeout=300)
         cls.buttons = []
         for line in (cls.root / "manifest.tsv").read_text().splitlines():
-            name, width, height, family, style, box = line.split("\t")
+            name, width, height, family, style, box, icon = line.split("\t")
             cls.buttons.append((name, int(width), int(height), family, style,
-                                tuple(int(v) for v in box.split(","))))
+                                tuple(int(v) for v in box.split(",")),
+                                tuple(int(v) for v in icon.split(",")) if icon else None))
         families = {b[3] for b in cls.buttons}
         cls.forms = [""] + (["-text"] if all(font_installed(f) for f in families) else [])
         if "-text" not in cls.forms:
             print("caption as text not compared: %s not installed" % ", ".join(sorted(families)),
                   file=sys.stderr)
         cls.worst = {}
+        cls.worst_icons = {}
 
     @classmethod
     def tearDownClass(cls):
         for (renderer, how, form, scale), (mean, share, caption, name) in sorted(cls.worst.items()):
             print("%-8s %-7s %-8s %dx  worst mean %.2f  share %.4f  caption share %.4f  (%s)" %
                   (renderer, how, form or "outlines", scale, mean, share, caption, name), file=sys.stderr)
+        for icon_kind, worst in sorted(cls.worst_icons.items()):
+            print("%s icons: worst difference of the mean colour %.2f" % (icon_kind, worst), file=sys.stderr)
         shutil.rmtree(cls.root, ignore_errors=True)
 
     def judge(self, renderer, form, scale, button, drawn, grounds):
-        name, width, height, _, style, box = button
-        raster = Image.open(self.root / ("%s@%dx.png" % (name, scale)))
+        name, width, height, _, style, box, icon = button
         self.assertEqual(drawn.size, (width * scale, height * scale), name)
-        mean = share = caption = 0
-        x, y, w, h = (v * scale for v in box)
+        seen = scale
+        if kind(style) == "metafile":
+            # A metafile has pixels at its own size only, which renderButton
+            # would enlarge: its drawing is averaged back to 1x, then every
+            # figure is taken on 2x2 averages, where text the picture has
+            # hinted to its pixels meets the same glyphs as outlines.
+            drawn, seen = drawn.reduce(scale), 1
+        raster = Image.open(self.root / ("%s@%dx.png" % (name, seen)))
+        mean = share = caption = icon_mean = 0
+        x, y, w, h = (v * seen for v in box)
+        if kind(style) == "metafile":
+            x, y, w, h = x // 2, y // 2, (w + 1) // 2, (h + 1) // 2
         for ground in grounds:
             a, b = on(drawn, ground), on(raster, ground)
+            if kind(style) == "metafile":
+                a, b = a.reduce(2), b.reduce(2)
             # The caption's place: the share off within its box alone, which
             # a large button's body does not dilute.
             caption = max(caption, difference(a.crop((x, y, x + w, y + h)), b.crop((x, y, x + w, y + h)))[1])
+            if icon:
+                # An icon is too small a share of the button for the whole
+                # button's figures to see its colour: its own box is judged.
+                # A theme draws an icon anew for each size, so at 2x its
+                # picture and its SVG are different drawings: what is held is
+                # the box's mean colour, channel by channel.
+                ix, iy, iw, ih = (v * seen for v in icon)
+                means = [ImageStat.Stat(p.crop((ix, iy, ix + iw, iy + ih))).mean for p in (a, b)]
+                icon_mean = max([icon_mean] + [abs(u - v) for u, v in zip(*means)])
             if kind(style) == "surface":
                 # Grain is noise: judged as the mean of each 2x2 pixels of 1x.
                 a, b = a.reduce(2 * scale), b.reduce(2 * scale)
@@ -137,6 +181,11 @@ class SvgAgainstRaster(unittest.TestCase):
         self.assertLessEqual(mean, mean_limit, where)
         self.assertLessEqual(share, share_limit, where)
         self.assertLessEqual(caption, CAPTION_LIMIT, where + ": the caption")
+        if icon:
+            icon_kind = "symbolic" if "-symbolic-" in name else "full-colour"
+            worst_icons = type(self).worst_icons
+            worst_icons[icon_kind] = max(worst_icons.get(icon_kind, 0), icon_mean)
+            self.assertLessEqual(icon_mean, ICON_LIMITS[icon_kind], where + ": the icon's colour")
 
     def test_rsvg_draws_what_the_raster_shows(self):
         self.assertTrue(RSVG, "RSVG_CONVERT is not set")

@@ -91,6 +91,27 @@ QList<Element> named(const QList<Element>& elements, const char* name)
     return found;
 }
 
+// An element's transform attribute, of the matrix form the canvas writes
+// (the identity where it has none).
+QTransform transformOf(const Element& element)
+{
+    static const QRegularExpression form(QStringLiteral("(matrix|translate)\\(([^)]*)\\)"));
+    const QRegularExpressionMatch found = form.match(element.attribute("transform"));
+    if (!found.hasMatch()) {
+        return {};
+    }
+    const QStringList v =
+        found.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    if (found.captured(1) == QLatin1String("translate") && v.size() == 2) {
+        return QTransform::fromTranslate(v[0].toDouble(), v[1].toDouble());
+    }
+    if (v.size() != 6) {
+        return {};
+    }
+    return QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                      v[5].toDouble());
+}
+
 QList<QImage> embeddedPictures(const QByteArray& svg)
 {
     QList<QImage> pictures;
@@ -361,6 +382,57 @@ private slots:
         const Element image = named(parsed(svg), "image").value(0);
         QCOMPARE(image.attribute("width"), QStringLiteral("60"));
         QCOMPARE(image.attribute("height"), QStringLiteral("20"));
+    }
+
+    // A metafile's drawing goes in as shapes where it comes out sound: on
+    // its frame, over the white ground, clipped to the picture. One that
+    // does not parse, lands off the picture, or uses what the file cannot
+    // hold (a dashed line) leaves the picture's pixels to go in instead.
+    void metafileDrawingsGoInWhereSound_data()
+    {
+        QTest::addColumn<QByteArray>("drawing");
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<bool>("asShapes");
+        const QByteArray square = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                  "<rect x=\"2\" y=\"2\" width=\"6\" height=\"6\" fill=\"#c04020\"/></svg>";
+        QTest::newRow("sound") << square << QRectF(10, 0, 20, 20) << true;
+        QTest::newRow("does not parse") << QByteArray("<svg><rect") << QRectF(0, 0, 60, 20) << false;
+        QTest::newRow("off the picture") << square << QRectF(100, 0, 20, 20) << false;
+        QTest::newRow("a dashed line")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><line x1=\"0\" "
+                          "y1=\"5\" x2=\"10\" y2=\"5\" stroke=\"black\" stroke-dasharray=\"2 2\"/></svg>")
+            << QRectF(0, 0, 60, 20) << false;
+    }
+
+    void metafileDrawingsGoInWhereSound()
+    {
+        QFETCH(QByteArray, drawing);
+        QFETCH(QRectF, frame);
+        QFETCH(bool, asShapes);
+        QImage pixels(60, 20, QImage::Format_RGB32);
+        pixels.fill(Qt::white);
+        ButtonDesign design;
+        design.background = pixels;
+        design.backgroundDrawing = render::VectorDrawing::of(drawing, frame);
+        design.lines.at(0) = QString();
+        const QByteArray svg = svgOf(design);
+        QVERIFY(!svg.isEmpty());
+        const QList<Element> elements = parsed(svg);
+        QCOMPARE(named(elements, "image").size(), asShapes ? 0 : 1);
+        if (asShapes) {
+            // The ground, then the square at 4,4 of the viewBox's 10 scaled
+            // onto the frame: 14,4 12 x 12, under the picture's clip.
+            const QList<Element> rects = named(elements, "rect");
+            QCOMPARE(rects.size(), 2);
+            QCOMPARE(rects.at(0).attribute("fill"), QStringLiteral("#ffffff"));
+            QCOMPARE(rects.at(1).attribute("fill"), QStringLiteral("#c04020"));
+            QVERIFY(!rects.at(1).attribute("clip-path").isEmpty());
+            const QTransform placed = QTransform::fromTranslate(10, 0).scale(2, 2);
+            const QRectF square(rects.at(1).attribute("x").toDouble(), rects.at(1).attribute("y").toDouble(),
+                                rects.at(1).attribute("width").toDouble(),
+                                rects.at(1).attribute("height").toDouble());
+            QCOMPARE(transformOf(rects.at(1)).mapRect(square), placed.mapRect(QRectF(2, 2, 6, 6)));
+        }
     }
 
     // An icon goes in where the layout puts it as its own paths, no
