@@ -77,11 +77,11 @@ QImage fromResource(const char* name, QImage::Format format)
         return {};
     }
     // The image must not keep pointing into the bytes, which go with this
-    // function: convertToFormat shares them when the format is the same.
-    return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + headerBytes, int(width), int(height),
-                  int(width) * 4, QImage::Format_ARGB32)
-        .convertToFormat(format)
-        .copy();
+    // function: convertToFormat shares them when the format is the same, and
+    // makes pixels of its own otherwise (one copy, not two).
+    const QImage inBytes(reinterpret_cast<const uchar*>(bytes.constData()) + headerBytes, int(width),
+                         int(height), int(width) * 4, QImage::Format_ARGB32);
+    return format == inBytes.format() ? inBytes.copy() : inBytes.convertToFormat(format);
 }
 
 } // namespace

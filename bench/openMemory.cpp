@@ -12,13 +12,16 @@
 // --type types each path key by key into the dialog's name box and presses
 // Return, letting the dialog read folders between keys, as a user does.
 // --default-heap leaves the C library's heap as it is by default, which is
-// what let the wizard grow (see platform/LargeBlocksApart.h).
-// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--type] [--default-heap]
+// what let the wizard grow (see platform/LargeBlocksApart.h); --fresh-icons
+// leaves the style making standard icons anew (see
+// platform/SteadyStandardIcons.h).
+// Usage: QT_QPA_PLATFORM=offscreen build/bench/openMemory [--seam] [--type] [--default-heap] [--fresh-icons]
 //            [OPENS] PICTURE|FOLDER...
 //   e.g. build/bench/openMemory 300 tests/data/pictures
 
 #include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
+#include "platform/SteadyStandardIcons.h"
 #include "shell/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -138,6 +141,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     arguments.removeAll(QStringLiteral("--default-heap"));
+    if (arguments.removeAll(QStringLiteral("--fresh-icons")) == 0) {
+        platform::keepStandardIconsSteady();
+    }
     const bool seam = arguments.removeAll(QStringLiteral("--seam")) > 0;
     const bool typed = arguments.removeAll(QStringLiteral("--type")) > 0;
     bool isCount = false;
@@ -147,8 +153,8 @@ int main(int argc, char* argv[])
     }
     const QStringList pictures = picturesIn(arguments);
     if (pictures.isEmpty()) {
-        std::fprintf(stderr,
-                     "usage: openMemory [--seam] [--type] [--default-heap] [OPENS] PICTURE|FOLDER...\n");
+        std::fprintf(stderr, "usage: openMemory [--seam] [--type] [--default-heap] [--fresh-icons] [OPENS] "
+                             "PICTURE|FOLDER...\n");
         return 2;
     }
     const int total = isCount ? opens : 300;

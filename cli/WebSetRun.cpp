@@ -227,7 +227,7 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
         setRefused = staged.textProblem();
     }
     if (!setRefused) {
-        setRefused = staged.moveIntoPlace(fileBases, pages);
+        setRefused = staged.moveIntoPlace(fileBases, pages, threads);
     }
     sayNotes(!setRefused);
     if (setRefused) {

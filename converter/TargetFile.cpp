@@ -93,7 +93,12 @@ std::optional<ExistingTarget> replaceableTarget(const std::string& target)
         throw Failure("target is read-only");
     }
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        failWithErrno("target is read-only", errno);
+        const int reason = errno;
+        // Removed since the stat above: nothing left to replace.
+        if (reason == ENOENT) {
+            return std::nullopt;
+        }
+        failWithErrno("target is read-only", reason);
     }
     return ExistingTarget{status.st_mode & 0777, status.st_uid, status.st_gid};
 }

@@ -11,6 +11,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace output {
 
@@ -93,30 +98,64 @@ bool StagedWebSet::endTexts()
     return ended;
 }
 
-std::optional<Refusal> StagedWebSet::moveIntoPlace(const QStringList& fileBases,
-                                                   const QStringList& others) const
+std::optional<Refusal> StagedWebSet::moveIntoPlace(const QStringList& fileBases, const QStringList& others,
+                                                   int threads) const
 {
+    QStringList pictures;
     for (const QString& fileBase : fileBases) {
         web::WebButton button;
         button.fileBase = fileBase;
         button.vector = m_vector;
-        if (const auto refused = move(pictureNames(button))) {
-            return refused;
-        }
+        pictures += pictureNames(button);
     }
-    return move(others);
+    if (const auto refused = moveOnThreads(pictures, threads)) {
+        return refused;
+    }
+    return moveOnThreads(others, 1);
 }
 
-std::optional<Refusal> StagedWebSet::move(const QStringList& names) const
+std::optional<Refusal> StagedWebSet::moveOnThreads(const QStringList& names, int threads) const
 {
-    for (const QString& name : names) {
-        const QString target = targetPath(name);
-        try {
-            conv32::moveFileAtomically(QFile::encodeName(QDir(m_staging.path()).filePath(name)).toStdString(),
-                                       QFile::encodeName(target).toStdString());
-        } catch (const conv32::Failure& failure) {
-            return Refusal{target, QString::fromStdString(failure.what())};
+    // A rename over a file costs the kernel more than one to a new name (the
+    // new data flushed, the old file freed), and those work on several
+    // threads side by side. The names are taken in order; after a failure no
+    // thread takes another, and the first failing name in order is said.
+    const qsizetype movers = std::clamp<qsizetype>(threads, 1, std::max<qsizetype>(1, names.size()));
+    std::atomic<qsizetype> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex firstFailure;
+    qsizetype failedAt = names.size();
+    std::optional<Refusal> refusal;
+    const auto moveNames = [&] {
+        for (qsizetype at = next++; at < names.size() && !failed; at = next++) {
+            if (auto refused = move(names.at(at))) {
+                failed = true;
+                const std::lock_guard lock(firstFailure);
+                if (at < failedAt) {
+                    failedAt = at;
+                    refusal = std::move(refused);
+                }
+            }
         }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (qsizetype mover = 1; mover < movers; ++mover) {
+            others.emplace_back(moveNames);
+        }
+        moveNames();
+    }
+    return refusal;
+}
+
+std::optional<Refusal> StagedWebSet::move(const QString& name) const
+{
+    const QString target = targetPath(name);
+    try {
+        conv32::moveFileAtomically(QFile::encodeName(QDir(m_staging.path()).filePath(name)).toStdString(),
+                                   QFile::encodeName(target).toStdString());
+    } catch (const conv32::Failure& failure) {
+        return Refusal{target, QString::fromStdString(failure.what())};
     }
     return std::nullopt;
 }

@@ -54,12 +54,16 @@ public:
     const std::optional<Refusal>& textProblem() const { return m_textProblem; }
 
     // Every staged picture of these buttons (by the base of their names) into
-    // its place, in order, then the files named in `others`, each atomically:
-    // a file is either as it was or complete.
-    std::optional<Refusal> moveIntoPlace(const QStringList& fileBases, const QStringList& others) const;
+    // its place, on up to `threads` threads, then the files named in
+    // `others`, in order, each atomically: a file is either as it was or
+    // complete. On a failure the pictures after it in order are mostly left
+    // staged (those other threads had begun are moved), `others` all are.
+    std::optional<Refusal> moveIntoPlace(const QStringList& fileBases, const QStringList& others,
+                                         int threads = 1) const;
 
 private:
-    std::optional<Refusal> move(const QStringList& names) const;
+    std::optional<Refusal> moveOnThreads(const QStringList& names, int threads) const;
+    std::optional<Refusal> move(const QString& name) const;
     bool open(QFile& file, const QString& name);
     bool append(QFile& file, const QString& text);
     bool close(QFile& file);

@@ -3,16 +3,14 @@
 
 #include "picture/PictureFormat.h"
 
+#include "picture/MetafileSignature.h"
+
 #include <QtEndian>
 
 namespace picture {
 
 namespace {
 
-quint32 u32At(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
 quint16 u16At(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
@@ -22,20 +20,13 @@ quint16 u16At(const QByteArray& bytes, qsizetype at)
 
 PictureFamily pictureFamily(const QByteArray& bytes)
 {
-    if (bytes.size() >= 44 && u32At(bytes, 0) == 1 && u32At(bytes, 40) == 0x464D4520u) { // " EMF"
-        return PictureFamily::Emf;
-    }
-    if (bytes.size() >= 4 && u32At(bytes, 0) == 0x9AC6CDD7u) { // placeable header key
+    switch (metafileKind(std::string_view(bytes.constData(), size_t(bytes.size())))) {
+    case MetafileKind::Wmf:
         return PictureFamily::Wmf;
-    }
-    // A bare WMF header: memory or disk metafile, 9 words long, version 1 or 3.
-    if (bytes.size() >= 18) {
-        const quint16 type = u16At(bytes, 0);
-        const quint16 headerWords = u16At(bytes, 2);
-        const quint16 version = u16At(bytes, 4);
-        if ((type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300)) {
-            return PictureFamily::Wmf;
-        }
+    case MetafileKind::Emf:
+        return PictureFamily::Emf;
+    case MetafileKind::None:
+        break;
     }
     return PictureFamily::Raster;
 }

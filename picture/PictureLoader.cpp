@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <functional>
 
 namespace picture {
@@ -56,8 +57,10 @@ std::variant<QByteArray, LoadedPicture> readPictureFile(const QString& path)
                    ? LoadedPicture::beyondBounds(QStringLiteral("The file is too large to be read"))
                    : LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }
-    // One read, bounded: the checks and the decoder see the same bytes.
-    const QByteArray bytes = file.read(limits::maxFileBytes + 1);
+    // One read, bounded: the checks and the decoder see the same bytes. It
+    // asks for the file's size and a byte more (a file growing under us is
+    // read no further), as a read reserves all it asks for up front.
+    const QByteArray bytes = file.read(std::min(file.size(), limits::maxFileBytes) + 1);
     if (bytes.size() > limits::maxFileBytes) {
         return LoadedPicture::refused(QStringLiteral("The file is too large to be a picture"));
     }

@@ -8,9 +8,8 @@
 #include "picture/MetafileDecoder.h"
 #include "picture/PictureLimits.h"
 #include "picture/SymbolEncoding.h"
-#include "picture/WmfRecordFilter.h"
+#include "picture/WmfPlayback.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,8 +41,6 @@ struct WmfCanvas
     wmfD_Rect bounds{}; // the player's coordinates of the picture's corners
     double scaleX = 1;
     double scaleY = 1;
-    QElapsedTimer clock;
-    bool timedOut = false;
     const FontSupport* needFonts = nullptr;
     // Every bitmap the player asked us to read, alive until the end: the
     // player copies bitmap handles into brushes and may use a copy after it
@@ -53,7 +50,14 @@ struct WmfCanvas
     // Every font the player made. A damaged file can select another kind of
     // object as the font; only these are read as fonts.
     std::vector<const wmfFont*> fonts;
-    const struct AllocatorState* memory = nullptr;
+    const WmfMemory* memory = nullptr;
+
+    std::optional<QString> faceName(const wmfFont* font) const
+    {
+        const std::optional<std::string_view> name = memory ? memory->string(font->lfFaceName) : std::nullopt;
+        return name ? std::optional(QString::fromLatin1(name->data(), qsizetype(name->size())))
+                    : std::nullopt;
+    }
 
     bool isFont(const wmfFont* font) const
     {
@@ -89,92 +93,6 @@ struct WmfCanvas
 WmfCanvas* canvasOf(wmfAPI* api)
 {
     return static_cast<WmfCanvas*>(api->device_data);
-}
-
-// ---- memory: libwmf allocates through us. A file cannot make it take more
-// than the picture limit, and nothing it frees is given back before the end:
-// the player keeps using objects a file has deleted (a font after
-// DeleteObject, say), which then still read as they were instead of as
-// whatever took their place. --------------------------------------------------
-
-struct Block
-{
-    size_t size;
-    alignas(std::max_align_t) unsigned char data[1];
-};
-
-constexpr size_t blockHeader = offsetof(Block, data);
-
-Block* blockOf(void* memory)
-{
-    return reinterpret_cast<Block*>(static_cast<unsigned char*>(memory) - blockHeader);
-}
-
-struct AllocatorState
-{
-    qint64 used = 0;                               // never lowered: freed blocks stay until the end
-    std::map<const unsigned char*, Block*> blocks; // by the address handed out
-
-    AllocatorState() = default;
-    AllocatorState(const AllocatorState&) = delete;
-    AllocatorState& operator=(const AllocatorState&) = delete;
-    ~AllocatorState()
-    {
-        for (const auto& [data, block] : blocks) {
-            std::free(block);
-        }
-    }
-
-    // A string the player handed over, if it lies whole inside memory the
-    // player got from us; the player's own pointers are not always sound.
-    std::optional<QString> string(const char* text) const
-    {
-        const auto* at = reinterpret_cast<const unsigned char*>(text);
-        auto after = blocks.upper_bound(at);
-        if (!text || after == blocks.begin()) {
-            return std::nullopt;
-        }
-        const auto& [start, block] = *std::prev(after);
-        const unsigned char* end = start + block->size;
-        if (at >= end) {
-            return std::nullopt;
-        }
-        const size_t length = strnlen(text, size_t(end - at));
-        if (length == size_t(end - at)) {
-            return std::nullopt;
-        }
-        return QString::fromLatin1(text, qsizetype(length));
-    }
-};
-
-void* boundedMalloc(void* context, size_t size)
-{
-    auto* state = static_cast<AllocatorState*>(context);
-    if (size > size_t(limits::maxDecodedBytes) || state->used + qint64(size) > limits::maxDecodedBytes) {
-        return nullptr;
-    }
-    auto* block = static_cast<Block*>(std::calloc(1, blockHeader + size));
-    if (!block) {
-        return nullptr;
-    }
-    block->size = size;
-    state->used += qint64(size);
-    state->blocks.emplace(block->data, block);
-    return block->data;
-}
-
-void boundedFree(void*, void*) {} // see above: released with the state
-
-void* boundedRealloc(void* context, void* memory, size_t size)
-{
-    if (!memory) {
-        return boundedMalloc(context, size);
-    }
-    void* moved = boundedMalloc(context, size);
-    if (moved) {
-        std::memcpy(moved, memory, std::min(size, blockOf(memory)->size));
-    }
-    return moved;
 }
 
 // ---- pens, brushes, fonts ----------------------------------------------------
@@ -302,8 +220,7 @@ QFont fontFor(const WmfCanvas& canvas, const wmfFont* font)
     if (!font || !canvas.isFont(font)) {
         return QFont(QStringLiteral("Arial"));
     }
-    const std::optional<QString> face =
-        canvas.memory ? canvas.memory->string(font->lfFaceName) : std::nullopt;
+    const std::optional<QString> face = canvas.faceName(font);
     QFont qfont(face && !face->isEmpty() ? *face : QStringLiteral("Arial"));
     if (font->lfWeight > 0) {
         qfont.setWeight(static_cast<QFont::Weight>(std::clamp(int(font->lfWeight), 1, 1000)));
@@ -320,8 +237,7 @@ QFont fontFor(const WmfCanvas& canvas, const wmfFont* font)
 QString textFor(const WmfCanvas& canvas, const wmfFont* font, const QFont& face, const char* text)
 {
     const qsizetype length = qsizetype(strnlen(text, 65536));
-    const std::optional<QString> name =
-        font && canvas.isFont(font) && canvas.memory ? canvas.memory->string(font->lfFaceName) : std::nullopt;
+    const std::optional<QString> name = font && canvas.isFont(font) ? canvas.faceName(font) : std::nullopt;
     if (name && isSymbolFace(*name)) {
         const QRawFont raw = QRawFont::fromFont(face);
         const bool drawsCodes =
@@ -732,99 +648,31 @@ void installDevice(wmfAPI* api)
     api->font_data = fonts;
 }
 
-// Called after every record: a non-zero answer stops the player.
-int keepPlaying(void* context, float)
-{
-    auto* canvas = static_cast<WmfCanvas*>(context);
-    if (canvas->clock.elapsed() > limits::metafileMilliseconds) {
-        canvas->timedOut = true;
-        return 1;
-    }
-    return 0;
-}
-
-struct ApiCloser
-{
-    void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
-};
-
 } // namespace
 
 LoadedPicture decodeWmf(const QByteArray& bytes, const FontSupport& needFonts)
 {
-    // The player wants writable memory, and no record it would stop at.
-    QByteArray data = withoutUnplayableRecords(bytes);
-    if (data.isEmpty()) {
-        data = bytes; // not well formed: the player says how
-    }
-    AllocatorState memory;
+    WmfMemory memory;
     WmfCanvas canvas;
     canvas.needFonts = &needFonts;
     canvas.memory = &memory;
-    canvas.clock.start();
-
-    wmfAPI_Options options{};
-    options.context = &memory;
-    options.malloc = boundedMalloc;
-    options.realloc = boundedRealloc;
-    options.free = boundedFree;
-    options.function = installDevice;
-    const unsigned long flags =
-        WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    wmfAPI* rawApi = nullptr;
-    if (wmf_lite_create(&rawApi, flags, &options) != wmf_E_None || !rawApi) {
-        return LoadedPicture::refused(QStringLiteral("The metafile library could not start"));
-    }
-    const std::unique_ptr<wmfAPI, ApiCloser> api(rawApi);
-    if (!api->font_data) {
-        return LoadedPicture::refused(QStringLiteral("The metafile library could not start"));
-    }
-    api->device_data = &canvas;
-    wmf_status_function(api.get(), &canvas, keepPlaying);
-
-    if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(data.data()),
-                     static_cast<long>(data.size())) != wmf_E_None) {
-        return LoadedPicture::refused(QStringLiteral("The metafile header is damaged"));
-    }
-    wmfD_Rect bounds{};
-    if (wmf_scan(api.get(), 0, &bounds) != wmf_E_None || canvas.timedOut) {
-        return LoadedPicture::refused(QStringLiteral("The metafile records are damaged"));
-    }
-    // The size at 96 DPI: the placeable header says how many units make an
-    // inch; without it, small pictures are taken to be in points and large
-    // ones in twips, as other renderers of these files do.
-    float units[2] = {0, 0};
-    if (wmf_size(api.get(), &units[0], &units[1]) != wmf_E_None || !(units[0] > 0) || !(units[1] > 0)) {
-        return LoadedPicture::refused(QStringLiteral("The metafile has no usable size"));
-    }
-    double unitsPerInch = double(units[0]) * units[1] < 1024.0 * 1024.0 ? 72.0 : 1440.0;
-    if (api->File->placeable && api->File->pmh && api->File->pmh->Inch > 0) {
-        unitsPerInch = api->File->pmh->Inch;
-    }
-    const double shownWidth = std::round(units[0] / unitsPerInch * 96.0);
-    const double shownHeight = std::round(units[1] / unitsPerInch * 96.0);
-    if (!(shownWidth >= 1 && shownHeight >= 1 && shownWidth <= limits::maxSide &&
-          shownHeight <= limits::maxSide) ||
-        !limits::sizeAllowed(qint64(shownWidth), qint64(shownHeight)) || !(bounds.BR.x > bounds.TL.x) ||
-        !(bounds.BR.y > bounds.TL.y)) {
-        return LoadedPicture::refused(QStringLiteral("The metafile has no usable size"));
-    }
-    const auto width = static_cast<int>(shownWidth);
-    const auto height = static_cast<int>(shownHeight);
-    canvas.bounds = bounds;
-    canvas.scaleX = double(width) / (double(bounds.BR.x) - bounds.TL.x);
-    canvas.scaleY = double(height) / (double(bounds.BR.y) - bounds.TL.y);
-    canvas.image = QImage(width, height, QImage::Format_RGB32);
-    if (canvas.image.isNull()) {
-        return LoadedPicture::refused(QStringLiteral("Out of memory"));
-    }
-    const wmf_error_t played = wmf_play(api.get(), 0, &bounds);
+    WmfDevice device;
+    device.install = installDevice;
+    device.data = &canvas;
+    device.prepare = [&canvas](int width, int height, const wmfD_Rect& bounds) {
+        canvas.bounds = bounds;
+        canvas.scaleX = double(width) / (double(bounds.BR.x) - bounds.TL.x);
+        canvas.scaleY = double(height) / (double(bounds.BR.y) - bounds.TL.y);
+        canvas.image = QImage(width, height, QImage::Format_RGB32);
+        return !canvas.image.isNull();
+    };
+    const WmfPlayed played =
+        playWmf(std::string_view(bytes.constData(), size_t(bytes.size())), memory, device);
     if (canvas.painter.isActive()) {
         canvas.painter.end();
     }
-    if (played != wmf_E_None || canvas.timedOut) {
-        return LoadedPicture::refused(canvas.timedOut ? QStringLiteral("The metafile takes too long to draw")
-                                                      : QStringLiteral("The metafile records are damaged"));
+    if (played.refusal) {
+        return LoadedPicture::refused(QString::fromLatin1(played.refusal));
     }
     return {std::move(canvas.image), QString()};
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picture/WmfRecordFilter.h"
 
-#include <QtEndian>
+#include "picture/LittleEndian.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,11 +11,11 @@ namespace picture {
 
 namespace {
 
-constexpr qsizetype placeableBytes = 22;
-constexpr qsizetype headerBytes = 18;
-constexpr quint32 placeableKey = 0x9AC6CDD7u;
+constexpr size_t placeableBytes = 22;
+constexpr size_t headerBytes = 18;
+constexpr std::uint32_t placeableKey = 0x9AC6CDD7u;
 
-enum Function : quint16 {
+enum Function : std::uint16_t {
     EndOfFile = 0x0000,
     CreateRegion = 0x06FF,
     FillRegion = 0x0228,
@@ -27,7 +28,7 @@ enum Function : quint16 {
     CreatePenIndirect = 0x02FA,
 };
 
-bool createsObject(quint16 function)
+bool createsObject(std::uint16_t function)
 {
     switch (function) {
     case CreatePenIndirect:
@@ -44,9 +45,9 @@ bool createsObject(quint16 function)
 }
 
 // The records of the format that the player knows.
-bool knownFunction(quint16 function)
+bool knownFunction(std::uint16_t function)
 {
-    static constexpr quint16 known[] = {
+    static constexpr std::uint16_t known[] = {
         0x0000, 0x001E, 0x0035, 0x0037, 0x004F, 0x0050, 0x0052, 0x00F7, 0x0102, 0x0103, 0x0104, 0x0105,
         0x0106, 0x0107, 0x0108, 0x0127, 0x012A, 0x012B, 0x012C, 0x012D, 0x012E, 0x0139, 0x0142, 0x01F0,
         0x01F9, 0x0201, 0x0209, 0x020A, 0x020B, 0x020C, 0x020D, 0x020E, 0x020F, 0x0211, 0x0213, 0x0214,
@@ -57,7 +58,7 @@ bool knownFunction(quint16 function)
     return std::find(std::begin(known), std::end(known), function) != std::end(known);
 }
 
-bool isRegionUse(quint16 function)
+bool isRegionUse(std::uint16_t function)
 {
     switch (function) {
     case FillRegion:
@@ -72,44 +73,43 @@ bool isRegionUse(quint16 function)
 }
 
 // A CREATEPENINDIRECT of a null pen: it fills the table slot and draws nothing.
-QByteArray placeholderObject()
+std::string placeholderObject()
 {
-    QByteArray record(16, '\0');
-    qToLittleEndian<quint32>(8, record.data());
-    qToLittleEndian<quint16>(CreatePenIndirect, record.data() + 4);
-    qToLittleEndian<quint16>(5, record.data() + 6); // PS_NULL
+    std::string record(16, '\0');
+    putU32At(record.data(), 8);
+    putU16At(record.data() + 4, CreatePenIndirect);
+    putU16At(record.data() + 6, 5); // PS_NULL
     return record;
 }
 
 } // namespace
 
-QByteArray withoutUnplayableRecords(const QByteArray& wmf)
+std::string withoutUnplayableRecords(std::string_view wmf)
 {
-    const qsizetype start =
-        wmf.size() >= 4 && qFromLittleEndian<quint32>(wmf.constData()) == placeableKey ? placeableBytes : 0;
+    const size_t start = wmf.size() >= 4 && u32At(wmf, 0) == placeableKey ? placeableBytes : 0;
     if (wmf.size() < start + headerBytes) {
         return {};
     }
-    const qsizetype headerWords = qFromLittleEndian<quint16>(wmf.constData() + start + 2);
-    qsizetype at = start + headerWords * 2;
+    const size_t headerWords = u16At(wmf, start + 2);
+    size_t at = start + headerWords * 2;
     if (headerWords < 9 || at > wmf.size()) {
         return {};
     }
-    QByteArray out = wmf.left(at);
+    std::string out(wmf.substr(0, at));
     enum class Slot { Free, Object, Region };
     std::vector<Slot> table; // the object table as the player will fill it
     bool changed = false;
     while (at + 6 <= wmf.size()) {
-        const qint64 words = qFromLittleEndian<quint32>(wmf.constData() + at);
-        const quint16 function = qFromLittleEndian<quint16>(wmf.constData() + at + 4);
-        if (words < 3 || at + words * 2 > wmf.size()) {
+        const std::uint64_t words = u32At(wmf, at);
+        const std::uint16_t function = u16At(wmf, at + 4);
+        if (words < 3 || words * 2 > wmf.size() - at) {
             return {};
         }
-        const QByteArray record = wmf.mid(at, words * 2);
-        at += words * 2;
-        const qsizetype index = words >= 4 ? qFromLittleEndian<quint16>(record.constData() + 6) : -1;
+        const std::string_view record = wmf.substr(at, size_t(words * 2));
+        at += size_t(words * 2);
+        const long index = words >= 4 ? long(u16At(record, 6)) : -1;
         const bool namesRegion =
-            index >= 0 && index < qsizetype(table.size()) && table[size_t(index)] == Slot::Region;
+            index >= 0 && index < long(table.size()) && table[size_t(index)] == Slot::Region;
         if (createsObject(function)) {
             // Objects take the lowest free slot.
             const Slot kind = function == CreateRegion ? Slot::Region : Slot::Object;
@@ -120,27 +120,27 @@ QByteArray withoutUnplayableRecords(const QByteArray& wmf)
                 *free = kind;
             }
             if (kind == Slot::Region) {
-                out.append(placeholderObject());
+                out += placeholderObject();
                 changed = true;
                 continue;
             }
-        } else if (function == DeleteObject && index >= 0 && index < qsizetype(table.size())) {
+        } else if (function == DeleteObject && index >= 0 && index < long(table.size())) {
             table[size_t(index)] = Slot::Free;
         } else if (isRegionUse(function) || (function == SelectObject && namesRegion) ||
                    !knownFunction(function)) {
             changed = true;
             continue;
         }
-        out.append(record);
+        out += record;
         if (function == EndOfFile) {
             break;
         }
     }
     if (!changed) {
-        return wmf;
+        return std::string(wmf);
     }
     // The header's size of the whole file in words.
-    qToLittleEndian<quint32>(quint32((out.size() - start) / 2), out.data() + start + 6);
+    putU32At(out.data() + start + 6, std::uint32_t((out.size() - start) / 2));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -32,11 +33,18 @@ void ImageBox::setImage(const QImage& image, const QImage& doubleSize)
         m_image = forScreen(image);
     }
     m_doubleSize = doubleSize.isNull() ? QImage() : forScreen(doubleSize);
+    m_makeDoubleSize = {};
     if (size() != m_image.size()) {
         resize(m_image.size());
     }
     update();
     emit imageChanged();
+}
+
+void ImageBox::setImage(const QImage& image, std::function<QImage()> makeDoubleSize)
+{
+    setImage(image);
+    m_makeDoubleSize = std::move(makeDoubleSize);
 }
 
 float ImageBox::widthTwips() const
@@ -73,6 +81,12 @@ void ImageBox::moveToTwips()
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (devicePixelRatioF() > 1.0 && m_makeDoubleSize) {
+        const QImage doubleSize = std::exchange(m_makeDoubleSize, {})();
+        if (!doubleSize.isNull()) {
+            m_doubleSize = forScreen(doubleSize);
+        }
+    }
     const bool sharper = devicePixelRatioF() > 1.0 && !m_doubleSize.isNull();
     painter.drawImage(rect(), sharper ? m_doubleSize : m_image);
     linkkeys::drawFocus(*this, painter);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ public:
     // pixel ratio, doubleSize (the same picture drawn at twice the size)
     // where there is one.
     void setImage(const QImage& image, const QImage& doubleSize = {});
+    // The same, for a picture whose double size is made only when a screen
+    // of a higher ratio first paints it: at ratio 1 it is never made.
+    void setImage(const QImage& image, std::function<QImage()> makeDoubleSize);
     const QImage& image() const { return m_image; }
     // Lets go of the image, neither repainting nor resizing, for a caller
     // that shows the next one at once: whoever drew that one may then reuse
@@ -28,6 +32,7 @@ public:
     {
         m_image = QImage();
         m_doubleSize = QImage();
+        m_makeDoubleSize = {};
     }
 
     float widthTwips() const;
@@ -57,6 +62,7 @@ private:
 
     QImage m_image;
     QImage m_doubleSize;
+    std::function<QImage()> m_makeDoubleSize;
     float m_left = 0;
     float m_top = 0;
 };

@@ -55,7 +55,7 @@ SavePage::SavePage(QWidget* parent) : WizardPage(parent)
     makerName->setPalette(palette);
     auto* logo =
         named(place(new platform::ImageBox(this), 3780, 4380, 720, 510), QStringLiteral("converterLogo"));
-    logo->setImage(art::converterLogo(), art::converterLogo(2));
+    logo->setImage(art::converterLogo(), [] { return art::converterLogo(2); });
     platform::markAsLink(logo);
     m_converterCredit = {creditLabel, makerName, logo};
     const QCursor hand(QPixmap::fromImage(art::handCursor()), art::handHotSpot.x(), art::handHotSpot.y());

@@ -24,7 +24,7 @@ StartPage::StartPage(const QString& applicationFolder, QWidget* parent)
     QGroupBox* linksFrame = frame(this, 120, 1800, 4395, 2475);
     auto* banner =
         named(place(new platform::ImageBox(titleFrame), 360, 240, 3750, 555), QStringLiteral("banner"));
-    banner->setImage(art::titleBanner(), art::titleBanner(2));
+    banner->setImage(art::titleBanner(), [] { return art::titleBanner(2); });
     m_version = named(place(new QLabel(QStringLiteral("Version x.x"), titleFrame), 90, 900, 4215, 255),
                       QStringLiteral("version"));
     m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

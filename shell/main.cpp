@@ -8,6 +8,7 @@
 #include "platform/LargeBlocksApart.h"
 #include "platform/NoSettingsGuard.h"
 #include "platform/PrivateRuntimeFolder.h"
+#include "platform/SteadyStandardIcons.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     display.closeProbe();
+    platform::keepStandardIconsSteady();
     const platform::CloseOnTerminationSignals closeOnSignals;
     QApplication::setApplicationName(QStringLiteral("Quorvelle"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(quorvelle::applicationId));

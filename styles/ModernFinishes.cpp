@@ -147,7 +147,8 @@ void paintRaised(QPainter& p, const QSize& size, const QColor& base, bool presse
         lift.face.adjusted(radius + 1, 2, -radius - 1, -2).toAlignedRect().adjusted(1, 1, -1, -1);
     p.save();
     if (hidden.isValid()) {
-        p.setClipRegion(QRegion(QRect(QPoint(0, 0), size)).subtracted(QRegion(hidden)));
+        // Within any clip the painter has already: a tile of a large picture.
+        p.setClipRegion(QRegion(QRect(QPoint(0, 0), size)).subtracted(QRegion(hidden)), Qt::IntersectClip);
     }
     for (int i = 1; i <= layers; ++i) {
         const double grow = lift.spread * i / layers;

@@ -4,9 +4,11 @@
 #include "styles/RowBands.h"
 
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace styles {
 
@@ -29,37 +31,50 @@ int bandCount(int rows, int pixelsPerRow, int threads)
 
 } // namespace
 
-void forEachRowBand(int rows, int pixelsPerRow, const std::function<void(int first, int end)>& job)
+void forEachPiece(int pieces, const std::function<void(int piece)>& job, Caller caller)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int bands = rows > 0 ? bandCount(rows, pixelsPerRow, pool->maxThreadCount()) : 0;
-    if (bands <= 1) {
-        if (rows > 0) {
-            job(0, rows);
-        }
+    if (pieces <= 0) {
         return;
     }
+    QThreadPool* pool = QThreadPool::globalInstance();
+    // A pool thread works itself and asks only idle threads: waiting for one
+    // the pool cannot give could wait for ever.
+    const bool callerWorks = caller == Caller::Works || pool->contains(QThread::currentThread());
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int band = next++; band < bands; band = next++) {
-            job(rows * band / bands, rows * (band + 1) / bands);
+        for (int piece = next++; piece < pieces; piece = next++) {
+            job(piece);
         }
     };
-    // Only threads that are idle now are asked: a helper that had to wait
-    // for one would find the work done, and a caller that is itself a pool
-    // thread must never wait for a thread the pool cannot give.
     QSemaphore finished;
+    const auto helper = [&] {
+        work();
+        finished.release();
+    };
+    // Only threads that are idle now are asked: one that had to wait would
+    // find the work done.
+    const int wanted = std::min(pieces, pool->maxThreadCount()) - (callerWorks ? 1 : 0);
     int helpers = 0;
-    for (; helpers < std::min(bands, pool->maxThreadCount()) - 1; ++helpers) {
-        if (!pool->tryStart([&] {
-                work();
-                finished.release();
-            })) {
-            break;
-        }
+    while (helpers < wanted && pool->tryStart(helper)) {
+        ++helpers;
     }
-    work();
+    if (!callerWorks && helpers == 0) {
+        // Ahead of whatever else waits for a thread: Qt's own shared-out
+        // fills wait for the pool the same way.
+        pool->start(helper, std::numeric_limits<int>::max());
+        helpers = 1;
+    }
+    if (callerWorks) {
+        work();
+    }
     finished.acquire(helpers);
+}
+
+void forEachRowBand(int rows, int pixelsPerRow, const std::function<void(int first, int end)>& job)
+{
+    const int bands =
+        rows > 0 ? bandCount(rows, pixelsPerRow, QThreadPool::globalInstance()->maxThreadCount()) : 0;
+    forEachPiece(bands, [&](int band) { job(rows * band / bands, rows * (band + 1) / bands); });
 }
 
 } // namespace styles

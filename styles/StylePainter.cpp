@@ -7,6 +7,8 @@
 #include "styles/Coverage.h"
 #include "styles/ModernFinishes.h"
 #include "styles/PaintTools.h"
+#include "styles/PictureTiles.h"
+#include "styles/RowBands.h"
 #include "styles/Textures.h"
 
 #include <QLinearGradient>
@@ -15,6 +17,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace styles {
@@ -390,15 +393,36 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     const QColor base = stateColor(drawing.tint.toRgb(), drawing);
     const QImage surface = surfaceFor(style, drawing, base);
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        if (scale != 1) {
-            p.scale(scale, scale);
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        paintFinish(p, style, drawing, base, surface);
-    }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const PictureTiles tiles(image.size());
+    // Always painted on the pool's threads. Qt hands the spans of each fill
+    // made outside the pool to it and waits, which on a busy machine costs
+    // more than the fill itself, and its shared-out fills can differ from its
+    // own by a level here and there: painted on the pool, a style gives the
+    // same pixels from any caller at any load. A large picture's tiles are
+    // painted side by side there.
+    forEachPiece(
+        tiles.count(),
+        [&](int tile) {
+            const QRect rows = tiles.rowsOf(tile);
+            std::memset(bits + rows.top() * stride, 0, std::size_t(stride) * rows.height());
+            // Each tile paints the whole picture through a clip of its own rows,
+            // so every shape and gradient is laid on the same pixels as in one
+            // go (whole rows: a gradient is worked out along each span from its
+            // start), and no painter touches another's rows.
+            QImage picture(bits, image.width(), image.height(), stride, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&picture);
+            if (tiles.count() > 1) {
+                p.setClipRect(rows);
+            }
+            if (scale != 1) {
+                p.scale(scale, scale);
+            }
+            p.setRenderHint(QPainter::Antialiasing);
+            paintFinish(p, style, drawing, base, surface);
+        },
+        Caller::LeavesToThePool);
     // In place: a large picture spares the second buffer and the pages it
     // would take fresh from the system.
     image.convertTo(QImage::Format_ARGB32);

@@ -39,20 +39,16 @@ Rgb scaled(const Rgb& c, double f)
     return {c.r * f, c.g * f, c.b * f};
 }
 
-// std::lround(v) clamped to 0..255, without the library call: this runs for
-// every channel of every pixel. Cutting off at 0 and 255 first keeps the
-// conversion to int in range; v - whole is exact, so halves round away from
-// zero as lround's do.
+// std::lround(v) clamped to 0..255, without the library call or a branch:
+// this runs for every channel of every pixel, and which way a channel rounds
+// is as good as random. From 0.5 up, floor(v + 0.5) is lround(v): the sum is
+// exact except where it reaches the next power of two, which is a whole
+// number already. Below 0.5 (and NaN) is 0, as the sum would round
+// 0.49999999999999994 up.
 int channel(double v)
 {
-    if (!(v >= 0.5)) {
-        return 0;
-    }
-    if (v >= 254.5) {
-        return 255;
-    }
-    const int whole = static_cast<int>(v);
-    return whole + (v - whole >= 0.5 ? 1 : 0);
+    const double inRange = std::min(v >= 0.5 ? v : 0.0, 255.0);
+    return static_cast<int>(inRange + 0.5);
 }
 
 QRgb pack(const Rgb& c)

@@ -6,6 +6,8 @@
 #include "picture/PictureLoader.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,14 +34,20 @@ inline QString renderProgram()
     return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/quorvelle-render");
 }
 
-// Runs it with exactly these arguments in the given folder, without a shell.
-inline RenderRun runRender(const QStringList& arguments, const QString& folder,
-                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+// The full program, which the one above hands all it does not answer itself.
+inline QString fullRenderProgram()
+{
+    return qEnvironmentVariable("QUORVELLE_APP_DIR") + QStringLiteral("/quorvelle-render-qt");
+}
+
+// Runs the program with exactly these arguments in the given folder, without a shell.
+inline RenderRun runProgram(const QString& program, const QStringList& arguments, const QString& folder,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
-    process.start(renderProgram(), arguments);
+    process.start(program, arguments);
     RenderRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -50,6 +58,26 @@ inline RenderRun runRender(const QStringList& arguments, const QString& folder,
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+inline RenderRun runRender(const QStringList& arguments, const QString& folder,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    return runProgram(renderProgram(), arguments, folder, environment);
+}
+
+// quorvelle-render and the full program it starts, copied into a folder of
+// the test's own, where the metafile helper can be replaced or left out.
+inline bool copyRenderPrograms(const QString& folder)
+{
+    for (const QString& program : {renderProgram(), fullRenderProgram()}) {
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(program).fileName();
+        if (!QFile::copy(program, copy) ||
+            !QFile(copy).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline QString testPicture(const QString& relative)

@@ -436,8 +436,7 @@ private slots:
 
         const QTemporaryDir app;
         const QString program = app.filePath("quorvelle-render");
-        QVERIFY(QFile::copy(clitest::renderProgram(), program));
-        QVERIFY(QFile(program).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+        QVERIFY(clitest::copyRenderPrograms(app.path()));
         const QString standIn = app.filePath("quorvelle-metafile");
         QVERIFY(testsupport::writeFile(standIn, "#!/bin/sh\n: >\"${0%/*}/started.$$\"\n" + helper + "\n"));
         QVERIFY(QFile(standIn).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner));

@@ -234,6 +234,31 @@ private slots:
                  QStringList(before.keys()));
     }
 
+    // A set over one that stands there, its files moved into place on
+    // several threads: every file replaced by the one a new set would have,
+    // none missed or left staged, nothing else added.
+    void replacingASetOnSeveralThreadsReplacesEveryFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(testsupport::writeFile(folder.filePath("menu.csv"), clitest::numberedRows(60)));
+        QVERIFY(QDir(folder.path()).mkdir("fresh"));
+        QCOMPARE(runRender({"--batch", "menu.csv", "--web", "fresh", "--jobs", "4"}, folder.path()).exitCode,
+                 0);
+        const auto fresh = filesIn(folder.filePath("fresh"));
+        QCOMPARE(fresh.size(), 60 * 8 + 2);
+
+        QVERIFY(QDir(folder.path()).mkdir("site"));
+        const QString site = folder.filePath("site");
+        for (auto file = fresh.cbegin(); file != fresh.cend(); ++file) {
+            QVERIFY(testsupport::writeFile(site + '/' + file.key(), "the set that was there before"));
+        }
+        QCOMPARE(runRender({"--batch", "menu.csv", "--web", "site", "--jobs", "4"}, folder.path()).exitCode,
+                 0);
+        QCOMPARE(filesIn(site), fresh);
+        QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList(fresh.keys()));
+    }
+
     // The pictures go into place as conv32 puts a file: a replaced picture
     // keeps its permissions, a link is written through and stays a link.
     void replacedPicturesKeepTheirAttributesAndLinks()

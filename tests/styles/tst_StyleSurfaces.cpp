@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The fast paths behind procedural surfaces: noise a row at a time must give
-// the very doubles of noise point by point, and a surface drawn in bands on
-// several threads the very pixels of one drawn on one.
+// The fast paths behind procedural surfaces and large pictures: noise a row
+// at a time must give the very doubles of noise point by point, a surface
+// drawn in bands on several threads the very pixels of one drawn on one, and
+// a style painted in tiles side by side the very pixels of one painting in
+// one go, whoever calls and however many threads the pool has.
 
 #include "styles/Noise.h"
 #include "styles/NoiseRows.h"
 #include "styles/RowBands.h"
+#include "styles/StylePainter.h"
 #include "styles/StyleTable.h"
 #include "styles/Textures.h"
 
+#include <QPainter>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -44,6 +50,52 @@ public:
 private:
     int m_before;
 };
+
+// The first style of a finish in the table.
+const styles::StyleSpec& firstOf(styles::Finish finish)
+{
+    const auto table = styles::styleTable();
+    return *std::find_if(table.begin(), table.end(),
+                         [&](const auto& style) { return style.finish == finish; });
+}
+
+// The style painted by one painter over the whole picture, on a pool thread:
+// there Qt fills each shape itself, as it does for every tile.
+QImage paintedInOneGo(const styles::StyleSpec& style, const styles::StyleDrawing& drawing)
+{
+    QImage image(drawing.size * drawing.scale, QImage::Format_ARGB32_Premultiplied);
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.scale(drawing.scale, drawing.scale);
+            styles::paintStyleOn(p, style, drawing);
+        }
+        done.release();
+    });
+    done.acquire();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The style drawn by each of count pool threads at once.
+std::vector<QImage> drawnOnPoolThreads(const styles::StyleSpec& style, const styles::StyleDrawing& drawing,
+                                       int count)
+{
+    std::vector<QImage> images(static_cast<std::size_t>(count));
+    QSemaphore done;
+    for (QImage& image : images) {
+        QThreadPool::globalInstance()->start([&] {
+            image = styles::paintStyle(style, drawing);
+            done.release();
+        });
+    }
+    // A draw waiting for a thread no one gives back would hang here.
+    if (!done.tryAcquire(count, 120 * 1000)) {
+        qFatal("drawing on every pool thread at once did not finish");
+    }
+    return images;
+}
 
 } // namespace
 
@@ -168,6 +220,80 @@ private slots:
         }();
         QCOMPARE(shared.size(), QSize(600, 180));
         QVERIFY(shared == alone);
+    }
+
+    void tilesArePaintedAsInOneGo_data()
+    {
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("state");
+        using styles::Finish;
+        for (const auto& [finish, name] : {std::pair{Finish::Gel, "gel"},
+                                           {Finish::Glass, "glass"},
+                                           {Finish::Metal, "metal"},
+                                           {Finish::Bevel, "bevel"},
+                                           {Finish::Flat, "flat"},
+                                           {Finish::Pill, "pill"},
+                                           {Finish::Texture, "texture"},
+                                           {Finish::Outline, "outline"},
+                                           {Finish::Round, "round"},
+                                           {Finish::Raised, "raised"}}) {
+            QTest::addRow("%s, 2000 x 400 at 2x", name)
+                << int(finish) << QSize(2000, 400) << 2 << int(styles::StyleState::Normal);
+        }
+        // Rows that do not fill the last tile; clips of the style's own.
+        QTest::newRow("raised pressed, 1000 x 333")
+            << int(Finish::Raised) << QSize(1000, 333) << 1 << int(styles::StyleState::Pressed);
+        QTest::newRow("bevel pressed, 700 x 250 at 3x")
+            << int(Finish::Bevel) << QSize(700, 250) << 3 << int(styles::StyleState::Pressed);
+        QTest::newRow("metal hover, 1500 x 180")
+            << int(Finish::Metal) << QSize(1500, 180) << 1 << int(styles::StyleState::Hover);
+    }
+
+    void tilesArePaintedAsInOneGo()
+    {
+        QFETCH(int, finish);
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        QFETCH(int, state);
+        const styles::StyleSpec& style = firstOf(styles::Finish(finish));
+        const styles::StyleDrawing drawing{size, QColor(0x3a7fd0), scale, styles::StyleState(state)};
+        const QImage tiled = styles::paintStyle(style, drawing);
+        QCOMPARE(tiled.size(), size * scale);
+        QVERIFY(tiled == paintedInOneGo(style, drawing));
+    }
+
+    void samePixelsFromAnyCaller_data()
+    {
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("round, 2000 x 400 at 2x") << int(styles::Finish::Round) << QSize(2000, 400) << 2;
+        QTest::newRow("gel, 600 x 120 at 2x") << int(styles::Finish::Gel) << QSize(600, 120) << 2;
+        QTest::newRow("glass, 2000 x 2000") << int(styles::Finish::Glass) << QSize(2000, 2000) << 1;
+        QTest::newRow("round, 1999 x 17") << int(styles::Finish::Round) << QSize(1999, 17) << 1;
+    }
+
+    // Where Qt shares a fill's spans out over the pool its pixels can differ
+    // by a level from its own; these sizes showed it.
+    void samePixelsFromAnyCaller()
+    {
+        QFETCH(int, finish);
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        const styles::StyleSpec& style = firstOf(styles::Finish(finish));
+        const styles::StyleDrawing drawing{size, QColor(0xf4a23c), scale};
+        const QImage fromHere = styles::paintStyle(style, drawing);
+        const QImage alone = [&] {
+            const PoolSize one(1);
+            return styles::paintStyle(style, drawing);
+        }();
+        QVERIFY(fromHere == alone);
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        for (const QImage& fromPool : drawnOnPoolThreads(style, drawing, std::max(2, threads))) {
+            QVERIFY(fromHere == fromPool);
+        }
     }
 };
 

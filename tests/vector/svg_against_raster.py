@@ -40,6 +40,9 @@ import unittest
 
 from PIL import Image, ImageChops, ImageStat
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+from browser_group import NEW_GROUP, end_group  # noqa: E402
+
 WRITER = os.environ.get("SVG_PAIRS", "")
 RSVG = os.environ.get("RSVG_CONVERT", "")
 CHROMIUM = os.environ.get("CHROMIUM", "")
@@ -193,8 +196,13 @@ class SvgAgainstRaster(unittest.TestCase):
                      "--force-device-scale-factor=%d" % scale, "--screenshot=" + str(shot)]
             if os.geteuid() == 0:
                 flags.append("--no-sandbox")  # Chromium will not start as root without it
-            subprocess.run([CHROMIUM] + flags + [page.as_uri()], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=180, check=True)
+            with subprocess.Popen([CHROMIUM] + flags + [page.as_uri()], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, **NEW_GROUP) as browser:
+                try:
+                    browser.wait(timeout=180)
+                finally:
+                    end_group(browser)
+            self.assertEqual(browser.returncode, 0, "Chromium failed")
             screen = Image.open(shot).convert("RGBA")
             self.assertEqual(screen.size, (PAGE_WIDTH * scale, height * scale))
             for button, form, x, y in places:

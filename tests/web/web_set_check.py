@@ -37,6 +37,9 @@ from pathlib import Path
 
 from PIL import Image, ImageChops
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from browser_group import NEW_GROUP, end_group  # noqa: E402
+
 RENDER = os.environ.get("QUORVELLE_RENDER", "")
 CHROMIUM = os.environ.get("CHROMIUM", "")
 VIEWPORT = (900, 1400)
@@ -136,6 +139,7 @@ class DevTools:
             preexec_fn=descriptors,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
+            **NEW_GROUP,
         )
         os.close(to_browser_read)
         os.close(from_browser_write)
@@ -153,12 +157,7 @@ class DevTools:
 
     def close(self):
         os.close(self.to_browser)
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_group(self.process)
         os.close(self.from_browser)
 
     def call(self, method, session=False, **params):
