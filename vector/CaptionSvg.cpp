@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <limits>
 
@@ -113,15 +114,44 @@ QByteArray characterPositions(const CaptionLayout::PlacedLine& line)
     return text;
 }
 
+// Qt's FreeType face for a font file serves every size of it on the thread
+// and keeps the subpixel offset of the last glyph drawn from it, which the
+// outlines it gives then carry: a fraction of a pixel that turns the rounding
+// of some points, so a caption's outline would depend on what the thread drew
+// before (another button, a preview, a contrast check). A glyph drawn at no
+// offset by an engine of its own on that face, which has nothing cached and
+// so loads it, leaves the face with none.
+void clearDrawnOffset(const QRawFont& font, quint32 glyph)
+{
+    QRawFont fresh = font;
+    fresh.setPixelSize(font.pixelSize() > 4 ? 4 : font.pixelSize() + 1);
+    fresh.alphaMapForGlyph(glyph);
+}
+
+void clearDrawnOffsets(const QList<QGlyphRun>& runs)
+{
+    for (const QGlyphRun& run : runs) {
+        if (!run.glyphIndexes().isEmpty()) {
+            clearDrawnOffset(run.rawFont(), run.glyphIndexes().constFirst());
+        }
+    }
+}
+
 // The line's glyphs as one outline, or why they cannot be had.
 std::optional<QPainterPath> lineOutline(const CaptionLayout::PlacedLine& line, const QFont& onTextDevice,
                                         QString& refusal)
 {
     QPainterPath outline;
     if (line.shaped->drawnAsText) {
+        QTextLayout fonts(line.shaped->text, onTextDevice);
+        fonts.beginLayout();
+        fonts.createLine();
+        fonts.endLayout();
+        clearDrawnOffsets(fonts.glyphRuns());
         outline.addText(line.origin, onTextDevice, line.shaped->text);
         return outline;
     }
+    clearDrawnOffsets(line.shaped->glyphRuns);
     const QPointF lineTop = line.origin - QPointF(0, line.shaped->baseline);
     for (const QGlyphRun& run : line.shaped->glyphRuns) {
         const QRawFont font = run.rawFont();

@@ -159,6 +159,43 @@ private slots:
         QVERIFY(run.out.contains("translate(1 1)")); // the pressed caption
     }
 
+    // The same rows give the same bytes however many threads draw them, and
+    // as each button written alone: what a thread drew before (other rows,
+    // their contrast checks) does not move a caption's outlines.
+    void outlinesAreTheSameAtAnyJobs()
+    {
+        QFile csv(m_folder->filePath("rows.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name,line1\n");
+        for (int row = 0; row < 24; ++row) {
+            csv.write(QStringLiteral("b%1,Hello World %1\n").arg(row).toUtf8());
+        }
+        csv.close();
+        const auto batch = [&](const char* jobs) {
+            const QString out = QStringLiteral("jobs") + QLatin1String(jobs);
+            const auto run = runRender({"--batch", "rows.csv", "--format", "svg", "--caption-outlines",
+                                        "--jobs", jobs, "--out-dir", out},
+                                       m_folder->path());
+            return run.exitCode == 0 ? out : QString();
+        };
+        const QString one = batch("1");
+        const QString three = batch("3");
+        QVERIFY(!one.isEmpty() && !three.isEmpty());
+        const auto bytes = [&](const QString& path) {
+            QFile file(m_folder->filePath(path));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(filesIn(m_folder->filePath(one)).size(), 24);
+        for (const QString& name : filesIn(m_folder->filePath(one))) {
+            QVERIFY2(bytes(one + '/' + name) == bytes(three + '/' + name), qPrintable(name));
+        }
+        const auto alone = runRender({"--line", "Hello World 17", "--caption-outlines", "-o", "alone.svg"},
+                                     m_folder->path());
+        QCOMPARE(alone.exitCode, 0);
+        QVERIFY(!bytes("alone.svg").isEmpty());
+        QCOMPARE(bytes("alone.svg"), bytes(one + "/b17.svg"));
+    }
+
     // The set's style sheet names one SVG a state, without 2x files.
     void aWebSetOfSvgs()
     {

@@ -211,6 +211,37 @@ private slots:
         QVERIFY(d.count(QLatin1Char('m'), Qt::CaseInsensitive) >= 7); // a contour or more per letter
     }
 
+    // Outlines do not depend on what was drawn before: glyphs drawn in the
+    // caption's typeface at quarter-pixel offsets, in a size of their own
+    // (nothing of it cached), leave the outlines as they were. A caption
+    // drawn as glyph runs and one drawn as text (underlined).
+    void outlinesDoNotDependOnWhatWasDrawnBefore_data()
+    {
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("glyph runs") << false;
+        QTest::newRow("text") << true;
+    }
+
+    void outlinesDoNotDependOnWhatWasDrawnBefore()
+    {
+        QFETCH(const bool, underlined);
+        ButtonDesign design = styled("Flat Modern", "Ocean", QStringLiteral("Hello World 17"));
+        design.font.setUnderline(underlined);
+        const QByteArray before = svgOf(design, ButtonState::Normal, vector::CaptionForm::Outlines);
+        QVERIFY(!before.isEmpty());
+        QImage canvas(200, 60, QImage::Format_ARGB32_Premultiplied);
+        for (const qreal offset : {0.25, 0.5, 0.75}) {
+            QFont drawn = design.font;
+            drawn.setUnderline(false);
+            drawn.setPixelSize(underlined ? 41 : 37);
+            QPainter painter(&canvas);
+            painter.setFont(drawn);
+            painter.drawText(QPointF(10 + offset, 45), QStringLiteral("Hello World 17"));
+            painter.end();
+            QCOMPARE(svgOf(design, ButtonState::Normal, vector::CaptionForm::Outlines), before);
+        }
+    }
+
     // A state moves, greys and fades the caption as the pictures do.
     void statesChangeTheCaptionAsThePicturesDo()
     {
