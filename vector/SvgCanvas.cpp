@@ -16,20 +16,28 @@ QColor inked(const QColor& ink, const QColor& colour)
     return result;
 }
 
+// The gradient brush with each stop's colour mapped, its shape and transform
+// as they were.
+template <typename MapColour>
+QBrush withStopsMapped(const QBrush& brush, const QGradient& gradient, MapColour mapColour)
+{
+    QGradient recoloured = gradient;
+    QGradientStops stops = gradient.stops();
+    for (QGradientStop& stop : stops) {
+        stop.second = mapColour(stop.second);
+    }
+    recoloured.setStops(stops);
+    QBrush result(recoloured);
+    result.setTransform(brush.transform());
+    return result;
+}
+
 // The brush in the ink's colour, its shape, pattern and transform as they
 // were; a texture is left as it is.
 QBrush inked(const QColor& ink, const QBrush& brush)
 {
     if (const QGradient* gradient = brush.gradient()) {
-        QGradient recoloured = *gradient;
-        QGradientStops stops = gradient->stops();
-        for (QGradientStop& stop : stops) {
-            stop.second = inked(ink, stop.second);
-        }
-        recoloured.setStops(stops);
-        QBrush result(recoloured);
-        result.setTransform(brush.transform());
-        return result;
+        return withStopsMapped(brush, *gradient, [&](const QColor& colour) { return inked(ink, colour); });
     }
     if (brush.style() == Qt::NoBrush || brush.style() == Qt::TexturePattern) {
         return brush;
@@ -63,15 +71,7 @@ QImage shaded(const Shade& shade, const QImage& picture)
 QBrush shaded(const Shade& shade, const QBrush& brush)
 {
     if (const QGradient* gradient = brush.gradient()) {
-        QGradient recoloured = *gradient;
-        QGradientStops stops = gradient->stops();
-        for (QGradientStop& stop : stops) {
-            stop.second = shaded(shade, stop.second);
-        }
-        recoloured.setStops(stops);
-        QBrush result(recoloured);
-        result.setTransform(brush.transform());
-        return result;
+        return withStopsMapped(brush, *gradient, [&](const QColor& colour) { return shaded(shade, colour); });
     }
     if (brush.style() == Qt::NoBrush) {
         return brush;
