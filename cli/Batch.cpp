@@ -8,12 +8,12 @@
 #include "cli/InFlightRows.h"
 #include "cli/InputFiles.h"
 #include "cli/OutputFolder.h"
+#include "cli/PoolWorkers.h"
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
 #include "output/ButtonFiles.h"
 
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -95,10 +95,8 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
     {
         // The workers live for the whole batch, with what they keep: no
         // thread waits for the others between rows.
-        std::vector<std::jthread> workers;
-        for (int worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&] { writeRows(inFlight, run.extension, run.outputs, interruption); });
-        }
+        const PoolWorkers workers(threads,
+                                  [&] { writeRows(inFlight, run.extension, run.outputs, interruption); });
         for (bool more = true; more && !interruption.requested();) {
             if (inFlight.full()) {
                 const auto oldest = inFlight.waitForOldest();

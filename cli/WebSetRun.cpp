@@ -7,6 +7,7 @@
 #include "cli/CaptionWarnings.h"
 #include "cli/InFlightRows.h"
 #include "cli/OutputFolder.h"
+#include "cli/PoolWorkers.h"
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "output/ButtonFiles.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace cli {
@@ -146,10 +146,8 @@ int runWebSet(const Invocation& run, DesignSource& source, Diagnostics& diagnost
     const output::OutputSet outputs = output::webPictures(run.outputs.svg);
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
     {
-        std::vector<std::jthread> workers;
-        for (int worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&] { writeRows(inFlight, run.extension, outputs, interruption); });
-        }
+        const PoolWorkers workers(threads,
+                                  [&] { writeRows(inFlight, run.extension, outputs, interruption); });
         const auto add = [&](BatchJob job) {
             while (inFlight.full()) {
                 const auto oldest = inFlight.waitForOldest();
