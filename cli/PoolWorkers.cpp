@@ -9,9 +9,13 @@
 PoolWorkers::PoolWorkers(int count, const std::function<void()>& job) : m_count(std::max(count, 0))
 {
     QThreadPool* pool = QThreadPool::globalInstance();
-    // Every worker must run at once: one left waiting for a thread would
-    // start only when the others had taken every row.
-    pool->setMaxThreadCount(std::max(pool->maxThreadCount(), m_count + pool->activeThreadCount()));
+    // The workers come on top of the threads the pool had: every worker runs
+    // at once (one left waiting would start only once the others had taken
+    // every row), and the pool keeps as many threads as before for the
+    // painting that other threads hand to it, which would otherwise wait for
+    // the workers, which wait for rows from those threads.
+    m_threadsBefore = pool->maxThreadCount();
+    pool->setMaxThreadCount(m_threadsBefore + m_count);
     for (int worker = 0; worker < m_count; ++worker) {
         pool->start([this, job] {
             job();
@@ -23,4 +27,5 @@ PoolWorkers::PoolWorkers(int count, const std::function<void()>& job) : m_count(
 PoolWorkers::~PoolWorkers()
 {
     m_finished.acquire(m_count);
+    QThreadPool::globalInstance()->setMaxThreadCount(m_threadsBefore);
 }

@@ -23,4 +23,5 @@ public:
 private:
     QSemaphore m_finished;
     int m_count;
+    int m_threadsBefore = 0;
 };
