@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace styles {
 
@@ -28,54 +29,94 @@ NoiseRows::NoiseRows(const Noise& noise, NoiseAxis columns, NoiseAxis rows, Kind
 {
 }
 
-void NoiseRows::row(int y, std::span<double> out) const
+int NoiseRows::octaves() const
+{
+    return m_kind == Kind::Smooth ? 1 : std::min(m_columns.octaves(), m_rows.octaves());
+}
+
+void NoiseRows::latticeRow(int octave, int cellY, std::vector<double>& lattice, double* out) const
 {
     const int width = m_columns.size();
-    const int octaves = m_kind == Kind::Smooth ? 1 : std::min(m_columns.octaves(), m_rows.octaves());
-    std::vector<double> upper;
-    std::vector<double> lower;
+    const int* cells = m_columns.cells(octave);
+    const double* fades = m_columns.fades(octave);
+    // Columns run left to right, so their cells do too.
+    const int first = cells[0];
+    const int count = cells[width - 1] - first + 2;
+    lattice.resize(std::size_t(count));
+    const std::uint32_t hash = m_noise.rowHash(cellY);
+    for (int i = 0; i < count; ++i) {
+        lattice[std::size_t(i)] = Noise::latticeInRow(first + i, hash);
+    }
+    const double* at = lattice.data() - first;
+    for (int x = 0; x < width; ++x) {
+        const int c = cells[x];
+        out[x] = at[c] + (at[c + 1] - at[c]) * fades[x];
+    }
+}
+
+void NoiseRows::row(int y, std::span<double> out) const
+{
+    NoiseRowCursor cursor(*this);
+    const std::vector<double>& values = cursor.at(y);
+    std::copy(values.begin(), values.end(), out.begin());
+}
+
+NoiseRowCursor::NoiseRowCursor(const NoiseRows& rows)
+    : m_rows(&rows), m_octaves(std::size_t(rows.octaves())), m_values(std::size_t(rows.width()))
+{
+    for (Octave& octave : m_octaves) {
+        octave.upper.resize(std::size_t(rows.width()));
+        octave.lower.resize(std::size_t(rows.width()));
+    }
+}
+
+const std::vector<double>& NoiseRowCursor::at(int y)
+{
+    const NoiseRows& rows = *m_rows;
+    const int width = rows.width();
+    const bool smooth = rows.m_kind == NoiseRows::Kind::Smooth;
+    double* const out = m_values.data();
     double weight = 0.5;
     double total = 0.0;
-    for (int octave = 0; octave < octaves; ++octave) {
-        const int* cells = m_columns.cells(octave);
-        const double* fades = m_columns.fades(octave);
-        const int cellY = m_rows.cells(octave)[y];
-        const double fadeY = m_rows.fades(octave)[y];
-        // Columns run left to right, so their cells do too.
-        const int first = cells[0];
-        const int count = cells[width - 1] - first + 2;
-        upper.resize(std::size_t(count));
-        lower.resize(std::size_t(count));
-        const std::uint32_t upperHash = m_noise.rowHash(cellY);
-        const std::uint32_t lowerHash = m_noise.rowHash(cellY + 1);
-        for (int i = 0; i < count; ++i) {
-            upper[std::size_t(i)] = Noise::latticeInRow(first + i, upperHash);
-            lower[std::size_t(i)] = Noise::latticeInRow(first + i, lowerHash);
-        }
-        const double* top = upper.data() - first;
-        const double* bottom = lower.data() - first;
-        for (int x = 0; x < width; ++x) {
-            const int c = cells[x];
-            const double tx = fades[x];
-            const double above = top[c] + (top[c + 1] - top[c]) * tx;
-            const double below = bottom[c] + (bottom[c + 1] - bottom[c]) * tx;
-            const double value = above + (below - above) * fadeY;
-            if (m_kind == Kind::Smooth) {
-                out[std::size_t(x)] = value;
-            } else if (octave == 0) {
-                out[std::size_t(x)] = value * weight;
+    for (int index = 0; index < int(m_octaves.size()); ++index) {
+        Octave& octave = m_octaves[std::size_t(index)];
+        const int cellY = rows.m_rows.cells(index)[y];
+        if (cellY != octave.cell) {
+            if (cellY == octave.cell + 1) {
+                std::swap(octave.upper, octave.lower);
             } else {
-                out[std::size_t(x)] += value * weight;
+                rows.latticeRow(index, cellY, m_lattice, octave.upper.data());
+            }
+            rows.latticeRow(index, cellY + 1, m_lattice, octave.lower.data());
+            octave.cell = cellY;
+        }
+        const double fadeY = rows.m_rows.fades(index)[y];
+        const double* const above = octave.upper.data();
+        const double* const below = octave.lower.data();
+        // The same sums as Noise::fractal, in its order, so the values are
+        // its own to the last bit.
+        if (smooth) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = above[x] + (below[x] - above[x]) * fadeY;
+            }
+        } else if (index == 0) {
+            for (int x = 0; x < width; ++x) {
+                out[x] = (above[x] + (below[x] - above[x]) * fadeY) * weight;
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                out[x] += (above[x] + (below[x] - above[x]) * fadeY) * weight;
             }
         }
         total += weight;
         weight *= 0.5;
     }
-    if (m_kind == Kind::Fractal) {
-        for (double& value : out.first(std::size_t(width))) {
-            value /= total;
+    if (!smooth) {
+        for (int x = 0; x < width; ++x) {
+            out[x] /= total;
         }
     }
+    return m_values;
 }
 
 } // namespace styles

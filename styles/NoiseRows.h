@@ -5,6 +5,7 @@
 
 #include "styles/Noise.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -44,14 +45,50 @@ public:
 
     NoiseRows(const Noise& noise, NoiseAxis columns, NoiseAxis rows, Kind kind);
 
-    // The values of row y into out, one per column.
+    int width() const { return m_columns.size(); }
+
+    // The values of row y into out, one per column. A surface asks row after
+    // row: NoiseRowCursor does that with far less work.
     void row(int y, std::span<double> out) const;
 
 private:
+    friend class NoiseRowCursor;
+
+    int octaves() const;
+    // The noise along lattice row cellY of an octave, interpolated between
+    // its lattice points at every column.
+    void latticeRow(int octave, int cellY, std::vector<double>& lattice, double* out) const;
+
     Noise m_noise;
     NoiseAxis m_columns;
     NoiseAxis m_rows;
     Kind m_kind;
+};
+
+// The rows of a NoiseRows as a band of a surface asks for them, top to
+// bottom: each octave keeps the two lattice rows it last interpolated along
+// x, so the pixel rows between the same two lattice rows (most of them, at
+// the low octaves) only blend the two, and the next pair shares one of them.
+// The values are NoiseRows::row's, bit for bit, asked in any order.
+class NoiseRowCursor
+{
+public:
+    explicit NoiseRowCursor(const NoiseRows& rows);
+
+    const std::vector<double>& at(int y);
+
+private:
+    struct Octave
+    {
+        int cell = std::numeric_limits<int>::min(); // of the upper row
+        std::vector<double> upper;
+        std::vector<double> lower;
+    };
+
+    const NoiseRows* m_rows;
+    std::vector<Octave> m_octaves;
+    std::vector<double> m_lattice; // scratch for one lattice row
+    std::vector<double> m_values;
 };
 
 } // namespace styles

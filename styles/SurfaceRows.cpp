@@ -32,13 +32,14 @@ NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX, cons
     return {noise, NoiseAxis(alongX, 1, 17.3), NoiseAxis(alongY, 1, 5.9), NoiseRows::Kind::Smooth};
 }
 
-QImage drawRows(const SurfaceSize& size, const RowFunction& row)
+QImage drawRows(const SurfaceSize& size, const std::function<RowPainter()>& painterForBand)
 {
     const int scale = size.scale;
     QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     forEachRowBand(image.height(), image.width(), [&](int first, int end) {
+        const RowPainter row = painterForBand();
         for (int y = first; y < end; ++y) {
             row(y, reinterpret_cast<QRgb*>(bits + y * stride));
         }

@@ -49,24 +49,13 @@ NoiseRows fractalRows(const Noise& noise, const std::vector<double>& alongX,
 NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX,
                      const std::vector<double>& alongY);
 
-// One noise term's values along the row being drawn.
-struct RowValues
-{
-    const NoiseRows& rows;
-    std::vector<double> values;
+// Draws a surface a row at a time, in bands of rows on several threads when
+// it is large. Each band asks painterForBand() for a row painter of its own
+// and gives it its rows top to bottom; a painter's row(y, line) fills one
+// scan line, and what it keeps from row to row (its noise cursors) is its
+// own, so the pixels never depend on the split.
+using RowPainter = std::function<void(int y, QRgb* line)>;
 
-    RowValues(const NoiseRows& noiseRows, int width) : rows(noiseRows), values(std::size_t(width)) {}
-    const std::vector<double>& at(int y)
-    {
-        rows.row(y, values);
-        return values;
-    }
-};
-
-// Draws a surface a row at a time; row(y, line) fills one scan line. Rows are
-// independent, so large surfaces are drawn in bands on several threads.
-using RowFunction = std::function<void(int y, QRgb* line)>;
-
-QImage drawRows(const SurfaceSize& size, const RowFunction& row);
+QImage drawRows(const SurfaceSize& size, const std::function<RowPainter()>& painterForBand);
 
 } // namespace styles

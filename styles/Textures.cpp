@@ -73,23 +73,23 @@ QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, do
                                         each(grid.y, [](double y) { return y * 1.3; }));
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
                                          each(grid.y, [](double y) { return y / 12.0; }), 3);
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues bend(bends, grid.width());
-        RowValues fibre(fibres, grid.width());
-        RowValues cloud(clouds, grid.width());
-        const auto& bendAt = bend.at(row);
-        const auto& fibreAt = fibre.at(row);
-        const auto& cloudAt = cloud.at(row);
-        const double y = grid.y[std::size_t(row)];
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            const double x = grid.x[i];
-            const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
-            const double phase = ring - std::floor(ring);
-            const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
-            const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
-            line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
-        }
+    return drawRows(size, [&] {
+        return RowPainter([&, bend = NoiseRowCursor(bends), fibre = NoiseRowCursor(fibres),
+                           cloud = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
+            const auto& bendAt = bend.at(row);
+            const auto& fibreAt = fibre.at(row);
+            const auto& cloudAt = cloud.at(row);
+            const double y = grid.y[std::size_t(row)];
+            for (int column = 0; column < grid.width(); ++column) {
+                const auto i = std::size_t(column);
+                const double x = grid.x[i];
+                const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
+                const double phase = ring - std::floor(ring);
+                const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
+                const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
+                line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
+            }
+        });
     });
 }
 
@@ -120,28 +120,28 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
                                             each(grid.y, [](double y) { return y / 15.0; }), 4);
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
                                          each(grid.y, [](double y) { return y / 20.0; }), 4);
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues turbulent(turbulence, grid.width());
-        RowValues hairBend(hairBends, grid.width());
-        RowValues clouded(clouds, grid.width());
-        const auto& turbulentAt = turbulent.at(row);
-        const auto& hairBendAt = hairBend.at(row);
-        const auto& cloudAt = clouded.at(row);
-        const double y = grid.y[std::size_t(row)];
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            const double x = grid.x[i];
-            // Veins run on a slant and are pushed about by turbulence: a soft
-            // grey halo round a thin dark core, plus faint hairlines.
-            const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
-            const double away = 1.0 - std::abs(std::sin(t * std::numbers::pi));
-            const double hairAway =
-                1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi));
-            const double veined = veinWeight(away, hairAway);
-            Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
-            c = lerp(c, vein, veined);
-            line[column] = pack(c);
-        }
+    return drawRows(size, [&] {
+        return RowPainter([&, turbulent = NoiseRowCursor(turbulence), hairBend = NoiseRowCursor(hairBends),
+                           clouded = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
+            const auto& turbulentAt = turbulent.at(row);
+            const auto& hairBendAt = hairBend.at(row);
+            const auto& cloudAt = clouded.at(row);
+            const double y = grid.y[std::size_t(row)];
+            for (int column = 0; column < grid.width(); ++column) {
+                const auto i = std::size_t(column);
+                const double x = grid.x[i];
+                // Veins run on a slant and are pushed about by turbulence: a soft
+                // grey halo round a thin dark core, plus faint hairlines.
+                const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
+                const double away = 1.0 - std::abs(std::sin(t * std::numbers::pi));
+                const double hairAway =
+                    1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi));
+                const double veined = veinWeight(away, hairAway);
+                Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
+                c = lerp(c, vein, veined);
+                line[column] = pack(c);
+            }
+        });
     });
 }
 
@@ -161,24 +161,25 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     const SurfaceGrid grid(size);
     const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
                                           each(grid.y, [](double y) { return y / 3.6; }));
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues crystal(crystals, grid.width());
-        const auto& crystalAt = crystal.at(row);
-        const double y = grid.y[std::size_t(row)];
-        const std::uint32_t grainRow = noise.rowHash(row);
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            const double x = grid.x[i];
-            // Crystals a few pixels across; dark mica sparse, so a caption
-            // reads. Each layer is sampled on its own slant so no grid shows
-            // through; the slanted ones cannot share work along a row.
-            const double u = x * 0.8 + y * 0.6;
-            const double v = y * 0.8 - x * 0.6;
-            Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
-            c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
-            c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
-            line[column] = pack(scaled(c, 0.96 + 0.08 * grainAt(column, grainRow)));
-        }
+    return drawRows(size, [&] {
+        return RowPainter([&, crystal = NoiseRowCursor(crystals)](int row, QRgb* line) mutable {
+            const auto& crystalAt = crystal.at(row);
+            const double y = grid.y[std::size_t(row)];
+            const std::uint32_t grainRow = noise.rowHash(row);
+            for (int column = 0; column < grid.width(); ++column) {
+                const auto i = std::size_t(column);
+                const double x = grid.x[i];
+                // Crystals a few pixels across; dark mica sparse, so a caption
+                // reads. Each layer is sampled on its own slant so no grid shows
+                // through; the slanted ones cannot share work along a row.
+                const double u = x * 0.8 + y * 0.6;
+                const double v = y * 0.8 - x * 0.6;
+                Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
+                c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
+                c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
+                line[column] = pack(scaled(c, 0.96 + 0.08 * grainAt(column, grainRow)));
+            }
+        });
     });
 }
 
@@ -191,18 +192,19 @@ QImage slate(const SurfaceSize& size, const Noise& noise)
                                            each(grid.y, [](double y) { return y / 5.0; }), 5);
     const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
                                          each(grid.y, [](double y) { return y / 3.0; }), 2);
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues layers(layering, grid.width());
-        RowValues cleft(clefts, grid.width());
-        const auto& layersAt = layers.at(row);
-        const auto& cleftAt = cleft.at(row);
-        const std::uint32_t grainRow = noise.rowHash(row);
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
-            c = lerp(c, rgb(0x8090a0), 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
-            line[column] = pack(scaled(c, 0.95 + 0.1 * grainAt(column, grainRow)));
-        }
+    return drawRows(size, [&] {
+        return RowPainter([&, layers = NoiseRowCursor(layering),
+                           cleft = NoiseRowCursor(clefts)](int row, QRgb* line) mutable {
+            const auto& layersAt = layers.at(row);
+            const auto& cleftAt = cleft.at(row);
+            const std::uint32_t grainRow = noise.rowHash(row);
+            for (int column = 0; column < grid.width(); ++column) {
+                const auto i = std::size_t(column);
+                Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
+                c = lerp(c, rgb(0x8090a0), 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
+                line[column] = pack(scaled(c, 0.95 + 0.1 * grainAt(column, grainRow)));
+            }
+        });
     });
 }
 
@@ -224,22 +226,23 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
                                          each(grid.y, [](double y) { return y / 18.0; }), 4);
     const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
                                        each(grid.y, [](double y) { return y / 12.0; }));
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues fade(fading, grid.width());
-        RowValues slub(slubs, grid.width());
-        const auto& fadeAt = fade.at(row);
-        const auto& slubAt = slub.at(row);
-        const int cellY = grid.cellY[std::size_t(row)];
-        const std::uint32_t grainRow = noise.rowHash(row);
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            // 3/1 twill: the indigo warp runs over three weft threads, shifted
-            // one per row, which gives the fine diagonal of denim.
-            const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
-            const Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i])
-                                    : lerp(weft, warp, 0.2 * slubAt[i]);
-            line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
-        }
+    return drawRows(size, [&] {
+        return RowPainter(
+            [&, fade = NoiseRowCursor(fading), slub = NoiseRowCursor(slubs)](int row, QRgb* line) mutable {
+                const auto& fadeAt = fade.at(row);
+                const auto& slubAt = slub.at(row);
+                const int cellY = grid.cellY[std::size_t(row)];
+                const std::uint32_t grainRow = noise.rowHash(row);
+                for (int column = 0; column < grid.width(); ++column) {
+                    const auto i = std::size_t(column);
+                    // 3/1 twill: the indigo warp runs over three weft threads, shifted
+                    // one per row, which gives the fine diagonal of denim.
+                    const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
+                    const Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i])
+                                            : lerp(weft, warp, 0.2 * slubAt[i]);
+                    line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
+                }
+            });
     });
 }
 
@@ -257,23 +260,23 @@ QImage linen(const SurfaceSize& size, const Noise& noise)
     const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
                                              each(grid.y, [](double y) { return y / 30.0; }), 3);
     const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues warpSlub(warpSlubs, grid.width());
-        RowValues weftSlub(weftSlubs, grid.width());
-        RowValues uneven(unevenness, grid.width());
-        const auto& warpSlubAt = warpSlub.at(row);
-        const auto& weftSlubAt = weftSlub.at(row);
-        const auto& unevenAt = uneven.at(row);
-        const int threadRow = grid.cellY[std::size_t(row)] / cell;
-        const double weftShade = threadShade(grid.y[std::size_t(row)], cell) * 0.93;
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
-            const double slub = warpOnTop ? warpSlubAt[i] : weftSlubAt[i];
-            const double shade = warpOnTop ? warpShade[i] : weftShade;
-            const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
-            line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
-        }
+    return drawRows(size, [&] {
+        return RowPainter([&, warpSlub = NoiseRowCursor(warpSlubs), weftSlub = NoiseRowCursor(weftSlubs),
+                           uneven = NoiseRowCursor(unevenness)](int row, QRgb* line) mutable {
+            const auto& warpSlubAt = warpSlub.at(row);
+            const auto& weftSlubAt = weftSlub.at(row);
+            const auto& unevenAt = uneven.at(row);
+            const int threadRow = grid.cellY[std::size_t(row)] / cell;
+            const double weftShade = threadShade(grid.y[std::size_t(row)], cell) * 0.93;
+            for (int column = 0; column < grid.width(); ++column) {
+                const auto i = std::size_t(column);
+                const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
+                const double slub = warpOnTop ? warpSlubAt[i] : weftSlubAt[i];
+                const double shade = warpOnTop ? warpShade[i] : weftShade;
+                const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
+                line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
+            }
+        });
     });
 }
 
@@ -300,8 +303,10 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
     case Texture::None:
         break;
     }
-    return drawRows(
-        size, [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
+    return drawRows(size, [&] {
+        return RowPainter(
+            [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
+    });
 }
 
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
@@ -314,18 +319,19 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
                                           each(grid.y, [](double y) { return y * 1.7; }), 3);
     const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
                                        each(grid.y, [](double y) { return y * 2.3 + 300; }));
-    return drawRows(size, [&](int row, QRgb* line) {
-        RowValues streak(streaks, grid.width());
-        RowValues hair(hairs, grid.width());
-        const auto& streakAt = streak.at(row);
-        const auto& hairAt = hair.at(row);
-        const std::uint32_t grainRow = noise.rowHash(row);
-        for (int column = 0; column < grid.width(); ++column) {
-            const auto i = std::size_t(column);
-            const double sparkle = grainAt(column, grainRow) - 0.5;
-            line[column] = pack(
-                scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) + 0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
-        }
+    return drawRows(size, [&] {
+        return RowPainter(
+            [&, streak = NoiseRowCursor(streaks), hair = NoiseRowCursor(hairs)](int row, QRgb* line) mutable {
+                const auto& streakAt = streak.at(row);
+                const auto& hairAt = hair.at(row);
+                const std::uint32_t grainRow = noise.rowHash(row);
+                for (int column = 0; column < grid.width(); ++column) {
+                    const auto i = std::size_t(column);
+                    const double sparkle = grainAt(column, grainRow) - 0.5;
+                    line[column] = pack(scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) +
+                                                          0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
+                }
+            });
     });
 }
 
