@@ -18,7 +18,7 @@ class PictureTiles
 {
 public:
     static constexpr long long smallestTiledPixels = 256 * 1024;
-    static constexpr int rowsPerTile = 128;
+    static constexpr int rowsPerTile = 32;
 
     explicit PictureTiles(const QSize& size)
         : m_size(size), m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels

@@ -70,15 +70,29 @@ QRectF bodyRect(const QSize& size)
 }
 
 // A surface drawn at the painter's scale, laid pixel for pixel on the device:
-// the painter's transform would otherwise enlarge it once more.
-QBrush surfaceBrush(const QImage& surface, int scale)
+// the painter's transform would otherwise enlarge it once more. Its first row
+// is the device row firstRow.
+QBrush surfaceBrush(const QImage& surface, int scale, int firstRow)
 {
     QBrush brush(surface);
+    QTransform onDevice;
     if (scale != 1) {
-        brush.setTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
+        onDevice.scale(1.0 / scale, 1.0 / scale);
     }
+    if (firstRow != 0) {
+        onDevice.translate(0, firstRow);
+    }
+    brush.setTransform(onDevice);
     return brush;
 }
+
+// A surface, or the band of rows of it that a painter paints, with the
+// device row it starts at.
+struct SurfaceBand
+{
+    QImage rows;
+    int firstRow = 0;
+};
 
 // The shadow is left out over hidden (device pixels), where an opaque body is
 // painted over it next.
@@ -180,14 +194,14 @@ void paintGlass(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 220));
 }
 
-void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, const QImage& grain)
+void paintMetal(QPainter& p, const QSize& size, int scale, const QColor& base, const SurfaceBand& grain)
 {
     const QRectF r = bodyRect(size);
     const double radius = 5.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 60, opaqueMiddle(p, r, radius, true)); // the grain is opaque
 
-    p.fillPath(body, surfaceBrush(grain, scale));
+    p.fillPath(body, surfaceBrush(grain.rows, scale, grain.firstRow));
 
     // Broad soft reflections of a brushed surface: bright above, a dip below
     // the middle, a lift at the bottom edge.
@@ -280,13 +294,13 @@ void paintPill(QPainter& p, const QSize& size, const QColor& base)
     outline(p, body, withAlpha(tone(base, -0.55), 200));
 }
 
-void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surface)
+void paintTexture(QPainter& p, const QSize& size, int scale, const SurfaceBand& surface)
 {
     const QRectF r = bodyRect(size);
     const double radius = 4.0;
     const QPainterPath body = roundedRect(r, radius);
     dropShadow(p, body, 70, opaqueMiddle(p, r, radius, true)); // the surface is opaque
-    p.fillPath(body, surfaceBrush(surface, scale));
+    p.fillPath(body, surfaceBrush(surface.rows, scale, surface.firstRow));
 
     QLinearGradient light = vertical(r);
     light.setColorAt(0.0, QColor(255, 255, 255, 45));
@@ -304,18 +318,23 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const QImage& surfa
 }
 
 // The surface a metal or a texture lays on its body, drawn before the body
-// is painted; a null image for the other finishes.
-QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base)
+// is painted, its given device rows; a null image for the other finishes.
+SurfaceSize surfaceSize(const StyleDrawing& drawing)
 {
-    const SurfaceSize size{drawing.size.width(), drawing.size.height(), drawing.scale};
+    return {drawing.size.width(), drawing.size.height(), drawing.scale};
+}
+
+QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base, DeviceRows rows)
+{
+    const SurfaceSize size = surfaceSize(drawing);
     const std::uint32_t seed = seedFor(style.name);
     switch (style.finish) {
     case Finish::Metal:
-        return makeBrushedGrain(base, size, seed);
+        return makeBrushedGrain(base, size, seed, rows);
     case Finish::Texture: {
-        QImage surface = makeTexture(style.texture, size, seed);
+        QImage surface = makeTexture(style.texture, size, seed, rows);
         const QColor own = QColor::fromRgb(style.color);
-        return base.rgb() == own.rgb() ? surface : tintedSurface(std::move(surface), own, base);
+        return base.rgb() == own.rgb() ? surface : tintedSurface(std::move(surface), own, base, rows.alone);
     }
     default:
         return {};
@@ -323,7 +342,7 @@ QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QCo
 }
 
 void paintFinish(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing, const QColor& base,
-                 const QImage& surface)
+                 const SurfaceBand& surface)
 {
     const QSize size = drawing.size;
     const bool pressed = drawing.state == StyleState::Pressed;
@@ -372,12 +391,14 @@ void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawi
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor base = stateColor(drawing.tint.toRgb(), drawing);
-    paintFinish(p, style, drawing, base, surfaceFor(style, drawing, base));
+    const DeviceRows all = DeviceRows::all(surfaceSize(drawing));
+    paintFinish(p, style, drawing, base, {surfaceFor(style, drawing, base, all), 0});
 }
 
 QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing)
 {
-    return surfaceFor(style, drawing, stateColor(drawing.tint.toRgb(), drawing));
+    return surfaceFor(style, drawing, stateColor(drawing.tint.toRgb(), drawing),
+                      DeviceRows::all(surfaceSize(drawing)));
 }
 
 bool hasSurface(const StyleSpec& style)
@@ -391,7 +412,6 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     // a 2x picture is the same button drawn at twice the resolution.
     const int scale = drawing.scale;
     const QColor base = stateColor(drawing.tint.toRgb(), drawing);
-    const QImage surface = surfaceFor(style, drawing, base);
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -401,7 +421,9 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     // more than the fill itself, and its shared-out fills can differ from its
     // own by a level here and there: painted on the pool, a style gives the
     // same pixels from any caller at any load. A large picture's tiles are
-    // painted side by side there.
+    // painted side by side there, each with its own rows of the surface, drawn
+    // there too, while they are fresh in the cache: the whole surface of a
+    // large picture would be as many megabytes again, copied in once more.
     forEachPiece(
         tiles.count(),
         [&](int tile) {
@@ -420,7 +442,9 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
                 p.scale(scale, scale);
             }
             p.setRenderHint(QPainter::Antialiasing);
-            paintFinish(p, style, drawing, base, surface);
+            const DeviceRows surfaceRows{rows.top(), rows.top() + rows.height(), tiles.count() > 1};
+            paintFinish(p, style, drawing, base,
+                        {surfaceFor(style, drawing, base, surfaceRows), surfaceRows.first});
         },
         Caller::LeavesToThePool);
     // In place: a large picture spares the second buffer and the pages it

@@ -32,18 +32,22 @@ NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX, cons
     return {noise, NoiseAxis(alongX, 1, 17.3), NoiseAxis(alongY, 1, 5.9), NoiseRows::Kind::Smooth};
 }
 
-QImage drawRows(const SurfaceSize& size, const std::function<RowPainter()>& painterForBand)
+QImage drawRows(const SurfaceSize& size, DeviceRows rows, const std::function<RowPainter()>& painterForBand)
 {
-    const int scale = size.scale;
-    QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
+    QImage image(size.width * size.scale, rows.end - rows.first, QImage::Format_RGB32);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    forEachRowBand(image.height(), image.width(), [&](int first, int end) {
+    const auto band = [&](int first, int end) {
         const RowPainter row = painterForBand();
         for (int y = first; y < end; ++y) {
-            row(y, reinterpret_cast<QRgb*>(bits + y * stride));
+            row(rows.first + y, reinterpret_cast<QRgb*>(bits + y * stride));
         }
-    });
+    };
+    if (rows.alone) {
+        band(0, image.height());
+    } else {
+        forEachRowBand(image.height(), image.width(), band);
+    }
     return image;
 }
 

@@ -3,6 +3,7 @@
 
 #include "styles/Textures.h"
 
+#include "styles/AbsSine.h"
 #include "styles/Noise.h"
 #include "styles/NoiseRows.h"
 #include "styles/RowBands.h"
@@ -64,7 +65,8 @@ double smoothstep(double e0, double e1, double x)
 
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
-QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
+QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb light, Rgb dark,
+            double ringsPerPixel)
 {
     const SurfaceGrid grid(size);
     const NoiseRows bends = fractalRows(noise, each(grid.x, [](double x) { return x / 70.0; }),
@@ -73,7 +75,7 @@ QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, do
                                         each(grid.y, [](double y) { return y * 1.3; }));
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
                                          each(grid.y, [](double y) { return y / 12.0; }), 3);
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter([&, bend = NoiseRowCursor(bends), fibre = NoiseRowCursor(fibres),
                            cloud = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
             const auto& bendAt = bend.at(row);
@@ -95,20 +97,28 @@ QImage wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, do
 
 // How much of a marble vein shows at a pixel, from its distances (0 on the
 // line, 1 between lines) to a vein and a hairline: 0.28 halo + 0.4 core +
-// 0.18 hair. The steep powers are left out where they are too small to change
-// the sum's double at all, which spares most of the pow calls: a core under
-// 0.35 is less than 2^-54 of the halo; a hair under 0.45 is less than 2^-54
-// of a sum above 1e-5.
+// 0.18 hair, the steep powers by repeated squaring (within a few units in the
+// last place of pow, and no call). Where a steep power is too small to change
+// the sum's double at all it is left out: a core under 0.35 is less than
+// 2^-54 of the halo; a hair under 0.45 is less than 2^-54 of a sum above 1e-5.
 double veinWeight(double away, double hairAway)
 {
-    const double halo = std::pow(away, 2.5);
-    const double core = away < 0.35 ? 0.0 : std::pow(away, 40.0);
+    const double halo = away * away * std::sqrt(away);
+    const double away2 = away * away;
+    const double away4 = away2 * away2;
+    const double away8 = away4 * away4;
+    const double away32 = (away8 * away8) * (away8 * away8);
+    const double core = away < 0.35 ? 0.0 : away32 * away8;
     const double body = 0.28 * halo + 0.4 * core;
-    const double hair = hairAway < 0.45 && body > 1e-5 ? 0.0 : std::pow(hairAway, 60.0);
+    const double hair2 = hairAway * hairAway;
+    const double hair4 = hair2 * hair2;
+    const double hair8 = hair4 * hair4;
+    const double hair16 = hair8 * hair8;
+    const double hair = hairAway < 0.45 && body > 1e-5 ? 0.0 : (hair16 * hair16) * hair16 * hair8 * hair4;
     return body + 0.18 * hair;
 }
 
-QImage marble(const SurfaceSize& size, const Noise& noise)
+QImage marble(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
 {
     const Rgb stone = rgb(0xf5f3ef);
     const Rgb cloud = rgb(0xdcd8d2);
@@ -120,26 +130,32 @@ QImage marble(const SurfaceSize& size, const Noise& noise)
                                             each(grid.y, [](double y) { return y / 15.0; }), 4);
     const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
                                          each(grid.y, [](double y) { return y / 20.0; }), 4);
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter([&, turbulent = NoiseRowCursor(turbulence), hairBend = NoiseRowCursor(hairBends),
-                           clouded = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
-            const auto& turbulentAt = turbulent.at(row);
-            const auto& hairBendAt = hairBend.at(row);
-            const auto& cloudAt = clouded.at(row);
+                           clouded = NoiseRowCursor(clouds), away = std::vector<double>(grid.x.size()),
+                           hairAway = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
+            const double* const turbulentAt = turbulent.at(row).data();
+            const double* const hairBendAt = hairBend.at(row).data();
+            const double* const cloudAt = clouded.at(row).data();
+            const double* const xs = grid.x.data();
             const double y = grid.y[std::size_t(row)];
-            for (int column = 0; column < grid.width(); ++column) {
-                const auto i = std::size_t(column);
-                const double x = grid.x[i];
-                // Veins run on a slant and are pushed about by turbulence: a soft
-                // grey halo round a thin dark core, plus faint hairlines.
-                const double t = x * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
-                const double away = 1.0 - std::abs(std::sin(t * std::numbers::pi));
-                const double hairAway =
-                    1.0 - std::abs(std::sin((x * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi));
-                const double veined = veinWeight(away, hairAway);
+            const int width = grid.width();
+            // Veins run on a slant and are pushed about by turbulence: a soft
+            // grey halo round a thin dark core, plus faint hairlines. Each
+            // step a loop of its own over the row, so that it is vectorised.
+            for (int i = 0; i < width; ++i) {
+                const double t = xs[i] * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
+                away[std::size_t(i)] = 1.0 - absSine(t * std::numbers::pi);
+            }
+            for (int i = 0; i < width; ++i) {
+                hairAway[std::size_t(i)] =
+                    1.0 - absSine((xs[i] * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi);
+            }
+            for (int i = 0; i < width; ++i) {
+                const double veined = veinWeight(away[std::size_t(i)], hairAway[std::size_t(i)]);
                 Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
                 c = lerp(c, vein, veined);
-                line[column] = pack(c);
+                line[i] = pack(c);
             }
         });
     });
@@ -152,7 +168,7 @@ double grainAt(int column, std::uint32_t rowHash)
     return Noise::latticeInRow(column, rowHash);
 }
 
-QImage granite(const SurfaceSize& size, const Noise& noise)
+QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
 {
     const Rgb grey = rgb(0xbcb6b0);
     const Rgb feldspar = rgb(0xcfab9c);
@@ -161,7 +177,7 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     const SurfaceGrid grid(size);
     const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
                                           each(grid.y, [](double y) { return y / 3.6; }));
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter([&, crystal = NoiseRowCursor(crystals)](int row, QRgb* line) mutable {
             const auto& crystalAt = crystal.at(row);
             const double y = grid.y[std::size_t(row)];
@@ -183,7 +199,7 @@ QImage granite(const SurfaceSize& size, const Noise& noise)
     });
 }
 
-QImage slate(const SurfaceSize& size, const Noise& noise)
+QImage slate(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
 {
     const Rgb dark = rgb(0x3c4650);
     const Rgb light = rgb(0x64707c);
@@ -192,7 +208,7 @@ QImage slate(const SurfaceSize& size, const Noise& noise)
                                            each(grid.y, [](double y) { return y / 5.0; }), 5);
     const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
                                          each(grid.y, [](double y) { return y / 3.0; }), 2);
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter([&, layers = NoiseRowCursor(layering),
                            cleft = NoiseRowCursor(clefts)](int row, QRgb* line) mutable {
             const auto& layersAt = layers.at(row);
@@ -216,7 +232,7 @@ double threadShade(double position, double width)
     return 0.82 + 0.18 * std::sin(across * std::numbers::pi);
 }
 
-QImage denim(const SurfaceSize& size, const Noise& noise)
+QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
 {
     const Rgb warp = rgb(0x2e4f80);
     const Rgb worn = rgb(0x6484b4);
@@ -226,7 +242,7 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
                                          each(grid.y, [](double y) { return y / 18.0; }), 4);
     const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
                                        each(grid.y, [](double y) { return y / 12.0; }));
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter(
             [&, fade = NoiseRowCursor(fading), slub = NoiseRowCursor(slubs)](int row, QRgb* line) mutable {
                 const auto& fadeAt = fade.at(row);
@@ -246,7 +262,7 @@ QImage denim(const SurfaceSize& size, const Noise& noise)
     });
 }
 
-QImage linen(const SurfaceSize& size, const Noise& noise)
+QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
 {
     const Rgb thread = rgb(0xddd0b4);
     // Plain weave: over one, under one, each thread two 1x pixels wide.
@@ -260,7 +276,7 @@ QImage linen(const SurfaceSize& size, const Noise& noise)
     const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
                                              each(grid.y, [](double y) { return y / 30.0; }), 3);
     const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter([&, warpSlub = NoiseRowCursor(warpSlubs), weftSlub = NoiseRowCursor(weftSlubs),
                            uneven = NoiseRowCursor(unevenness)](int row, QRgb* line) mutable {
             const auto& warpSlubAt = warpSlub.at(row);
@@ -282,34 +298,34 @@ QImage linen(const SurfaceSize& size, const Noise& noise)
 
 } // namespace
 
-QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
+QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows)
 {
     const Noise noise(seed);
     switch (texture) {
     case Texture::Oak:
-        return wood(size, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
+        return wood(size, rows, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
     case Texture::Walnut:
-        return wood(size, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
+        return wood(size, rows, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
     case Texture::Marble:
-        return marble(size, noise);
+        return marble(size, rows, noise);
     case Texture::Granite:
-        return granite(size, noise);
+        return granite(size, rows, noise);
     case Texture::Slate:
-        return slate(size, noise);
+        return slate(size, rows, noise);
     case Texture::Denim:
-        return denim(size, noise);
+        return denim(size, rows, noise);
     case Texture::Linen:
-        return linen(size, noise);
+        return linen(size, rows, noise);
     case Texture::None:
         break;
     }
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter(
             [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
     });
 }
 
-QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
+QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows)
 {
     const Noise noise(seed);
     const Rgb color{double(base.red()), double(base.green()), double(base.blue())};
@@ -319,7 +335,7 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
                                           each(grid.y, [](double y) { return y * 1.7; }), 3);
     const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
                                        each(grid.y, [](double y) { return y * 2.3 + 300; }));
-    return drawRows(size, [&] {
+    return drawRows(size, rows, [&] {
         return RowPainter(
             [&, streak = NoiseRowCursor(streaks), hair = NoiseRowCursor(hairs)](int row, QRgb* line) mutable {
                 const auto& streakAt = streak.at(row);
@@ -335,7 +351,7 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
     });
 }
 
-QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint)
+QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool alone)
 {
     const auto lightness = [](const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; };
     const Rgb target{double(tint.red()), double(tint.green()), double(tint.blue())};
@@ -346,7 +362,7 @@ QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint)
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
     const int width = result.width();
-    forEachRowBand(result.height(), width, [&](int first, int end) {
+    const auto band = [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = 0; x < width; ++x) {
@@ -359,7 +375,12 @@ QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint)
                 line[x] = pack(c);
             }
         }
-    });
+    };
+    if (alone) {
+        band(0, result.height());
+    } else {
+        forEachRowBand(result.height(), width, band);
+    }
     return result;
 }
 

@@ -18,18 +18,35 @@ struct SurfaceSize
     int width;
     int height;
     int scale = 1;
+
+    int deviceHeight() const { return height * scale; }
+};
+
+// The device rows [first, end) of a surface, its whole width: a large
+// picture is painted in bands of rows, each with only its own rows of the
+// surface. They are the rows of the whole surface, pixel for pixel.
+struct DeviceRows
+{
+    int first;
+    int end;
+    // Drawn on the calling thread alone, as one band, when the caller is one
+    // of many painting side by side; otherwise spread over idle threads.
+    bool alone = false;
+
+    static DeviceRows all(const SurfaceSize& size) { return {0, size.deviceHeight()}; }
 };
 
 // An opaque procedural surface; the same seed always gives the same pixels.
-QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed);
+QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows);
 
 // Horizontal brushed-metal grain in grey levels around 1.0, for tinting.
-QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed);
+QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows);
 
 // The surface in another colour with its grain kept: each pixel keeps its
 // place between black, the own colour and white, now between black, the tint
 // and white, so the darkest stay darker and the lightest lighter.
 // Recoloured in place when the caller hands over the only copy.
-QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint);
+// alone: on the calling thread only, as for DeviceRows.
+QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool alone = false);
 
 } // namespace styles

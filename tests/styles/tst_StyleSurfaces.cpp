@@ -208,9 +208,10 @@ private slots:
         QFETCH(int, texture);
         const styles::SurfaceSize size{300, 90, 2};
         const auto draw = [&] {
-            const QImage surface = texture == int(styles::Texture::None)
-                                       ? styles::makeBrushedGrain(QColor(0xa9b3bd), size, 99)
-                                       : styles::makeTexture(styles::Texture(texture), size, 99);
+            const QImage surface =
+                texture == int(styles::Texture::None)
+                    ? styles::makeBrushedGrain(QColor(0xa9b3bd), size, 99, styles::DeviceRows::all(size))
+                    : styles::makeTexture(styles::Texture(texture), size, 99, styles::DeviceRows::all(size));
             return styles::tintedSurface(surface, QColor(0xcf9c62), QColor(0x3070d0));
         };
         const QImage shared = draw();
