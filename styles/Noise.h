@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "styles/PixelMath.h"
+
 #include <cstdint>
 
 namespace styles {
@@ -16,8 +18,24 @@ public:
 
     // A value in [0, 1) for one lattice point.
     double lattice(int x, int y) const { return latticeInRow(x, rowHash(y)); }
-    // Smoothly interpolated noise in [0, 1).
-    double smooth(double x, double y) const;
+    // Smoothly interpolated noise in [0, 1). Inline, as a surface asks for it
+    // at every pixel.
+    double smooth(double x, double y) const
+    {
+        const double fx = floorOf(x);
+        const double fy = floorOf(y);
+        const int ix = static_cast<int>(fx);
+        const int iy = static_cast<int>(fy);
+        const double tx = fade(x - fx);
+        const double ty = fade(y - fy);
+        const std::uint32_t row = rowHash(iy);
+        const std::uint32_t next = rowHash(iy + 1);
+        const double topLeft = latticeInRow(ix, row);
+        const double bottomLeft = latticeInRow(ix, next);
+        const double top = topLeft + (latticeInRow(ix + 1, row) - topLeft) * tx;
+        const double bottom = bottomLeft + (latticeInRow(ix + 1, next) - bottomLeft) * tx;
+        return top + (bottom - top) * ty;
+    }
     // Sum of octaves, each twice the frequency and half the weight; [0, 1).
     double fractal(double x, double y, int octaves) const;
 

@@ -3,9 +3,9 @@
 
 #include "styles/Textures.h"
 
-#include "styles/AbsSine.h"
 #include "styles/Noise.h"
 #include "styles/NoiseRows.h"
+#include "styles/PixelMath.h"
 #include "styles/RowBands.h"
 #include "styles/SurfaceRows.h"
 
@@ -24,18 +24,21 @@ struct Rgb
     double r, g, b;
 };
 
-Rgb rgb(QRgb c)
+// The helpers below run for every pixel: always inlined, so that a row's
+// loop has no call in it and can be vectorised.
+
+[[gnu::always_inline]] inline Rgb rgb(QRgb c)
 {
     return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
 }
 
-Rgb lerp(const Rgb& a, const Rgb& b, double t)
+[[gnu::always_inline]] inline Rgb lerp(const Rgb& a, const Rgb& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb scaled(const Rgb& c, double f)
+[[gnu::always_inline]] inline Rgb scaled(const Rgb& c, double f)
 {
     return {c.r * f, c.g * f, c.b * f};
 }
@@ -46,18 +49,18 @@ Rgb scaled(const Rgb& c, double f)
 // exact except where it reaches the next power of two, which is a whole
 // number already. Below 0.5 (and NaN) is 0, as the sum would round
 // 0.49999999999999994 up.
-int channel(double v)
+[[gnu::always_inline]] inline int channel(double v)
 {
     const double inRange = std::min(v >= 0.5 ? v : 0.0, 255.0);
     return static_cast<int>(inRange + 0.5);
 }
 
-QRgb pack(const Rgb& c)
+[[gnu::always_inline]] inline QRgb pack(const Rgb& c)
 {
     return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
-double smoothstep(double e0, double e1, double x)
+[[gnu::always_inline]] inline double smoothstep(double e0, double e1, double x)
 {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
@@ -86,7 +89,7 @@ QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb li
                 const auto i = std::size_t(column);
                 const double x = grid.x[i];
                 const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
-                const double phase = ring - std::floor(ring);
+                const double phase = ring - floorOf(ring);
                 const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
                 const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
                 line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
@@ -254,8 +257,11 @@ QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
                     // 3/1 twill: the indigo warp runs over three weft threads, shifted
                     // one per row, which gives the fine diagonal of denim.
                     const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
-                    const Rgb c = warpOnTop ? lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i])
-                                            : lerp(weft, warp, 0.2 * slubAt[i]);
+                    // Both worked out and one taken: no branch in the loop.
+                    const Rgb onTop = lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i]);
+                    const Rgb under = lerp(weft, warp, 0.2 * slubAt[i]);
+                    const Rgb c{warpOnTop ? onTop.r : under.r, warpOnTop ? onTop.g : under.g,
+                                warpOnTop ? onTop.b : under.b};
                     line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
                 }
             });
@@ -287,8 +293,11 @@ QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
             for (int column = 0; column < grid.width(); ++column) {
                 const auto i = std::size_t(column);
                 const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
-                const double slub = warpOnTop ? warpSlubAt[i] : weftSlubAt[i];
-                const double shade = warpOnTop ? warpShade[i] : weftShade;
+                const double warpSlubHere = warpSlubAt[i];
+                const double weftSlubHere = weftSlubAt[i];
+                const double warpShadeHere = warpShade[i];
+                const double slub = warpOnTop ? warpSlubHere : weftSlubHere;
+                const double shade = warpOnTop ? warpShadeHere : weftShade;
                 const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
                 line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
             }
@@ -363,16 +372,28 @@ QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool
     const qsizetype stride = result.bytesPerLine();
     const int width = result.width();
     const auto band = [&](int first, int end) {
+        // Local copies: the loop's count and colours are then known not to
+        // change as it stores pixels.
+        const int columns = width;
+        const Rgb colour = target;
+        const double fromLevel = from;
+        const double toLevel = to;
         for (int y = first; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            for (int x = 0; x < width; ++x) {
+            // Both sides of each choice worked out and one taken, so that the
+            // loop has no branch and is vectorised.
+            for (int x = 0; x < columns; ++x) {
                 const double level = lightness(rgb(line[x]));
-                const double mapped =
-                    level >= from ? to + (1.0 - to) * (level - from) / (1.0 - from) : to * level / from;
-                const Rgb c = mapped >= to
-                                  ? lerp(target, Rgb{255, 255, 255}, (mapped - to) / std::max(1e-6, 1.0 - to))
-                                  : lerp(target, Rgb{0, 0, 0}, (to - mapped) / std::max(1e-6, to));
-                line[x] = pack(c);
+                const double lighter = toLevel + (1.0 - toLevel) * (level - fromLevel) / (1.0 - fromLevel);
+                const double darker = toLevel * level / fromLevel;
+                const double mapped = level >= fromLevel ? lighter : darker;
+                const Rgb towardsWhite =
+                    lerp(colour, Rgb{255, 255, 255}, (mapped - toLevel) / std::max(1e-6, 1.0 - toLevel));
+                const Rgb towardsBlack =
+                    lerp(colour, Rgb{0, 0, 0}, (toLevel - mapped) / std::max(1e-6, toLevel));
+                const bool up = mapped >= toLevel;
+                line[x] = pack({up ? towardsWhite.r : towardsBlack.r, up ? towardsWhite.g : towardsBlack.g,
+                                up ? towardsWhite.b : towardsBlack.b});
             }
         }
     };

@@ -5,9 +5,22 @@
 
 namespace styles {
 
-// |sin(x)| for the few hundred periods a surface reaches, as plain
-// arithmetic that the compiler can inline and vectorise: the library's sin
-// costs more than all the rest of a marble pixel. Within a few units in the
+// Stand-ins for library maths in the pixel loops: plain arithmetic that the
+// compiler inlines and vectorises, where a call per pixel would cost more
+// than the rest of the pixel.
+
+// Adding and taking away 1.5 * 2^52 rounds a double to the nearest whole
+// number, for |x| < 2^51.
+inline constexpr double wholeNumberRounder = 6755399441055744.0;
+
+// std::floor(x), exactly, for |x| < 2^51.
+inline double floorOf(double x)
+{
+    const double nearest = (x + wholeNumberRounder) - wholeNumberRounder;
+    return nearest > x ? nearest - 1.0 : nearest;
+}
+
+// |sin(x)| for the few hundred periods a surface reaches. Within a few units in the
 // last place of std::abs(std::sin(x)) for |x| < 2^20, so a pixel's bytes come
 // out the same.
 inline double absSine(double x)
@@ -18,9 +31,7 @@ inline double absSine(double x)
     constexpr double invPi = 0.318309886183790671538;
     constexpr double piHigh = 3.14159265346825122834e+00;
     constexpr double piLow = 1.21542010130123844986e-10;
-    // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number.
-    constexpr double rounder = 6755399441055744.0;
-    const double k = (x * invPi + rounder) - rounder;
+    const double k = (x * invPi + wholeNumberRounder) - wholeNumberRounder;
     const double r = (x - k * piHigh) - k * piLow;
     // The sine's series to r^23 / 23!: the next term is below 2^-60 at pi/2.
     const double r2 = r * r;
