@@ -380,20 +380,19 @@ QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool
         const double toLevel = to;
         for (int y = first; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            // Both sides of each choice worked out and one taken, so that the
-            // loop has no branch and is vectorised.
+            // Each choice takes the operands of one division, not one of two
+            // quotients: the same results, with no branch and fewer divisions.
             for (int x = 0; x < columns; ++x) {
                 const double level = lightness(rgb(line[x]));
-                const double lighter = toLevel + (1.0 - toLevel) * (level - fromLevel) / (1.0 - fromLevel);
-                const double darker = toLevel * level / fromLevel;
-                const double mapped = level >= fromLevel ? lighter : darker;
-                const Rgb towardsWhite =
-                    lerp(colour, Rgb{255, 255, 255}, (mapped - toLevel) / std::max(1e-6, 1.0 - toLevel));
-                const Rgb towardsBlack =
-                    lerp(colour, Rgb{0, 0, 0}, (toLevel - mapped) / std::max(1e-6, toLevel));
+                const bool lighter = level >= fromLevel;
+                const double quotient = (lighter ? (1.0 - toLevel) * (level - fromLevel) : toLevel * level) /
+                                        (lighter ? 1.0 - fromLevel : fromLevel);
+                const double mapped = lighter ? toLevel + quotient : quotient;
                 const bool up = mapped >= toLevel;
-                line[x] = pack({up ? towardsWhite.r : towardsBlack.r, up ? towardsWhite.g : towardsBlack.g,
-                                up ? towardsWhite.b : towardsBlack.b});
+                const double share = (up ? mapped - toLevel : toLevel - mapped) /
+                                     (up ? std::max(1e-6, 1.0 - toLevel) : std::max(1e-6, toLevel));
+                const double extreme = up ? 255.0 : 0.0;
+                line[x] = pack(lerp(colour, Rgb{extreme, extreme, extreme}, share));
             }
         }
     };
