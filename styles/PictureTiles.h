@@ -18,12 +18,18 @@ class PictureTiles
 {
 public:
     static constexpr long long smallestTiledPixels = 256 * 1024;
-    static constexpr int rowsPerTile = 32;
+    // Each tile paints every shape again through its clip, so tiles of shapes
+    // alone are tall; a tile of a style with a surface (grain, a texture)
+    // also draws its own rows of the surface, by far the most of its work,
+    // so those tiles are short, to share it out evenly.
+    static constexpr int rowsPerShapeTile = 128;
+    static constexpr int rowsPerSurfaceTile = 16;
 
-    explicit PictureTiles(const QSize& size)
-        : m_size(size), m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels
-                                    ? std::max(1, (size.height() + rowsPerTile - 1) / rowsPerTile)
-                                    : 1)
+    PictureTiles(const QSize& size, int rowsPerTile)
+        : m_size(size), m_rowsPerTile(rowsPerTile),
+          m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels
+                      ? std::max(1, (size.height() + rowsPerTile - 1) / rowsPerTile)
+                      : 1)
     {
     }
 
@@ -35,12 +41,13 @@ public:
         if (m_count == 1) {
             return QRect(QPoint(0, 0), m_size);
         }
-        const int top = tile * rowsPerTile;
-        return QRect(0, top, m_size.width(), std::min(rowsPerTile, m_size.height() - top));
+        const int top = tile * m_rowsPerTile;
+        return QRect(0, top, m_size.width(), std::min(m_rowsPerTile, m_size.height() - top));
     }
 
 private:
     QSize m_size;
+    int m_rowsPerTile;
     int m_count;
 };
 

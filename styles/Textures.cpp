@@ -181,22 +181,34 @@ QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
     const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
                                           each(grid.y, [](double y) { return y / 3.6; }));
     return drawRows(size, rows, [&] {
-        return RowPainter([&, crystal = NoiseRowCursor(crystals)](int row, QRgb* line) mutable {
-            const auto& crystalAt = crystal.at(row);
+        return RowPainter([&, crystal = NoiseRowCursor(crystals),
+                           quartzAt = std::vector<double>(grid.x.size()),
+                           micaAt = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
+            const double* const crystalAt = crystal.at(row).data();
+            const double* const xs = grid.x.data();
             const double y = grid.y[std::size_t(row)];
             const std::uint32_t grainRow = noise.rowHash(row);
-            for (int column = 0; column < grid.width(); ++column) {
-                const auto i = std::size_t(column);
-                const double x = grid.x[i];
-                // Crystals a few pixels across; dark mica sparse, so a caption
-                // reads. Each layer is sampled on its own slant so no grid shows
-                // through; the slanted ones cannot share work along a row.
-                const double u = x * 0.8 + y * 0.6;
-                const double v = y * 0.8 - x * 0.6;
+            const Noise rowNoise = noise;
+            const int width = grid.width();
+            // Crystals a few pixels across; dark mica sparse, so a caption
+            // reads. Each layer is sampled on its own slant so no grid shows
+            // through; the slanted ones cannot share work along a row. Each
+            // step a loop of its own over the row, so that it is vectorised.
+            for (int i = 0; i < width; ++i) {
+                const double u = xs[i] * 0.8 + y * 0.6;
+                const double v = y * 0.8 - xs[i] * 0.6;
+                quartzAt[std::size_t(i)] = rowNoise.smooth(u / 2.6 + 70, v / 2.6);
+            }
+            for (int i = 0; i < width; ++i) {
+                const double u = xs[i] * 0.8 + y * 0.6;
+                const double v = y * 0.8 - xs[i] * 0.6;
+                micaAt[std::size_t(i)] = rowNoise.smooth(v / 1.6 + 300, u / 1.6);
+            }
+            for (int i = 0; i < width; ++i) {
                 Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
-                c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, noise.smooth(u / 2.6 + 70, v / 2.6)));
-                c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, noise.smooth(v / 1.6 + 300, u / 1.6)));
-                line[column] = pack(scaled(c, 0.96 + 0.08 * grainAt(column, grainRow)));
+                c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, quartzAt[std::size_t(i)]));
+                c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, micaAt[std::size_t(i)]));
+                line[i] = pack(scaled(c, 0.96 + 0.08 * grainAt(i, grainRow)));
             }
         });
     });
