@@ -11,24 +11,30 @@ namespace styles {
 
 // A picture large enough to pay for it is painted in tiles of whole rows,
 // each by a painter of its own, side by side on several threads. The tiles
-// follow from the size alone, never from the threads, so that how the work
-// is shared never shows; a library style at its own size, even at 3x, is one
-// tile.
+// follow from the size and the kind of style alone, never from the threads,
+// and every tile paints the very pixels the whole painting would, so how the
+// work is shared never shows.
 class PictureTiles
 {
 public:
-    static constexpr long long smallestTiledPixels = 256 * 1024;
-    // Each tile paints every shape again through its clip, so tiles of shapes
-    // alone are tall; a tile of a style with a surface (grain, a texture)
+    // How a kind of style is best cut. Each tile paints every shape again
+    // through its clip, so a style of shapes alone is cut only when large,
+    // into tall tiles. A tile of a style with a surface (grain, a texture)
     // also draws its own rows of the surface, by far the most of its work,
-    // so those tiles are short, to share it out evenly.
-    static constexpr int rowsPerShapeTile = 128;
-    static constexpr int rowsPerSurfaceTile = 16;
+    // so such a style is cut even when of middle size, into short tiles that
+    // share the work out evenly.
+    struct Cut
+    {
+        long long smallestTiledPixels;
+        int rowsPerTile;
+    };
+    static constexpr Cut shapeCut{256 * 1024, 128};
+    static constexpr Cut surfaceCut{32 * 1024, 16};
 
-    PictureTiles(const QSize& size, int rowsPerTile)
-        : m_size(size), m_rowsPerTile(rowsPerTile),
-          m_count(static_cast<long long>(size.width()) * size.height() >= smallestTiledPixels
-                      ? std::max(1, (size.height() + rowsPerTile - 1) / rowsPerTile)
+    PictureTiles(const QSize& size, const Cut& cut)
+        : m_size(size), m_rowsPerTile(cut.rowsPerTile),
+          m_count(static_cast<long long>(size.width()) * size.height() >= cut.smallestTiledPixels
+                      ? std::max(1, (size.height() + cut.rowsPerTile - 1) / cut.rowsPerTile)
                       : 1)
     {
     }

@@ -415,8 +415,8 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const PictureTiles tiles(image.size(), hasSurface(style) ? PictureTiles::rowsPerSurfaceTile
-                                                             : PictureTiles::rowsPerShapeTile);
+    const PictureTiles tiles(image.size(),
+                             hasSurface(style) ? PictureTiles::surfaceCut : PictureTiles::shapeCut);
     // Always painted on the pool's threads. Qt hands the spans of each fill
     // made outside the pool to it and waits, which on a busy machine costs
     // more than the fill itself, and its shared-out fills can differ from its

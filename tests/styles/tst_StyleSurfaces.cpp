@@ -9,6 +9,7 @@
 
 #include "styles/Noise.h"
 #include "styles/NoiseRows.h"
+#include "styles/PixelMath.h"
 #include "styles/RowBands.h"
 #include "styles/StylePainter.h"
 #include "styles/StyleTable.h"
@@ -20,6 +21,10 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -138,9 +143,23 @@ private slots:
         const styles::NoiseRows rows(
             noise, styles::NoiseAxis(xs, axisOctaves, 17.3), styles::NoiseAxis(ys, axisOctaves, 5.9),
             smooth ? styles::NoiseRows::Kind::Smooth : styles::NoiseRows::Kind::Fractal);
-        std::vector<double> row(std::size_t(width), -1.0);
+        // Top to bottom, as a band asks, and in jumps both ways, as bands
+        // of other sizes would start: the cursor keeps lattice rows between
+        // calls, and must never blend a pair it no longer holds.
+        std::vector<int> order(static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y) {
-            rows.row(y, row);
+            order[std::size_t(y)] = y;
+        }
+        for (int y = 0; y < height; ++y) {
+            order.push_back((y * 7) % height);
+        }
+        for (int y = height - 1; y >= 0; --y) {
+            order.push_back(y);
+        }
+        styles::NoiseRowCursor cursor(rows);
+        for (const int y : order) {
+            const std::vector<double>& row = cursor.at(y);
+            QCOMPARE(int(row.size()), width);
             for (int x = 0; x < width; ++x) {
                 const double expected = smooth
                                             ? noise.smooth(xs[std::size_t(x)], ys[std::size_t(y)])
@@ -153,6 +172,37 @@ private slots:
                                          .arg(expected, 0, 'g', 17)));
                 }
             }
+        }
+    }
+
+    // The stand-ins for floor and sin in the pixel loops: floor exactly, sin
+    // to a few units in the last place over every argument a surface makes.
+    void pixelMathMatchesTheLibrary()
+    {
+        const double below = std::nextafter(0.5, 0.0);
+        for (const double x : {0.0, -0.0, 0.25, below, 0.5, 1.0, std::nextafter(1.0, 0.0), -0.25, -0.5, -1.0,
+                               std::nextafter(-1.0, 0.0), -2.5, 123.999999, 1e9 + 0.5, -1e12 - 0.25,
+                               std::ldexp(1.0, 50) + 0.5, -std::ldexp(1.0, 50) - 0.5}) {
+            QVERIFY2(styles::floorOf(x) == std::floor(x), qPrintable(QString::number(x, 'g', 17)));
+        }
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> anywhere(-1000.0, 1000.0);
+        std::uniform_real_distribution<double> nearZero(-1e-3, 1e-3);
+        const double tolerance = 4 * std::numeric_limits<double>::epsilon();
+        for (int i = 0; i < 200000; ++i) {
+            // Arguments close to whole multiples of pi, where the sine is
+            // small and the fold matters most, and anywhere.
+            const double x =
+                i % 2 ? anywhere(random) : std::round(anywhere(random)) * std::numbers::pi + nearZero(random);
+            const double wanted = std::abs(std::sin(x));
+            const double difference = std::abs(styles::absSine(x) - wanted);
+            if (difference > tolerance) {
+                QFAIL(qPrintable(QStringLiteral("|sin(%1)|: %2, not %3")
+                                     .arg(x, 0, 'g', 17)
+                                     .arg(styles::absSine(x), 0, 'g', 17)
+                                     .arg(wanted, 0, 'g', 17)));
+            }
+            QVERIFY2(styles::floorOf(x) == std::floor(x), qPrintable(QString::number(x, 'g', 17)));
         }
     }
 
@@ -250,6 +300,11 @@ private slots:
             << int(Finish::Bevel) << QSize(700, 250) << 3 << int(styles::StyleState::Pressed);
         QTest::newRow("metal hover, 1500 x 180")
             << int(Finish::Metal) << QSize(1500, 180) << 1 << int(styles::StyleState::Hover);
+        // A surface is cut at a middle size already, into short tiles.
+        QTest::newRow("texture hover, 600 x 121")
+            << int(Finish::Texture) << QSize(600, 121) << 1 << int(styles::StyleState::Hover);
+        QTest::newRow("texture, 333 x 50 at 3x")
+            << int(Finish::Texture) << QSize(333, 50) << 3 << int(styles::StyleState::Normal);
     }
 
     void tilesArePaintedAsInOneGo()
