@@ -22,6 +22,15 @@ NoiseAxis::NoiseAxis(std::span<const double> coordinates, int octaves, double sh
             at = at * 2.0 + shift;
         }
     }
+    m_runStarts.resize(std::size_t(octaves));
+    for (int octave = 0; octave < octaves; ++octave) {
+        const int* cell = cells(octave);
+        for (int i = 0; i < m_size; ++i) {
+            if (i == 0 || cell[i] != cell[i - 1]) {
+                m_runStarts[std::size_t(octave)].push_back(i);
+            }
+        }
+    }
 }
 
 NoiseRows::NoiseRows(const Noise& noise, NoiseAxis columns, NoiseAxis rows, Kind kind)
@@ -48,9 +57,26 @@ void NoiseRows::latticeRow(int octave, int cellY, std::vector<double>& lattice, 
         lattice[std::size_t(i)] = Noise::latticeInRow(first + i, hash);
     }
     const double* at = lattice.data() - first;
-    for (int x = 0; x < width; ++x) {
-        const int c = cells[x];
-        out[x] = at[c] + (at[c + 1] - at[c]) * fades[x];
+    const std::span<const int> runs = m_columns.runStarts(octave);
+    if (std::size_t(width) < 4 * runs.size()) {
+        // Short runs: a cell for every column or two.
+        for (int x = 0; x < width; ++x) {
+            const int c = cells[x];
+            out[x] = at[c] + (at[c + 1] - at[c]) * fades[x];
+        }
+        return;
+    }
+    // Long runs: each run's two lattice values are taken once, and the loop
+    // along the run is vectorised. The same sums as above.
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const int start = runs[run];
+        const int end = run + 1 < runs.size() ? runs[run + 1] : width;
+        const int c = cells[start];
+        const double left = at[c];
+        const double step = at[c + 1] - at[c];
+        for (int x = start; x < end; ++x) {
+            out[x] = left + step * fades[x];
+        }
     }
 }
 

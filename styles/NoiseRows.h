@@ -27,12 +27,16 @@ public:
     int size() const { return m_size; }
     const int* cells(int octave) const { return m_cells.data() + octave * m_size; }
     const double* fades(int octave) const { return m_fades.data() + octave * m_size; }
+    // Where each run of columns in one cell starts, in order; the last run
+    // ends at size(). Coordinates must rise along the axis.
+    std::span<const int> runStarts(int octave) const { return m_runStarts[std::size_t(octave)]; }
 
 private:
     int m_octaves;
     int m_size;
     std::vector<int> m_cells;    // octave by octave
     std::vector<double> m_fades; // octave by octave
+    std::vector<std::vector<int>> m_runStarts;
 };
 
 // Noise::smooth, or Noise::fractal over the axes' octaves, for a whole row at
