@@ -3,6 +3,16 @@
 
 #pragma once
 
+// Marks a function holding a pixel loop to be built twice, once more for
+// processors with AVX2, the one to run chosen when the program starts: twice
+// the pixels a step, and the very same results, as the operations and their
+// order are the same and none is fused.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QUORVELLE_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define QUORVELLE_PIXEL_LOOP
+#endif
+
 namespace styles {
 
 // Stand-ins for library maths in the pixel loops: plain arithmetic that the

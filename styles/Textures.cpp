@@ -32,6 +32,12 @@ struct Rgb
     return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
 }
 
+// Relative luminance, 0 to 1.
+[[gnu::always_inline]] inline double lightness(const Rgb& c)
+{
+    return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0;
+}
+
 [[gnu::always_inline]] inline Rgb lerp(const Rgb& a, const Rgb& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
@@ -66,6 +72,19 @@ struct Rgb
     return t * t * (3 - 2 * t);
 }
 
+QUORVELLE_PIXEL_LOOP void woodPixels(QRgb* line, int width, const double* xs, double y, const double* bendAt,
+                                     const double* fibreAt, const double* cloudAt, Rgb light, Rgb dark,
+                                     double ringsPerPixel)
+{
+    for (int i = 0; i < width; ++i) {
+        const double ring = (y + 9.0 * bendAt[i] + 0.08 * xs[i]) * ringsPerPixel;
+        const double phase = ring - floorOf(ring);
+        const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
+        const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
+        line[i] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
+    }
+}
+
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
 QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb light, Rgb dark,
@@ -81,19 +100,8 @@ QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb li
     return drawRows(size, rows, [&] {
         return RowPainter([&, bend = NoiseRowCursor(bends), fibre = NoiseRowCursor(fibres),
                            cloud = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
-            const auto& bendAt = bend.at(row);
-            const auto& fibreAt = fibre.at(row);
-            const auto& cloudAt = cloud.at(row);
-            const double y = grid.y[std::size_t(row)];
-            for (int column = 0; column < grid.width(); ++column) {
-                const auto i = std::size_t(column);
-                const double x = grid.x[i];
-                const double ring = (y + 9.0 * bendAt[i] + 0.08 * x) * ringsPerPixel;
-                const double phase = ring - floorOf(ring);
-                const double lateWood = smoothstep(0.55, 0.9, phase) * (1 - smoothstep(0.9, 1.0, phase));
-                const Rgb c = lerp(light, dark, 0.15 + 0.55 * lateWood + 0.3 * (cloudAt[i] - 0.5));
-                line[column] = pack(scaled(c, 1.0 + 0.10 * (fibreAt[i] - 0.5)));
-            }
+            woodPixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], bend.at(row).data(),
+                       fibre.at(row).data(), cloud.at(row).data(), light, dark, ringsPerPixel);
         });
     });
 }
@@ -104,7 +112,7 @@ QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb li
 // last place of pow, and no call). Where a steep power is too small to change
 // the sum's double at all it is left out: a core under 0.35 is less than
 // 2^-54 of the halo; a hair under 0.45 is less than 2^-54 of a sum above 1e-5.
-double veinWeight(double away, double hairAway)
+[[gnu::always_inline]] inline double veinWeight(double away, double hairAway)
 {
     const double halo = away * away * std::sqrt(away);
     const double away2 = away * away;
@@ -121,11 +129,33 @@ double veinWeight(double away, double hairAway)
     return body + 0.18 * hair;
 }
 
-QImage marble(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+// Veins run on a slant and are pushed about by turbulence: a soft grey halo
+// round a thin dark core, plus faint hairlines. Each step a loop of its own
+// over the row, so that it is vectorised; away and hairAway hold a row.
+QUORVELLE_PIXEL_LOOP void marblePixels(QRgb* line, int width, const double* xs, double y,
+                                       const double* turbulentAt, const double* hairBendAt,
+                                       const double* cloudAt, double* away, double* hairAway)
 {
     const Rgb stone = rgb(0xf5f3ef);
     const Rgb cloud = rgb(0xdcd8d2);
     const Rgb vein = rgb(0x8a9098);
+    for (int i = 0; i < width; ++i) {
+        const double t = xs[i] * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
+        away[i] = 1.0 - absSine(t * std::numbers::pi);
+    }
+    for (int i = 0; i < width; ++i) {
+        hairAway[i] = 1.0 - absSine((xs[i] * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi);
+    }
+    for (int i = 0; i < width; ++i) {
+        const double veined = veinWeight(away[i], hairAway[i]);
+        Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
+        c = lerp(c, vein, veined);
+        line[i] = pack(c);
+    }
+}
+
+QImage marble(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+{
     const SurfaceGrid grid(size);
     const NoiseRows turbulence = fractalRows(noise, each(grid.x, [](double x) { return x / 32.0; }),
                                              each(grid.y, [](double y) { return y / 32.0; }), 6);
@@ -137,46 +167,52 @@ QImage marble(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
         return RowPainter([&, turbulent = NoiseRowCursor(turbulence), hairBend = NoiseRowCursor(hairBends),
                            clouded = NoiseRowCursor(clouds), away = std::vector<double>(grid.x.size()),
                            hairAway = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
-            const double* const turbulentAt = turbulent.at(row).data();
-            const double* const hairBendAt = hairBend.at(row).data();
-            const double* const cloudAt = clouded.at(row).data();
-            const double* const xs = grid.x.data();
-            const double y = grid.y[std::size_t(row)];
-            const int width = grid.width();
-            // Veins run on a slant and are pushed about by turbulence: a soft
-            // grey halo round a thin dark core, plus faint hairlines. Each
-            // step a loop of its own over the row, so that it is vectorised.
-            for (int i = 0; i < width; ++i) {
-                const double t = xs[i] * 0.014 + y * 0.035 + 1.8 * turbulentAt[i];
-                away[std::size_t(i)] = 1.0 - absSine(t * std::numbers::pi);
-            }
-            for (int i = 0; i < width; ++i) {
-                hairAway[std::size_t(i)] =
-                    1.0 - absSine((xs[i] * 0.05 - y * 0.03 + 2.0 * hairBendAt[i]) * std::numbers::pi);
-            }
-            for (int i = 0; i < width; ++i) {
-                const double veined = veinWeight(away[std::size_t(i)], hairAway[std::size_t(i)]);
-                Rgb c = lerp(stone, cloud, 1.6 * (cloudAt[i] - 0.35));
-                c = lerp(c, vein, veined);
-                line[i] = pack(c);
-            }
+            marblePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)],
+                         turbulent.at(row).data(), hairBend.at(row).data(), clouded.at(row).data(),
+                         away.data(), hairAway.data());
         });
     });
 }
 
 // The per-pixel grain of a device pixel, a lattice value; rowHash is the
 // noise's hash of the pixel's row.
-double grainAt(int column, std::uint32_t rowHash)
+[[gnu::always_inline]] inline double grainAt(int column, std::uint32_t rowHash)
 {
     return Noise::latticeInRow(column, rowHash);
 }
 
-QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+// Crystals a few pixels across; dark mica sparse, so a caption reads. Each
+// layer is sampled on its own slant so no grid shows through; the slanted
+// ones cannot share work along a row. Each step a loop of its own over the
+// row, so that it is vectorised; quartzAt and micaAt hold a row.
+QUORVELLE_PIXEL_LOOP void granitePixels(QRgb* line, int width, const double* xs, double y, const Noise noise,
+                                        std::uint32_t grainRow, const double* crystalAt, double* quartzAt,
+                                        double* micaAt)
 {
     const Rgb grey = rgb(0xbcb6b0);
     const Rgb feldspar = rgb(0xcfab9c);
     const Rgb mica = rgb(0x5a5450);
     const Rgb quartz = rgb(0xeeece8);
+    for (int i = 0; i < width; ++i) {
+        const double u = xs[i] * 0.8 + y * 0.6;
+        const double v = y * 0.8 - xs[i] * 0.6;
+        quartzAt[i] = noise.smooth(u / 2.6 + 70, v / 2.6);
+    }
+    for (int i = 0; i < width; ++i) {
+        const double u = xs[i] * 0.8 + y * 0.6;
+        const double v = y * 0.8 - xs[i] * 0.6;
+        micaAt[i] = noise.smooth(v / 1.6 + 300, u / 1.6);
+    }
+    for (int i = 0; i < width; ++i) {
+        Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
+        c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, quartzAt[i]));
+        c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, micaAt[i]));
+        line[i] = pack(scaled(c, 0.96 + 0.08 * grainAt(i, grainRow)));
+    }
+}
+
+QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+{
     const SurfaceGrid grid(size);
     const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
                                           each(grid.y, [](double y) { return y / 3.6; }));
@@ -184,40 +220,27 @@ QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
         return RowPainter([&, crystal = NoiseRowCursor(crystals),
                            quartzAt = std::vector<double>(grid.x.size()),
                            micaAt = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
-            const double* const crystalAt = crystal.at(row).data();
-            const double* const xs = grid.x.data();
-            const double y = grid.y[std::size_t(row)];
-            const std::uint32_t grainRow = noise.rowHash(row);
-            const Noise rowNoise = noise;
-            const int width = grid.width();
-            // Crystals a few pixels across; dark mica sparse, so a caption
-            // reads. Each layer is sampled on its own slant so no grid shows
-            // through; the slanted ones cannot share work along a row. Each
-            // step a loop of its own over the row, so that it is vectorised.
-            for (int i = 0; i < width; ++i) {
-                const double u = xs[i] * 0.8 + y * 0.6;
-                const double v = y * 0.8 - xs[i] * 0.6;
-                quartzAt[std::size_t(i)] = rowNoise.smooth(u / 2.6 + 70, v / 2.6);
-            }
-            for (int i = 0; i < width; ++i) {
-                const double u = xs[i] * 0.8 + y * 0.6;
-                const double v = y * 0.8 - xs[i] * 0.6;
-                micaAt[std::size_t(i)] = rowNoise.smooth(v / 1.6 + 300, u / 1.6);
-            }
-            for (int i = 0; i < width; ++i) {
-                Rgb c = lerp(grey, feldspar, 0.8 * smoothstep(0.5, 0.75, crystalAt[i]));
-                c = lerp(c, quartz, 0.6 * smoothstep(0.62, 0.82, quartzAt[std::size_t(i)]));
-                c = lerp(c, mica, 0.75 * smoothstep(0.8, 0.9, micaAt[std::size_t(i)]));
-                line[i] = pack(scaled(c, 0.96 + 0.08 * grainAt(i, grainRow)));
-            }
+            granitePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], noise,
+                          noise.rowHash(row), crystal.at(row).data(), quartzAt.data(), micaAt.data());
         });
     });
 }
 
-QImage slate(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+QUORVELLE_PIXEL_LOOP void slatePixels(QRgb* line, int width, std::uint32_t grainRow, const double* layersAt,
+                                      const double* cleftAt)
 {
     const Rgb dark = rgb(0x3c4650);
     const Rgb light = rgb(0x64707c);
+    const Rgb cleft = rgb(0x8090a0);
+    for (int i = 0; i < width; ++i) {
+        Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
+        c = lerp(c, cleft, 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
+        line[i] = pack(scaled(c, 0.95 + 0.1 * grainAt(i, grainRow)));
+    }
+}
+
+QImage slate(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+{
     const SurfaceGrid grid(size);
     const NoiseRows layering = fractalRows(noise, each(grid.x, [](double x) { return x / 60.0; }),
                                            each(grid.y, [](double y) { return y / 5.0; }), 5);
@@ -226,15 +249,7 @@ QImage slate(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
     return drawRows(size, rows, [&] {
         return RowPainter([&, layers = NoiseRowCursor(layering),
                            cleft = NoiseRowCursor(clefts)](int row, QRgb* line) mutable {
-            const auto& layersAt = layers.at(row);
-            const auto& cleftAt = cleft.at(row);
-            const std::uint32_t grainRow = noise.rowHash(row);
-            for (int column = 0; column < grid.width(); ++column) {
-                const auto i = std::size_t(column);
-                Rgb c = lerp(dark, light, 0.2 + 0.8 * layersAt[i]);
-                c = lerp(c, rgb(0x8090a0), 0.25 * smoothstep(0.62, 0.7, cleftAt[i]));
-                line[column] = pack(scaled(c, 0.95 + 0.1 * grainAt(column, grainRow)));
-            }
+            slatePixels(line, grid.width(), noise.rowHash(row), layers.at(row).data(), cleft.at(row).data());
         });
     });
 }
@@ -247,11 +262,27 @@ double threadShade(double position, double width)
     return 0.82 + 0.18 * std::sin(across * std::numbers::pi);
 }
 
-QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+QUORVELLE_PIXEL_LOOP void denimPixels(QRgb* line, int width, const int* cellX, int cellY,
+                                      std::uint32_t grainRow, const double* fadeAt, const double* slubAt)
 {
     const Rgb warp = rgb(0x2e4f80);
     const Rgb worn = rgb(0x6484b4);
     const Rgb weft = rgb(0x8ea2c2);
+    for (int i = 0; i < width; ++i) {
+        // 3/1 twill: the indigo warp runs over three weft threads, shifted
+        // one per row, which gives the fine diagonal of denim.
+        const bool warpOnTop = ((cellX[i] + cellY) % 4) != 0;
+        // Both worked out and one taken: no branch in the loop.
+        const Rgb onTop = lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i]);
+        const Rgb under = lerp(weft, warp, 0.2 * slubAt[i]);
+        const Rgb c{warpOnTop ? onTop.r : under.r, warpOnTop ? onTop.g : under.g,
+                    warpOnTop ? onTop.b : under.b};
+        line[i] = pack(scaled(c, 0.93 + 0.14 * grainAt(i, grainRow)));
+    }
+}
+
+QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+{
     const SurfaceGrid grid(size);
     const NoiseRows fading = fractalRows(noise, each(grid.x, [](double x) { return x / 45.0; }),
                                          each(grid.y, [](double y) { return y / 18.0; }), 4);
@@ -260,31 +291,35 @@ QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
     return drawRows(size, rows, [&] {
         return RowPainter(
             [&, fade = NoiseRowCursor(fading), slub = NoiseRowCursor(slubs)](int row, QRgb* line) mutable {
-                const auto& fadeAt = fade.at(row);
-                const auto& slubAt = slub.at(row);
-                const int cellY = grid.cellY[std::size_t(row)];
-                const std::uint32_t grainRow = noise.rowHash(row);
-                for (int column = 0; column < grid.width(); ++column) {
-                    const auto i = std::size_t(column);
-                    // 3/1 twill: the indigo warp runs over three weft threads, shifted
-                    // one per row, which gives the fine diagonal of denim.
-                    const bool warpOnTop = ((grid.cellX[i] + cellY) % 4) != 0;
-                    // Both worked out and one taken: no branch in the loop.
-                    const Rgb onTop = lerp(warp, worn, 1.4 * (fadeAt[i] - 0.35) + 0.3 * slubAt[i]);
-                    const Rgb under = lerp(weft, warp, 0.2 * slubAt[i]);
-                    const Rgb c{warpOnTop ? onTop.r : under.r, warpOnTop ? onTop.g : under.g,
-                                warpOnTop ? onTop.b : under.b};
-                    line[column] = pack(scaled(c, 0.93 + 0.14 * grainAt(column, grainRow)));
-                }
+                denimPixels(line, grid.width(), grid.cellX.data(), grid.cellY[std::size_t(row)],
+                            noise.rowHash(row), fade.at(row).data(), slub.at(row).data());
             });
     });
 }
 
-QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+// Plain weave: over one, under one, each thread two 1x pixels wide.
+constexpr int linenCell = 2;
+
+QUORVELLE_PIXEL_LOOP void linenPixels(QRgb* line, int width, const int* cellX, int threadRow,
+                                      double weftShade, const double* warpShade, const double* warpSlubAt,
+                                      const double* weftSlubAt, const double* unevenAt)
 {
     const Rgb thread = rgb(0xddd0b4);
-    // Plain weave: over one, under one, each thread two 1x pixels wide.
-    const int cell = 2;
+    for (int i = 0; i < width; ++i) {
+        const bool warpOnTop = ((cellX[i] / linenCell + threadRow) % 2) == 0;
+        const double warpSlubHere = warpSlubAt[i];
+        const double weftSlubHere = weftSlubAt[i];
+        const double warpShadeHere = warpShade[i];
+        const double slub = warpOnTop ? warpSlubHere : weftSlubHere;
+        const double shade = warpOnTop ? warpShadeHere : weftShade;
+        const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
+        line[i] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
+    }
+}
+
+QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+{
+    const int cell = linenCell;
     const SurfaceGrid grid(size);
     const auto threadOf = [&](int at) { return double(at / cell); };
     const NoiseRows warpSlubs = smoothRows(noise, each(grid.cellX, [&](int x) { return threadOf(x) * 3.1; }),
@@ -297,22 +332,9 @@ QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
     return drawRows(size, rows, [&] {
         return RowPainter([&, warpSlub = NoiseRowCursor(warpSlubs), weftSlub = NoiseRowCursor(weftSlubs),
                            uneven = NoiseRowCursor(unevenness)](int row, QRgb* line) mutable {
-            const auto& warpSlubAt = warpSlub.at(row);
-            const auto& weftSlubAt = weftSlub.at(row);
-            const auto& unevenAt = uneven.at(row);
-            const int threadRow = grid.cellY[std::size_t(row)] / cell;
-            const double weftShade = threadShade(grid.y[std::size_t(row)], cell) * 0.93;
-            for (int column = 0; column < grid.width(); ++column) {
-                const auto i = std::size_t(column);
-                const bool warpOnTop = ((grid.cellX[i] / cell + threadRow) % 2) == 0;
-                const double warpSlubHere = warpSlubAt[i];
-                const double weftSlubHere = weftSlubAt[i];
-                const double warpShadeHere = warpShade[i];
-                const double slub = warpOnTop ? warpSlubHere : weftSlubHere;
-                const double shade = warpOnTop ? warpShadeHere : weftShade;
-                const Rgb c = scaled(thread, shade * (0.9 + 0.16 * slub));
-                line[column] = pack(scaled(c, 0.96 + 0.08 * unevenAt[i]));
-            }
+            linenPixels(line, grid.width(), grid.cellX.data(), grid.cellY[std::size_t(row)] / cell,
+                        threadShade(grid.y[std::size_t(row)], cell) * 0.93, warpShade.data(),
+                        warpSlub.at(row).data(), weftSlub.at(row).data(), uneven.at(row).data());
         });
     });
 }
@@ -346,6 +368,20 @@ QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed,
     });
 }
 
+namespace {
+
+QUORVELLE_PIXEL_LOOP void brushedPixels(QRgb* line, int width, Rgb color, std::uint32_t grainRow,
+                                        const double* streakAt, const double* hairAt)
+{
+    for (int i = 0; i < width; ++i) {
+        const double sparkle = grainAt(i, grainRow) - 0.5;
+        line[i] =
+            pack(scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) + 0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
+    }
+}
+
+} // namespace
+
 QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows)
 {
     const Noise noise(seed);
@@ -359,22 +395,42 @@ QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32
     return drawRows(size, rows, [&] {
         return RowPainter(
             [&, streak = NoiseRowCursor(streaks), hair = NoiseRowCursor(hairs)](int row, QRgb* line) mutable {
-                const auto& streakAt = streak.at(row);
-                const auto& hairAt = hair.at(row);
-                const std::uint32_t grainRow = noise.rowHash(row);
-                for (int column = 0; column < grid.width(); ++column) {
-                    const auto i = std::size_t(column);
-                    const double sparkle = grainAt(column, grainRow) - 0.5;
-                    line[column] = pack(scaled(color, 1.0 + 0.16 * (streakAt[i] - 0.5) +
-                                                          0.08 * (hairAt[i] - 0.5) + 0.03 * sparkle));
-                }
+                brushedPixels(line, grid.width(), color, noise.rowHash(row), streak.at(row).data(),
+                              hair.at(row).data());
             });
     });
 }
 
+namespace {
+
+// One row of a surface recoloured: each pixel's lightness moved from the
+// own colour's to the tint's, between black, the tint and white. Each choice
+// takes the operands of one division, not one of two quotients: the same
+// results, with no branch and fewer divisions, so the loop is vectorised.
+// Built for AVX2 too, taken where the processor has it: twice the pixels a
+// step, and the very same results, as the operations and their order are the
+// same and none is fused.
+[[gnu::target_clones("avx2", "default")]] void tintRow(QRgb* line, int width, Rgb colour, double fromLevel,
+                                                       double toLevel)
+{
+    for (int x = 0; x < width; ++x) {
+        const double level = lightness(rgb(line[x]));
+        const bool lighter = level >= fromLevel;
+        const double quotient = (lighter ? (1.0 - toLevel) * (level - fromLevel) : toLevel * level) /
+                                (lighter ? 1.0 - fromLevel : fromLevel);
+        const double mapped = lighter ? toLevel + quotient : quotient;
+        const bool up = mapped >= toLevel;
+        const double share = (up ? mapped - toLevel : toLevel - mapped) /
+                             (up ? std::max(1e-6, 1.0 - toLevel) : std::max(1e-6, toLevel));
+        const double extreme = up ? 255.0 : 0.0;
+        line[x] = pack(lerp(colour, Rgb{extreme, extreme, extreme}, share));
+    }
+}
+
+} // namespace
+
 QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool alone)
 {
-    const auto lightness = [](const Rgb& c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; };
     const Rgb target{double(tint.red()), double(tint.green()), double(tint.blue())};
     const double from = std::clamp(lightness(rgb(own.rgb())), 0.01, 0.99);
     const double to = lightness(target);
@@ -384,28 +440,8 @@ QImage tintedSurface(QImage surface, const QColor& own, const QColor& tint, bool
     const qsizetype stride = result.bytesPerLine();
     const int width = result.width();
     const auto band = [&](int first, int end) {
-        // Local copies: the loop's count and colours are then known not to
-        // change as it stores pixels.
-        const int columns = width;
-        const Rgb colour = target;
-        const double fromLevel = from;
-        const double toLevel = to;
         for (int y = first; y < end; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            // Each choice takes the operands of one division, not one of two
-            // quotients: the same results, with no branch and fewer divisions.
-            for (int x = 0; x < columns; ++x) {
-                const double level = lightness(rgb(line[x]));
-                const bool lighter = level >= fromLevel;
-                const double quotient = (lighter ? (1.0 - toLevel) * (level - fromLevel) : toLevel * level) /
-                                        (lighter ? 1.0 - fromLevel : fromLevel);
-                const double mapped = lighter ? toLevel + quotient : quotient;
-                const bool up = mapped >= toLevel;
-                const double share = (up ? mapped - toLevel : toLevel - mapped) /
-                                     (up ? std::max(1e-6, 1.0 - toLevel) : std::max(1e-6, toLevel));
-                const double extreme = up ? 255.0 : 0.0;
-                line[x] = pack(lerp(colour, Rgb{extreme, extreme, extreme}, share));
-            }
+            tintRow(reinterpret_cast<QRgb*>(bits + y * stride), width, target, from, to);
         }
     };
     if (alone) {
