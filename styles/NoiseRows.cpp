@@ -3,11 +3,77 @@
 
 #include "styles/NoiseRows.h"
 
+#include "styles/PixelMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace styles {
+
+namespace {
+
+// The loops of a row, each over contiguous columns, so each is vectorised.
+
+QUORVELLE_PIXEL_LOOP void interpolateEachColumn(double* out, int width, const double* at, const int* cells,
+                                                const double* fades)
+{
+    for (int x = 0; x < width; ++x) {
+        const int c = cells[x];
+        out[x] = at[c] + (at[c + 1] - at[c]) * fades[x];
+    }
+}
+
+// The same sums, with each run's two lattice values taken once.
+QUORVELLE_PIXEL_LOOP void interpolateRuns(double* out, int width, const double* at, const int* cells,
+                                          const double* fades, std::span<const int> runs)
+{
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const int start = runs[run];
+        const int end = run + 1 < runs.size() ? runs[run + 1] : width;
+        const int c = cells[start];
+        const double left = at[c];
+        const double step = at[c + 1] - at[c];
+        for (int x = start; x < end; ++x) {
+            out[x] = left + step * fades[x];
+        }
+    }
+}
+
+enum class Blend { Set, SetWeighted, AddWeighted };
+
+// The same sums as Noise::fractal, in its order, so the values are its own
+// to the last bit.
+QUORVELLE_PIXEL_LOOP void blendRows(double* out, int width, const double* above, const double* below,
+                                    double fadeY, double weight, Blend blend)
+{
+    switch (blend) {
+    case Blend::Set:
+        for (int x = 0; x < width; ++x) {
+            out[x] = above[x] + (below[x] - above[x]) * fadeY;
+        }
+        break;
+    case Blend::SetWeighted:
+        for (int x = 0; x < width; ++x) {
+            out[x] = (above[x] + (below[x] - above[x]) * fadeY) * weight;
+        }
+        break;
+    case Blend::AddWeighted:
+        for (int x = 0; x < width; ++x) {
+            out[x] += (above[x] + (below[x] - above[x]) * fadeY) * weight;
+        }
+        break;
+    }
+}
+
+QUORVELLE_PIXEL_LOOP void divideAll(double* out, int width, double total)
+{
+    for (int x = 0; x < width; ++x) {
+        out[x] /= total;
+    }
+}
+
+} // namespace
 
 NoiseAxis::NoiseAxis(std::span<const double> coordinates, int octaves, double shift)
     : m_octaves(octaves), m_size(static_cast<int>(coordinates.size())),
@@ -58,25 +124,12 @@ void NoiseRows::latticeRow(int octave, int cellY, std::vector<double>& lattice, 
     }
     const double* at = lattice.data() - first;
     const std::span<const int> runs = m_columns.runStarts(octave);
+    // Short runs have a cell for every column or two; along long ones, each
+    // cell's two lattice values are taken once.
     if (std::size_t(width) < 4 * runs.size()) {
-        // Short runs: a cell for every column or two.
-        for (int x = 0; x < width; ++x) {
-            const int c = cells[x];
-            out[x] = at[c] + (at[c + 1] - at[c]) * fades[x];
-        }
-        return;
-    }
-    // Long runs: each run's two lattice values are taken once, and the loop
-    // along the run is vectorised. The same sums as above.
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        const int start = runs[run];
-        const int end = run + 1 < runs.size() ? runs[run + 1] : width;
-        const int c = cells[start];
-        const double left = at[c];
-        const double step = at[c + 1] - at[c];
-        for (int x = start; x < end; ++x) {
-            out[x] = left + step * fades[x];
-        }
+        interpolateEachColumn(out, width, at, cells, fades);
+    } else {
+        interpolateRuns(out, width, at, cells, fades, runs);
     }
 }
 
@@ -116,31 +169,14 @@ const std::vector<double>& NoiseRowCursor::at(int y)
             rows.latticeRow(index, cellY + 1, m_lattice, octave.lower.data());
             octave.cell = cellY;
         }
-        const double fadeY = rows.m_rows.fades(index)[y];
-        const double* const above = octave.upper.data();
-        const double* const below = octave.lower.data();
-        // The same sums as Noise::fractal, in its order, so the values are
-        // its own to the last bit.
-        if (smooth) {
-            for (int x = 0; x < width; ++x) {
-                out[x] = above[x] + (below[x] - above[x]) * fadeY;
-            }
-        } else if (index == 0) {
-            for (int x = 0; x < width; ++x) {
-                out[x] = (above[x] + (below[x] - above[x]) * fadeY) * weight;
-            }
-        } else {
-            for (int x = 0; x < width; ++x) {
-                out[x] += (above[x] + (below[x] - above[x]) * fadeY) * weight;
-            }
-        }
+        const Blend blend = smooth ? Blend::Set : index == 0 ? Blend::SetWeighted : Blend::AddWeighted;
+        blendRows(out, width, octave.upper.data(), octave.lower.data(), rows.m_rows.fades(index)[y], weight,
+                  blend);
         total += weight;
         weight *= 0.5;
     }
     if (!smooth) {
-        for (int x = 0; x < width; ++x) {
-            out[x] /= total;
-        }
+        divideAll(out, width, total);
     }
     return m_values;
 }
