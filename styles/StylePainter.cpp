@@ -317,28 +317,38 @@ void paintTexture(QPainter& p, const QSize& size, int scale, const SurfaceBand& 
     outline(p, body, QColor(0, 0, 0, 170));
 }
 
-// The surface a metal or a texture lays on its body, drawn before the body
-// is painted, its given device rows; a null image for the other finishes.
 SurfaceSize surfaceSize(const StyleDrawing& drawing)
 {
     return {drawing.size.width(), drawing.size.height(), drawing.scale};
 }
 
-QImage surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base, DeviceRows rows)
+// The surface a metal or a texture lays on its body, in the body's colour,
+// drawn before the body is painted; none for the other finishes.
+SurfaceDrawer surfaceFor(const StyleSpec& style, const StyleDrawing& drawing, const QColor& base)
 {
     const SurfaceSize size = surfaceSize(drawing);
     const std::uint32_t seed = seedFor(style.name);
     switch (style.finish) {
     case Finish::Metal:
-        return makeBrushedGrain(base, size, seed, rows);
+        return makeBrushedGrain(base, size, seed);
     case Finish::Texture: {
-        QImage surface = makeTexture(style.texture, size, seed, rows);
+        SurfaceDrawer texture = makeTexture(style.texture, size, seed);
         const QColor own = QColor::fromRgb(style.color);
-        return base.rgb() == own.rgb() ? surface : tintedSurface(std::move(surface), own, base, rows.alone);
+        if (base.rgb() == own.rgb()) {
+            return texture;
+        }
+        return [texture = std::move(texture), own, base](DeviceRows rows) {
+            return tintedSurface(texture(rows), own, base, rows.alone);
+        };
     }
     default:
         return {};
     }
+}
+
+QImage drawnRows(const SurfaceDrawer& surface, DeviceRows rows)
+{
+    return surface ? surface(rows) : QImage();
 }
 
 void paintFinish(QPainter& p, const StyleSpec& style, const StyleDrawing& drawing, const QColor& base,
@@ -392,13 +402,13 @@ void paintStyleOn(QPainter& p, const StyleSpec& style, const StyleDrawing& drawi
     p.setRenderHint(QPainter::Antialiasing);
     const QColor base = stateColor(drawing.tint.toRgb(), drawing);
     const DeviceRows all = DeviceRows::all(surfaceSize(drawing));
-    paintFinish(p, style, drawing, base, {surfaceFor(style, drawing, base, all), 0});
+    paintFinish(p, style, drawing, base, {drawnRows(surfaceFor(style, drawing, base), all), 0});
 }
 
 QImage styleSurface(const StyleSpec& style, const StyleDrawing& drawing)
 {
-    return surfaceFor(style, drawing, stateColor(drawing.tint.toRgb(), drawing),
-                      DeviceRows::all(surfaceSize(drawing)));
+    return drawnRows(surfaceFor(style, drawing, stateColor(drawing.tint.toRgb(), drawing)),
+                     DeviceRows::all(surfaceSize(drawing)));
 }
 
 bool hasSurface(const StyleSpec& style)
@@ -415,6 +425,7 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const SurfaceDrawer surface = surfaceFor(style, drawing, base);
     const PictureTiles tiles(image.size(),
                              hasSurface(style) ? PictureTiles::surfaceCut : PictureTiles::shapeCut);
     // Always painted on the pool's threads. Qt hands the spans of each fill
@@ -444,8 +455,7 @@ QImage paintStyle(const StyleSpec& style, const StyleDrawing& drawing)
             }
             p.setRenderHint(QPainter::Antialiasing);
             const DeviceRows surfaceRows{rows.top(), rows.top() + rows.height(), tiles.count() > 1};
-            paintFinish(p, style, drawing, base,
-                        {surfaceFor(style, drawing, base, surfaceRows), surfaceRows.first});
+            paintFinish(p, style, drawing, base, {drawnRows(surface, surfaceRows), surfaceRows.first});
         },
         Caller::LeavesToThePool);
     // In place: a large picture spares the second buffer and the pages it

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,23 +89,31 @@ QUORVELLE_PIXEL_LOOP void woodPixels(QRgb* line, int width, const double* xs, do
 
 // Flat-sawn boards: growth rings bent by noise, dark late-wood lines and
 // fine fibres running along the board.
-QImage wood(const SurfaceSize& size, DeviceRows rows, const Noise& noise, Rgb light, Rgb dark,
-            double ringsPerPixel)
+SurfaceDrawer wood(const SurfaceSize& size, const Noise& noise, Rgb light, Rgb dark, double ringsPerPixel)
 {
-    const SurfaceGrid grid(size);
-    const NoiseRows bends = fractalRows(noise, each(grid.x, [](double x) { return x / 70.0; }),
-                                        each(grid.y, [](double y) { return y / 22.0; }), 4);
-    const NoiseRows fibres = smoothRows(noise, each(grid.x, [](double x) { return x / 9.0 + 100; }),
-                                        each(grid.y, [](double y) { return y * 1.3; }));
-    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
-                                         each(grid.y, [](double y) { return y / 12.0; }), 3);
-    return drawRows(size, rows, [&] {
-        return RowPainter([&, bend = NoiseRowCursor(bends), fibre = NoiseRowCursor(fibres),
-                           cloud = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
-            woodPixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], bend.at(row).data(),
-                       fibre.at(row).data(), cloud.at(row).data(), light, dark, ringsPerPixel);
+    SurfaceGrid grid(size);
+    NoiseRows bends = fractalRows(noise, each(grid.x, [](double x) { return x / 70.0; }),
+                                  each(grid.y, [](double y) { return y / 22.0; }), 4);
+    NoiseRows fibres = smoothRows(noise, each(grid.x, [](double x) { return x / 9.0 + 100; }),
+                                  each(grid.y, [](double y) { return y * 1.3; }));
+    NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 40.0 + 50; }),
+                                   each(grid.y, [](double y) { return y / 12.0; }), 3);
+    // Worked out once for every band the surface is drawn in.
+    auto prepared = std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows, NoiseRows>>(
+        std::move(grid), std::move(bends), std::move(fibres), std::move(clouds));
+    return [size, light, dark, ringsPerPixel, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& bends = std::get<1>(*prepared);
+        const auto& fibres = std::get<2>(*prepared);
+        const auto& clouds = std::get<3>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, bend = NoiseRowCursor(bends), fibre = NoiseRowCursor(fibres),
+                               cloud = NoiseRowCursor(clouds)](int row, QRgb* line) mutable {
+                woodPixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], bend.at(row).data(),
+                           fibre.at(row).data(), cloud.at(row).data(), light, dark, ringsPerPixel);
+            });
         });
-    });
+    };
 }
 
 // How much of a marble vein shows at a pixel, from its distances (0 on the
@@ -154,24 +164,34 @@ QUORVELLE_PIXEL_LOOP void marblePixels(QRgb* line, int width, const double* xs, 
     }
 }
 
-QImage marble(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+SurfaceDrawer marble(const SurfaceSize& size, const Noise& noise)
 {
-    const SurfaceGrid grid(size);
-    const NoiseRows turbulence = fractalRows(noise, each(grid.x, [](double x) { return x / 32.0; }),
-                                             each(grid.y, [](double y) { return y / 32.0; }), 6);
-    const NoiseRows hairBends = fractalRows(noise, each(grid.x, [](double x) { return x / 15.0 + 9; }),
-                                            each(grid.y, [](double y) { return y / 15.0; }), 4);
-    const NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
-                                         each(grid.y, [](double y) { return y / 20.0; }), 4);
-    return drawRows(size, rows, [&] {
-        return RowPainter([&, turbulent = NoiseRowCursor(turbulence), hairBend = NoiseRowCursor(hairBends),
-                           clouded = NoiseRowCursor(clouds), away = std::vector<double>(grid.x.size()),
-                           hairAway = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
-            marblePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)],
-                         turbulent.at(row).data(), hairBend.at(row).data(), clouded.at(row).data(),
-                         away.data(), hairAway.data());
+    SurfaceGrid grid(size);
+    NoiseRows turbulence = fractalRows(noise, each(grid.x, [](double x) { return x / 32.0; }),
+                                       each(grid.y, [](double y) { return y / 32.0; }), 6);
+    NoiseRows hairBends = fractalRows(noise, each(grid.x, [](double x) { return x / 15.0 + 9; }),
+                                      each(grid.y, [](double y) { return y / 15.0; }), 4);
+    NoiseRows clouds = fractalRows(noise, each(grid.x, [](double x) { return x / 35.0 + 40; }),
+                                   each(grid.y, [](double y) { return y / 20.0; }), 4);
+    // Worked out once for every band the surface is drawn in.
+    auto prepared = std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows, NoiseRows>>(
+        std::move(grid), std::move(turbulence), std::move(hairBends), std::move(clouds));
+    return [size, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& turbulence = std::get<1>(*prepared);
+        const auto& hairBends = std::get<2>(*prepared);
+        const auto& clouds = std::get<3>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, turbulent = NoiseRowCursor(turbulence),
+                               hairBend = NoiseRowCursor(hairBends), clouded = NoiseRowCursor(clouds),
+                               away = std::vector<double>(grid.x.size()),
+                               hairAway = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
+                marblePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)],
+                             turbulent.at(row).data(), hairBend.at(row).data(), clouded.at(row).data(),
+                             away.data(), hairAway.data());
+            });
         });
-    });
+    };
 }
 
 // The per-pixel grain of a device pixel, a lattice value; rowHash is the
@@ -211,19 +231,26 @@ QUORVELLE_PIXEL_LOOP void granitePixels(QRgb* line, int width, const double* xs,
     }
 }
 
-QImage granite(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+SurfaceDrawer granite(const SurfaceSize& size, const Noise& noise)
 {
-    const SurfaceGrid grid(size);
-    const NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
-                                          each(grid.y, [](double y) { return y / 3.6; }));
-    return drawRows(size, rows, [&] {
-        return RowPainter([&, crystal = NoiseRowCursor(crystals),
-                           quartzAt = std::vector<double>(grid.x.size()),
-                           micaAt = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
-            granitePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], noise,
-                          noise.rowHash(row), crystal.at(row).data(), quartzAt.data(), micaAt.data());
+    SurfaceGrid grid(size);
+    NoiseRows crystals = smoothRows(noise, each(grid.x, [](double x) { return x / 3.6; }),
+                                    each(grid.y, [](double y) { return y / 3.6; }));
+    // Worked out once for every band the surface is drawn in.
+    auto prepared =
+        std::make_shared<const std::tuple<SurfaceGrid, NoiseRows>>(std::move(grid), std::move(crystals));
+    return [size, noise, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& crystals = std::get<1>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, crystal = NoiseRowCursor(crystals),
+                               quartzAt = std::vector<double>(grid.x.size()),
+                               micaAt = std::vector<double>(grid.x.size())](int row, QRgb* line) mutable {
+                granitePixels(line, grid.width(), grid.x.data(), grid.y[std::size_t(row)], noise,
+                              noise.rowHash(row), crystal.at(row).data(), quartzAt.data(), micaAt.data());
+            });
         });
-    });
+    };
 }
 
 QUORVELLE_PIXEL_LOOP void slatePixels(QRgb* line, int width, std::uint32_t grainRow, const double* layersAt,
@@ -239,19 +266,28 @@ QUORVELLE_PIXEL_LOOP void slatePixels(QRgb* line, int width, std::uint32_t grain
     }
 }
 
-QImage slate(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+SurfaceDrawer slate(const SurfaceSize& size, const Noise& noise)
 {
-    const SurfaceGrid grid(size);
-    const NoiseRows layering = fractalRows(noise, each(grid.x, [](double x) { return x / 60.0; }),
-                                           each(grid.y, [](double y) { return y / 5.0; }), 5);
-    const NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
-                                         each(grid.y, [](double y) { return y / 3.0; }), 2);
-    return drawRows(size, rows, [&] {
-        return RowPainter([&, layers = NoiseRowCursor(layering),
-                           cleft = NoiseRowCursor(clefts)](int row, QRgb* line) mutable {
-            slatePixels(line, grid.width(), noise.rowHash(row), layers.at(row).data(), cleft.at(row).data());
+    SurfaceGrid grid(size);
+    NoiseRows layering = fractalRows(noise, each(grid.x, [](double x) { return x / 60.0; }),
+                                     each(grid.y, [](double y) { return y / 5.0; }), 5);
+    NoiseRows clefts = fractalRows(noise, each(grid.x, [](double x) { return x / 90.0 + 30; }),
+                                   each(grid.y, [](double y) { return y / 3.0; }), 2);
+    // Worked out once for every band the surface is drawn in.
+    auto prepared = std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows>>(
+        std::move(grid), std::move(layering), std::move(clefts));
+    return [size, noise, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& layering = std::get<1>(*prepared);
+        const auto& clefts = std::get<2>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, layers = NoiseRowCursor(layering),
+                               cleft = NoiseRowCursor(clefts)](int row, QRgb* line) mutable {
+                slatePixels(line, grid.width(), noise.rowHash(row), layers.at(row).data(),
+                            cleft.at(row).data());
+            });
         });
-    });
+    };
 }
 
 // Threads are a few pixels wide; each one is shaded round across its width
@@ -281,20 +317,28 @@ QUORVELLE_PIXEL_LOOP void denimPixels(QRgb* line, int width, const int* cellX, i
     }
 }
 
-QImage denim(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+SurfaceDrawer denim(const SurfaceSize& size, const Noise& noise)
 {
-    const SurfaceGrid grid(size);
-    const NoiseRows fading = fractalRows(noise, each(grid.x, [](double x) { return x / 45.0; }),
-                                         each(grid.y, [](double y) { return y / 18.0; }), 4);
-    const NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
-                                       each(grid.y, [](double y) { return y / 12.0; }));
-    return drawRows(size, rows, [&] {
-        return RowPainter(
-            [&, fade = NoiseRowCursor(fading), slub = NoiseRowCursor(slubs)](int row, QRgb* line) mutable {
+    SurfaceGrid grid(size);
+    NoiseRows fading = fractalRows(noise, each(grid.x, [](double x) { return x / 45.0; }),
+                                   each(grid.y, [](double y) { return y / 18.0; }), 4);
+    NoiseRows slubs = smoothRows(noise, each(grid.x, [](double x) { return x * 0.9; }),
+                                 each(grid.y, [](double y) { return y / 12.0; }));
+    // Worked out once for every band the surface is drawn in.
+    auto prepared = std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows>>(
+        std::move(grid), std::move(fading), std::move(slubs));
+    return [size, noise, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& fading = std::get<1>(*prepared);
+        const auto& slubs = std::get<2>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, fade = NoiseRowCursor(fading),
+                               slub = NoiseRowCursor(slubs)](int row, QRgb* line) mutable {
                 denimPixels(line, grid.width(), grid.cellX.data(), grid.cellY[std::size_t(row)],
                             noise.rowHash(row), fade.at(row).data(), slub.at(row).data());
             });
-    });
+        });
+    };
 }
 
 // Plain weave: over one, under one, each thread two 1x pixels wide.
@@ -317,55 +361,69 @@ QUORVELLE_PIXEL_LOOP void linenPixels(QRgb* line, int width, const int* cellX, i
     }
 }
 
-QImage linen(const SurfaceSize& size, DeviceRows rows, const Noise& noise)
+SurfaceDrawer linen(const SurfaceSize& size, const Noise& noise)
 {
     const int cell = linenCell;
-    const SurfaceGrid grid(size);
+    SurfaceGrid grid(size);
     const auto threadOf = [&](int at) { return double(at / cell); };
-    const NoiseRows warpSlubs = smoothRows(noise, each(grid.cellX, [&](int x) { return threadOf(x) * 3.1; }),
-                                           each(grid.y, [](double y) { return y / 14.0; }));
-    const NoiseRows weftSlubs = smoothRows(noise, each(grid.x, [](double x) { return x / 14.0; }),
-                                           each(grid.cellY, [&](int y) { return threadOf(y) * 3.1 + 50; }));
-    const NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
-                                             each(grid.y, [](double y) { return y / 30.0; }), 3);
-    const std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
-    return drawRows(size, rows, [&] {
-        return RowPainter([&, warpSlub = NoiseRowCursor(warpSlubs), weftSlub = NoiseRowCursor(weftSlubs),
-                           uneven = NoiseRowCursor(unevenness)](int row, QRgb* line) mutable {
-            linenPixels(line, grid.width(), grid.cellX.data(), grid.cellY[std::size_t(row)] / cell,
-                        threadShade(grid.y[std::size_t(row)], cell) * 0.93, warpShade.data(),
-                        warpSlub.at(row).data(), weftSlub.at(row).data(), uneven.at(row).data());
+    NoiseRows warpSlubs = smoothRows(noise, each(grid.cellX, [&](int x) { return threadOf(x) * 3.1; }),
+                                     each(grid.y, [](double y) { return y / 14.0; }));
+    NoiseRows weftSlubs = smoothRows(noise, each(grid.x, [](double x) { return x / 14.0; }),
+                                     each(grid.cellY, [&](int y) { return threadOf(y) * 3.1 + 50; }));
+    NoiseRows unevenness = fractalRows(noise, each(grid.x, [](double x) { return x / 30.0; }),
+                                       each(grid.y, [](double y) { return y / 30.0; }), 3);
+    std::vector<double> warpShade = each(grid.x, [&](double x) { return threadShade(x, cell); });
+    // Worked out once for every band the surface is drawn in.
+    auto prepared =
+        std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows, NoiseRows, std::vector<double>>>(
+            std::move(grid), std::move(warpSlubs), std::move(weftSlubs), std::move(unevenness),
+            std::move(warpShade));
+    return [size, cell, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& warpSlubs = std::get<1>(*prepared);
+        const auto& weftSlubs = std::get<2>(*prepared);
+        const auto& unevenness = std::get<3>(*prepared);
+        const auto& warpShade = std::get<4>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, warpSlub = NoiseRowCursor(warpSlubs), weftSlub = NoiseRowCursor(weftSlubs),
+                               uneven = NoiseRowCursor(unevenness)](int row, QRgb* line) mutable {
+                linenPixels(line, grid.width(), grid.cellX.data(), grid.cellY[std::size_t(row)] / cell,
+                            threadShade(grid.y[std::size_t(row)], cell) * 0.93, warpShade.data(),
+                            warpSlub.at(row).data(), weftSlub.at(row).data(), uneven.at(row).data());
+            });
         });
-    });
+    };
 }
 
 } // namespace
 
-QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows)
+SurfaceDrawer makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     switch (texture) {
     case Texture::Oak:
-        return wood(size, rows, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
+        return wood(size, noise, rgb(0xe2b57c), rgb(0xa06a38), 0.16);
     case Texture::Walnut:
-        return wood(size, rows, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
+        return wood(size, noise, rgb(0x8a5a38), rgb(0x3e2416), 0.11);
     case Texture::Marble:
-        return marble(size, rows, noise);
+        return marble(size, noise);
     case Texture::Granite:
-        return granite(size, rows, noise);
+        return granite(size, noise);
     case Texture::Slate:
-        return slate(size, rows, noise);
+        return slate(size, noise);
     case Texture::Denim:
-        return denim(size, rows, noise);
+        return denim(size, noise);
     case Texture::Linen:
-        return linen(size, rows, noise);
+        return linen(size, noise);
     case Texture::None:
         break;
     }
-    return drawRows(size, rows, [&] {
-        return RowPainter(
-            [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
-    });
+    return [size](DeviceRows rows) {
+        return drawRows(size, rows, [&] {
+            return RowPainter(
+                [&](int, QRgb* line) { std::fill_n(line, size.width * size.scale, qRgb(128, 128, 128)); });
+        });
+    };
 }
 
 namespace {
@@ -382,23 +440,31 @@ QUORVELLE_PIXEL_LOOP void brushedPixels(QRgb* line, int width, Rgb color, std::u
 
 } // namespace
 
-QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows)
+SurfaceDrawer makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed)
 {
     const Noise noise(seed);
     const Rgb color{double(base.red()), double(base.green()), double(base.blue())};
-    const SurfaceGrid grid(size);
+    SurfaceGrid grid(size);
     // Long streaks along x; each row its own, with a faint fine sparkle.
-    const NoiseRows streaks = fractalRows(noise, each(grid.x, [](double x) { return x / 80.0; }),
-                                          each(grid.y, [](double y) { return y * 1.7; }), 3);
-    const NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
-                                       each(grid.y, [](double y) { return y * 2.3 + 300; }));
-    return drawRows(size, rows, [&] {
-        return RowPainter(
-            [&, streak = NoiseRowCursor(streaks), hair = NoiseRowCursor(hairs)](int row, QRgb* line) mutable {
+    NoiseRows streaks = fractalRows(noise, each(grid.x, [](double x) { return x / 80.0; }),
+                                    each(grid.y, [](double y) { return y * 1.7; }), 3);
+    NoiseRows hairs = smoothRows(noise, each(grid.x, [](double x) { return x / 6.0; }),
+                                 each(grid.y, [](double y) { return y * 2.3 + 300; }));
+    // Worked out once for every band the surface is drawn in.
+    auto prepared = std::make_shared<const std::tuple<SurfaceGrid, NoiseRows, NoiseRows>>(
+        std::move(grid), std::move(streaks), std::move(hairs));
+    return [size, noise, color, prepared](DeviceRows rows) {
+        const auto& grid = std::get<0>(*prepared);
+        const auto& streaks = std::get<1>(*prepared);
+        const auto& hairs = std::get<2>(*prepared);
+        return drawRows(size, rows, [&] {
+            return RowPainter([&, streak = NoiseRowCursor(streaks),
+                               hair = NoiseRowCursor(hairs)](int row, QRgb* line) mutable {
                 brushedPixels(line, grid.width(), color, noise.rowHash(row), streak.at(row).data(),
                               hair.at(row).data());
             });
-    });
+        });
+    };
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 namespace styles {
 
@@ -36,11 +37,16 @@ struct DeviceRows
     static DeviceRows all(const SurfaceSize& size) { return {0, size.deviceHeight()}; }
 };
 
+// Draws the given rows of a surface. What all its rows share (the grid, the
+// noise along each axis) is worked out once, when it is made, and shared by
+// its copies; it can be asked from several threads at once.
+using SurfaceDrawer = std::function<QImage(DeviceRows rows)>;
+
 // An opaque procedural surface; the same seed always gives the same pixels.
-QImage makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows);
+SurfaceDrawer makeTexture(Texture texture, const SurfaceSize& size, std::uint32_t seed);
 
 // Horizontal brushed-metal grain in grey levels around 1.0, for tinting.
-QImage makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed, DeviceRows rows);
+SurfaceDrawer makeBrushedGrain(const QColor& base, const SurfaceSize& size, std::uint32_t seed);
 
 // The surface in another colour with its grain kept: each pixel keeps its
 // place between black, the own colour and white, now between black, the tint

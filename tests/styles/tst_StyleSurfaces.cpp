@@ -260,8 +260,8 @@ private slots:
         const auto draw = [&] {
             const QImage surface =
                 texture == int(styles::Texture::None)
-                    ? styles::makeBrushedGrain(QColor(0xa9b3bd), size, 99, styles::DeviceRows::all(size))
-                    : styles::makeTexture(styles::Texture(texture), size, 99, styles::DeviceRows::all(size));
+                    ? styles::makeBrushedGrain(QColor(0xa9b3bd), size, 99)(styles::DeviceRows::all(size))
+                    : styles::makeTexture(styles::Texture(texture), size, 99)(styles::DeviceRows::all(size));
             return styles::tintedSurface(surface, QColor(0xcf9c62), QColor(0x3070d0));
         };
         const QImage shared = draw();
