@@ -7,7 +7,7 @@
 # row, first all on "Flat Modern/Midnight", then every library style in turn
 # (whose metal and textures embed their surface as PNG). Both on one thread
 # (--jobs 1), pinned to the same CPU, the two formats in turn; the median of
-# REPEAT runs of each.
+# REPEAT runs of each, their least and greatest in brackets.
 # Target: the SVG batch in at most 1/2 of the PNG batch's time.
 #
 # Usage: bench/batch-svg-vs-png.sh [path/to/quorvelle-render]
@@ -51,6 +51,7 @@ elapsed() { # the wall time of one run of the command, in seconds
     echo "$end - $start" | bc -l
 }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+spread() { printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | xargs printf '%.3f-%.3f'; }
 
 met=true
 for batch in flat mixed; do
@@ -71,7 +72,7 @@ for batch in flat mixed; do
         verdict="NOT met"
         met=false
     fi
-    printf '%-6s %d buttons: SVG %.3f s, PNG %.3f s: SVG in %.2f of the PNG time; goal <= 0.50: %s\n' \
-        "$batch" "$rows" "$svg" "$png" "$ratio" "$verdict"
+    printf '%-6s %d buttons: SVG %.3f s (%s), PNG %.3f s (%s): SVG in %.3f of the PNG time; goal <= 0.50: %s\n' \
+        "$batch" "$rows" "$svg" "$(spread "${svgs[@]}")" "$png" "$(spread "${pngs[@]}")" "$ratio" "$verdict"
 done
 $met

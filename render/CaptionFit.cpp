@@ -17,6 +17,12 @@ namespace {
 // when no font of the fallback chain has it.
 constexpr quint32 missingGlyph = 0;
 
+bool hasMissingGlyph(const QList<QGlyphRun>& runs)
+{
+    return std::any_of(runs.cbegin(), runs.cend(),
+                       [](const QGlyphRun& run) { return run.glyphIndexes().contains(missingGlyph); });
+}
+
 bool shapesWithMissingGlyph(const QString& text, const QFont& font)
 {
     QTextLayout layout(text, font);
@@ -26,11 +32,7 @@ bool shapesWithMissingGlyph(const QString& text, const QFont& font)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns();
-    return std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        return glyphs.contains(missingGlyph);
-    });
+    return hasMissingGlyph(line.glyphRuns());
 }
 
 // Controls, format characters and separators have no ink: a font need not
@@ -49,6 +51,19 @@ bool hasInk(char32_t codePoint)
     }
 }
 
+// Whether a character of the line that has ink comes out as the missing
+// glyph when shaped alone (a line's missing glyph can be a space's or a
+// control's, which need none).
+bool lineHasUndrawableCharacter(const QString& text, const QFont& font)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (hasInk(codePoint) && shapesWithMissingGlyph(QString::fromUcs4(&codePoint, 1), font)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool hasUndrawableCharacters(const ButtonDesign& design)
@@ -57,13 +72,28 @@ bool hasUndrawableCharacters(const ButtonDesign& design)
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const QString& text = design.lines.at(line);
         // The whole line first, once: most lines have every glyph.
-        if (text.isEmpty() || !shapesWithMissingGlyph(text, font)) {
+        if (!text.isEmpty() && shapesWithMissingGlyph(text, font) && lineHasUndrawableCharacter(text, font)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasUndrawableCharacters(const ButtonDesign& design, CaptionLayout& layout)
+{
+    const CaptionLayout::PlacedLines placed = layout.place(design, 1.0);
+    const QFont& font = layout.font().onTextDevice;
+    for (int line = 0; line < drawnLineCount(design); ++line) {
+        const CaptionLayout::ShapedLine& shaped = *placed.at(line).shaped;
+        if (shaped.text.isEmpty()) {
             continue;
         }
-        for (const char32_t codePoint : text.toUcs4()) {
-            if (hasInk(codePoint) && shapesWithMissingGlyph(QString::fromUcs4(&codePoint, 1), font)) {
-                return true;
-            }
+        // The layout shaped the line in the same font: its glyphs answer for
+        // the whole line, but for a line it leaves to drawText.
+        const bool missing = shaped.drawnAsText ? shapesWithMissingGlyph(shaped.text, font)
+                                                : hasMissingGlyph(shaped.glyphRuns);
+        if (missing && lineHasUndrawableCharacter(shaped.text, font)) {
+            return true;
         }
     }
     return false;
@@ -107,7 +137,7 @@ QString captionClippedWarning()
 QStringList captionFitWarnings(const ButtonDesign& design, CaptionLayout& layout)
 {
     QStringList warnings;
-    if (hasUndrawableCharacters(design)) {
+    if (hasUndrawableCharacters(design, layout)) {
         warnings.append(undrawableCharactersWarning());
     }
     if (captionClipped(design, layout)) {

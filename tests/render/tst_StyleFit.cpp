@@ -181,6 +181,43 @@ private slots:
         QTest::newRow("a tiny button") << drawn(tiny) << true;
     }
 
+    // A character no installed font has is found alike from the layout's
+    // glyphs and by shaping afresh, on every path the layout takes (glyph
+    // runs, or drawText for decorated and right-to-left lines), also by a
+    // layout that shaped another caption before.
+    void undrawableCharacters_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<bool>("undrawable");
+        // U+0378 is no character: no font has it. No font of the caption
+        // has the snowman, but another installed font stands in for it.
+        QTest::newRow("plain") << QStringList{"Home"} << false << false;
+        QTest::newRow("no font has it") << QStringList{"Home \u0378"} << false << true;
+        QTest::newRow("a font stands in") << QStringList{"Home \u2603"} << false << false;
+        QTest::newRow("on the second line") << QStringList{"Home", "Go \u0378"} << false << true;
+        QTest::newRow("underlined") << QStringList{"Home \u0378"} << true << true;
+        QTest::newRow("underlined, every glyph") << QStringList{"Home"} << true << false;
+        QTest::newRow("right to left") << QStringList{"\u05e9\u05dc\u05d5\u05dd \u0378"} << false << true;
+        QTest::newRow("a tab needs no glyph") << QStringList{"Go\there"} << false << false;
+    }
+
+    void undrawableCharacters()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, underline);
+        QFETCH(bool, undrawable);
+        ButtonDesign design = render::fittedDesign(onStyle("Aqua Gel", "Aqua", lines, Fit::None));
+        design.font.setUnderline(underline);
+        QCOMPARE(render::hasUndrawableCharacters(design), undrawable);
+        render::CaptionLayout fresh;
+        QCOMPARE(render::hasUndrawableCharacters(design, fresh), undrawable);
+        render::CaptionLayout used;
+        render::hasUndrawableCharacters(
+            render::fittedDesign(onStyle("Aqua Gel", "Aqua", {"Before \u0378", "Two"}, Fit::None)), used);
+        QCOMPARE(render::hasUndrawableCharacters(design, used), undrawable);
+    }
+
     // Clipped means ink beyond an edge; a line's box may overlap the edge
     // while its glyphs stay inside (two lines on 22 pixels).
     void clippedCaption()
