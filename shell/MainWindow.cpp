@@ -79,12 +79,13 @@ void MainWindow::createLayout()
                                                                 {QStringLiteral("Save"), m_savePage}}};
     for (const auto& [title, page] : pages) {
         m_pages->addPage(title, page);
-        connect(page->previousButton(), &QPushButton::clicked, this, &MainWindow::previousPage);
-        if (QPushButton* next = page->nextButton()) {
-            connect(next, &QPushButton::clicked, this, &MainWindow::nextPage);
-        }
+        connect(page, &WizardPage::built, this, [this, page = page] { pageBuilt(*page); });
     }
+    // A page's controls are made when it is first shown, not before.
+    connect(m_pages, &platform::PageControl::pageAboutToShow, this,
+            [this](int index) { static_cast<WizardPage*>(m_pages->page(index))->build(); });
     connect(m_pages, &platform::PageControl::currentPageChanged, this, &MainWindow::pageChanged);
+    m_startPage->build();
     connect(m_savePage, &SavePage::saveRequested, this, &MainWindow::saveButton);
     connect(m_savePage, &SavePage::copyRequested, this, &MainWindow::copyButton);
 
@@ -128,6 +129,32 @@ void MainWindow::createLayout()
     connect(previousPage, &QShortcut::activated, m_pages, &platform::PageControl::showPreviousPage);
     auto* previousPageAlt = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     connect(previousPageAlt, &QShortcut::activated, m_pages, &platform::PageControl::showPreviousPage);
+}
+
+void MainWindow::pageBuilt(WizardPage& page)
+{
+    connect(page.previousButton(), &QPushButton::clicked, this, &MainWindow::previousPage);
+    if (QPushButton* next = page.nextButton()) {
+        connect(next, &QPushButton::clicked, this, &MainWindow::nextPage);
+    }
+    if (m_preview == nullptr) {
+        return;
+    }
+    // Made after the preview, the page's controls came after it and its sign
+    // in the focus chain: Tab goes from the page's controls to the preview,
+    // then to the sign, as on the first page.
+    QWidget* last = nullptr;
+    for (QWidget* widget = previousInFocusChain(); widget != this && last == nullptr;
+         widget = widget->previousInFocusChain()) {
+        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+            widget->focusProxy() == nullptr) {
+            last = widget;
+        }
+    }
+    if (last != nullptr) {
+        QWidget::setTabOrder(last, m_preview);
+        QWidget::setTabOrder(m_preview, m_contrastWarning);
+    }
 }
 
 void MainWindow::start()
