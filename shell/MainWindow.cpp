@@ -160,13 +160,16 @@ void MainWindow::pageBuilt(WizardPage& page)
 void MainWindow::start()
 {
     m_startPage->showVersion();
-    m_stylePage->listSets();
+    // The first style's pictures are read while the window is put on screen;
+    // it paints once this returns, with the style.
+    DesignSession::PendingStyle firstStyle = m_stylePage->startListingSets();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The client area centered: move() would place the frame's corner.
         setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     }
     show();
+    m_session.takeStyle(std::move(firstStyle));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)

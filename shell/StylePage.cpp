@@ -102,6 +102,11 @@ void StylePage::editLook()
 
 void StylePage::listSets()
 {
+    m_session.takeStyle(startListingSets());
+}
+
+DesignSession::PendingStyle StylePage::startListingSets()
+{
     // Every folder of the library root is a button set; plain files, "." and
     // ".." and hidden entries are not. The user's own sets come after the
     // shipped ones.
@@ -117,9 +122,8 @@ void StylePage::listSets()
     }
     // The alphabetically first set and its first style. Without any set the
     // style list stays empty and the default picture stands.
-    if (!m_sets.isEmpty()) {
-        m_session.chooseSet(m_sets.first().first);
-    }
+    return m_sets.isEmpty() ? DesignSession::PendingStyle()
+                            : m_session.startChoosingSet(m_sets.first().first);
 }
 
 void StylePage::fillSetList()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "shell/DesignSession.h"
 #include "shell/WizardPage.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <utility>
 
-class DesignSession;
 class QPushButton;
 class StyleLookDialog;
 
@@ -33,6 +33,8 @@ public:
     // Reads the library's sets and chooses the first set's first style; the
     // set list, once built, lists them and its field names that set.
     void listSets();
+    // The same, the style's pictures left loading (see DesignSession).
+    [[nodiscard]] DesignSession::PendingStyle startListingSets();
 
 public slots:
     // The set named in the set list's field (the page built first).
