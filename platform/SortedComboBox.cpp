@@ -53,4 +53,5 @@ void SortedComboBox::addEntry(const QString& entry, int group)
     setItemData(at, group, groupRole);
     setEditText(shown);
 }
+
 } // namespace platform
