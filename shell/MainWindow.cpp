@@ -108,7 +108,6 @@ void MainWindow::createLayout()
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
     m_contrastWarning->setAutoRaise(true);
     m_contrastWarning->setFocusPolicy(Qt::TabFocus);
-    m_contrastWarning->setIcon(QIcon(QPixmap::fromImage(art::warningSign())));
     m_contrastWarning->setIconSize(m_contrastWarning->size());
     m_contrastWarning->setAutoFillBackground(true);
     m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
