@@ -3,7 +3,9 @@
 
 // The yardstick for the start-up benchmark: a bare fixed-size Qt window with a
 // five-page tab widget and a preview frame, holding as many widgets as the
-// wizard does, and nothing else.
+// wizard does at its first paint, and nothing else. The wizard makes a page's
+// controls only when the page is first shown, so these stand on the first
+// page, the one shown.
 // Usage: bareWindow <number of widgets>
 
 #include <QApplication>
@@ -29,7 +31,7 @@ int main(int argc, char* argv[])
     }
     int made = static_cast<int>(window.findChildren<QWidget*>().size());
     for (int n = 0; made < wanted; ++n, made = static_cast<int>(window.findChildren<QWidget*>().size())) {
-        QWidget* page = tabs->widget(n % 5);
+        QWidget* page = tabs->widget(0);
         QWidget* control = n % 2 == 0 ? static_cast<QWidget*>(new QLabel(QStringLiteral("Label"), page))
                                       : new QPushButton(QStringLiteral("Button"), page);
         control->setGeometry(8 + (n / 10) % 4 * 70, 30 + n % 10 * 26, 64, 22);

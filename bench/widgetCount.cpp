@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvelle developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Prints how many widgets the wizard's window holds, for bareWindow.
+// Prints how many widgets the wizard's window holds when it is first shown,
+// for bareWindow.
 
 #include "shell/MainWindow.h"
 

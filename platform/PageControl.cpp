@@ -65,6 +65,7 @@ void PageControl::setCurrentPage(int index)
     if (index < 0 || index >= pageCount() || index == m_current) {
         return;
     }
+    emit pageAboutToShow(index);
     const int previous = m_current;
     const QWidget* focused = QApplication::focusWidget();
     const bool focusOnOldPage = focused != nullptr && page(previous)->isAncestorOf(focused);

@@ -38,6 +38,9 @@ public:
     void showPreviousPage();
 
 signals:
+    // Before the page at index comes on top, so that what it shows can be
+    // made first.
+    void pageAboutToShow(int index);
     void currentPageChanged(int previousPage);
 
 protected:

@@ -30,18 +30,21 @@ SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent)
     });
 }
 
+bool SortedComboBox::listsBefore(const QString& entry, int group, const QString& other, int otherGroup)
+{
+    if (group != otherGroup) {
+        return group < otherGroup;
+    }
+    const int folded = entry.compare(other, Qt::CaseInsensitive);
+    return folded < 0 || (folded == 0 && entry < other);
+}
+
 void SortedComboBox::addEntry(const QString& entry, int group)
 {
+    // After every entry that does not stand after it: equal ones keep the
+    // order they came in.
     int at = 0;
-    while (at < count()) {
-        const int groupThere = itemData(at, groupRole).toInt();
-        if (groupThere > group) {
-            break;
-        }
-        const int folded = itemText(at).compare(entry, Qt::CaseInsensitive);
-        if (groupThere == group && (folded > 0 || (folded == 0 && itemText(at) > entry))) {
-            break;
-        }
+    while (at < count() && !listsBefore(entry, group, itemText(at), itemData(at, groupRole).toInt())) {
         ++at;
     }
     const QString shown = currentText();

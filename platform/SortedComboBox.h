@@ -20,6 +20,10 @@ public:
 
     void addEntry(const QString& entry, int group = 0);
 
+    // Whether entry stands before other in the list: by group, then
+    // ignoring case, then by case.
+    static bool listsBefore(const QString& entry, int group, const QString& other, int otherGroup);
+
 signals:
     void chosen();
 };

@@ -47,6 +47,10 @@ const QString choiceInForce = QStringLiteral(" The choice in force is the dimmed
 CaptionPage::CaptionPage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent)
     : WizardPage(parent), m_session(session), m_dialog(dialog)
 {
+}
+
+void CaptionPage::buildControls()
+{
     const InstructionFrames frames = addInstructionFrames(
         QStringLiteral("caption"),
         QStringLiteral(

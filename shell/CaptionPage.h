@@ -31,6 +31,9 @@ public:
 public slots:
     void chooseIcon();
 
+protected:
+    void buildControls() override;
+
 private:
     // The buttons and boxes as the design stands.
     void showDesign();

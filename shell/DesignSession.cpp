@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 DesignSession::DesignSession(const QString& applicationFolder, QObject* parent)
@@ -144,10 +145,13 @@ render::ButtonDesign DesignSession::drawnDesign(render::DoubleSize doubleSize)
 
 void DesignSession::chooseSet(const QString& set)
 {
+    takeStyle(startChoosingSet(set));
+}
+
+DesignSession::PendingStyle DesignSession::startChoosingSet(const QString& set)
+{
     listStyles(library::setFolder(m_applicationFolder, set));
-    if (!m_styles.isEmpty()) {
-        chooseStyle(0);
-    }
+    return m_styles.isEmpty() ? PendingStyle() : startChoosingStyle(0);
 }
 
 void DesignSession::listStyles(const QString& folder)
@@ -160,32 +164,50 @@ void DesignSession::listStyles(const QString& folder)
 
 void DesignSession::chooseStyle(int index)
 {
+    takeStyle(startChoosingStyle(index));
+}
+
+DesignSession::PendingStyle DesignSession::startChoosingStyle(int index)
+{
     const int chosen = index >= 0 && index < m_styles.size() ? index : -1;
     if (chosen == m_chosenStyle) {
-        return;
+        return {};
     }
     m_chosenStyle = chosen;
     emit choiceChanged();
     if (chosen < 0) {
+        return {};
+    }
+    PendingStyle pending;
+    pending.set = QDir(m_styleFolder).dirName();
+    pending.style = m_styles.at(chosen);
+    const auto promise = std::make_shared<std::promise<PendingStyle::Pictures>>();
+    pending.pictures = promise->get_future();
+    m_pictures.post(
+        [path = m_styleFolder + QLatin1Char('/') + pending.style, promise](picture::PictureLoader& loader) {
+            picture::LoadedPicture style = loader.load(path);
+            // Its drawing at twice the size, for HiDPI screens and the
+            // double-size button; without one the renderer enlarges.
+            QImage doubleSize =
+                style.ok() ? library::loadDoubleSizeDrawing(path, style.image.size(), loader) : QImage();
+            promise->set_value({std::move(style), std::move(doubleSize)});
+        });
+    return pending;
+}
+
+void DesignSession::takeStyle(PendingStyle pending)
+{
+    if (!pending.pictures.valid()) {
         return;
     }
     // Waited for without an event loop: a style is a small picture, and
     // nothing else may change the design in the middle of choosing it.
-    const QString path = m_styleFolder + QLatin1Char('/') + m_styles.at(chosen);
-    auto [loaded, twice] = m_pictures.call([&path](picture::PictureLoader& loader) {
-        picture::LoadedPicture style = loader.load(path);
-        // Its drawing at twice the size, for HiDPI screens and the
-        // double-size button; without one the renderer enlarges.
-        QImage doubleSize =
-            style.ok() ? library::loadDoubleSizeDrawing(path, style.image.size(), loader) : QImage();
-        return std::pair(std::move(style), std::move(doubleSize));
-    });
+    auto [loaded, twice] = pending.pictures.get();
     if (loaded.ok()) {
         // A style of the library's table is also known by its painter; any
         // other picture of a set folder is a plain picture.
-        const QString set = QDir(m_styleFolder).dirName();
-        const styles::StyleSpec* entry = styles::findStyle(set, m_styles.at(chosen));
-        setBackground(loaded.image, twice, library::styleSource(set, m_styles.at(chosen)),
+        const styles::StyleSpec* entry = styles::findStyle(pending.set, pending.style);
+        setBackground(loaded.image, twice, library::styleSource(pending.set, pending.style),
                       entry ? std::optional(render::LibraryStyle::own(*entry)) : std::nullopt);
     }
 }

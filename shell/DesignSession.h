@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <optional>
+#include <utility>
 
 // The button being made and where its background came from: the one design
 // every page edits, the set whose styles are listed and the style chosen
@@ -73,6 +75,23 @@ public:
     // Lists the styles of the library's set and chooses its first; a set
     // without styles leaves the background that stands.
     void chooseSet(const QString& set);
+
+    // A style chosen whose pictures are still being read on the loader's
+    // thread; empty when there is nothing to load.
+    struct PendingStyle
+    {
+        using Pictures = std::pair<picture::LoadedPicture, QImage>; // and its double size
+        QString set;
+        QString style;
+        std::future<Pictures> pictures;
+    };
+    // chooseSet() and chooseStyle() in two halves, so that the caller can go
+    // on while the pictures are read: the first lists and chooses, the second
+    // makes the style the background. Nothing else may change the session
+    // between them.
+    [[nodiscard]] PendingStyle startChoosingSet(const QString& set);
+    [[nodiscard]] PendingStyle startChoosingStyle(int index);
+    void takeStyle(PendingStyle pending);
     // Lists the styles of folder, choosing none.
     void listStyles(const QString& folder);
     // Chooses the listed style at index and loads it as the background; an

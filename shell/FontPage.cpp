@@ -15,6 +15,10 @@ using namespace layout;
 FontPage::FontPage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent)
     : WizardPage(parent), m_session(session), m_dialog(dialog)
 {
+}
+
+void FontPage::buildControls()
+{
     const InstructionFrames frames = addInstructionFrames(
         QStringLiteral("font"),
         QStringLiteral(

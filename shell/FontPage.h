@@ -22,8 +22,11 @@ public:
 public slots:
     void changeFont();
 
+protected:
+    void buildControls() override;
+
 private:
     DesignSession& m_session;
     platform::SharedDialog& m_dialog;
-    QPushButton* m_changeFontButton;
+    QPushButton* m_changeFontButton = nullptr;
 };

@@ -79,12 +79,13 @@ void MainWindow::createLayout()
                                                                 {QStringLiteral("Save"), m_savePage}}};
     for (const auto& [title, page] : pages) {
         m_pages->addPage(title, page);
-        connect(page->previousButton(), &QPushButton::clicked, this, &MainWindow::previousPage);
-        if (QPushButton* next = page->nextButton()) {
-            connect(next, &QPushButton::clicked, this, &MainWindow::nextPage);
-        }
+        connect(page, &WizardPage::built, this, [this, page = page] { pageBuilt(*page); });
     }
+    // A page's controls are made when it is first shown, not before.
+    connect(m_pages, &platform::PageControl::pageAboutToShow, this,
+            [this](int index) { static_cast<WizardPage*>(m_pages->page(index))->build(); });
     connect(m_pages, &platform::PageControl::currentPageChanged, this, &MainWindow::pageChanged);
+    m_startPage->build();
     connect(m_savePage, &SavePage::saveRequested, this, &MainWindow::saveButton);
     connect(m_savePage, &SavePage::copyRequested, this, &MainWindow::copyButton);
 
@@ -107,7 +108,6 @@ void MainWindow::createLayout()
     m_contrastWarning->setGeometry(m_previewFrame->width() - signSize - px(120), 0, signSize, signSize);
     m_contrastWarning->setAutoRaise(true);
     m_contrastWarning->setFocusPolicy(Qt::TabFocus);
-    m_contrastWarning->setIcon(QIcon(QPixmap::fromImage(art::warningSign())));
     m_contrastWarning->setIconSize(m_contrastWarning->size());
     m_contrastWarning->setAutoFillBackground(true);
     m_contrastWarning->setAccessibleName(QStringLiteral("Caption warning"));
@@ -130,16 +130,45 @@ void MainWindow::createLayout()
     connect(previousPageAlt, &QShortcut::activated, m_pages, &platform::PageControl::showPreviousPage);
 }
 
+void MainWindow::pageBuilt(WizardPage& page)
+{
+    connect(page.previousButton(), &QPushButton::clicked, this, &MainWindow::previousPage);
+    if (QPushButton* next = page.nextButton()) {
+        connect(next, &QPushButton::clicked, this, &MainWindow::nextPage);
+    }
+    if (m_preview == nullptr) {
+        return;
+    }
+    // Made after the preview, the page's controls came after it and its sign
+    // in the focus chain: Tab goes from the page's controls to the preview,
+    // then to the sign, as on the first page.
+    QWidget* last = nullptr;
+    for (QWidget* widget = previousInFocusChain(); widget != this && last == nullptr;
+         widget = widget->previousInFocusChain()) {
+        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
+            widget->focusProxy() == nullptr) {
+            last = widget;
+        }
+    }
+    if (last != nullptr) {
+        QWidget::setTabOrder(last, m_preview);
+        QWidget::setTabOrder(m_preview, m_contrastWarning);
+    }
+}
+
 void MainWindow::start()
 {
     m_startPage->showVersion();
-    m_stylePage->listSets();
+    // The first style's pictures are read while the window is put on screen;
+    // it paints once this returns, with the style.
+    DesignSession::PendingStyle firstStyle = m_stylePage->startListingSets();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The client area centered: move() would place the frame's corner.
         setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     }
     show();
+    m_session.takeStyle(std::move(firstStyle));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)

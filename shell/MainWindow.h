@@ -22,6 +22,7 @@ class QMenu;
 class SavePage;
 class StartPage;
 class StylePage;
+class WizardPage;
 
 namespace platform {
 class PageControl;
@@ -84,6 +85,8 @@ protected:
 
 private:
     void createLayout();
+    // Connects a page's ways back and on once it is built.
+    void pageBuilt(WizardPage& page);
     void createPreviewMenu();
     void showPreviewMenu(const QPoint& at);
     void pageChanged();

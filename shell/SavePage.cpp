@@ -18,7 +18,9 @@
 
 using namespace layout;
 
-SavePage::SavePage(QWidget* parent) : WizardPage(parent)
+SavePage::SavePage(QWidget* parent) : WizardPage(parent) {}
+
+void SavePage::buildControls()
 {
     const InstructionFrames frames = addInstructionFrames(
         QStringLiteral("save"),

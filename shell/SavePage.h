@@ -24,9 +24,12 @@ signals:
     void copyRequested();
     void saveRequested();
 
+protected:
+    void buildControls() override;
+
 private:
-    QPushButton* m_copyButton;
-    QPushButton* m_saveButton;
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
     // The label, the maker's name and the logo.
     std::array<QWidget*, 3> m_converterCredit{};
 };

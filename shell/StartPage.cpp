@@ -20,6 +20,10 @@ using namespace layout;
 StartPage::StartPage(const QString& applicationFolder, QWidget* parent)
     : WizardPage(parent), m_applicationFolder(applicationFolder)
 {
+}
+
+void StartPage::buildControls()
+{
     QGroupBox* titleFrame = frame(this, 120, 420, 4395, 1275);
     QGroupBox* linksFrame = frame(this, 120, 1800, 4395, 2475);
     auto* banner =
@@ -60,6 +64,7 @@ StartPage::StartPage(const QString& applicationFolder, QWidget* parent)
 
 void StartPage::showVersion()
 {
+    build();
     m_version->setText(
         QStringLiteral("Version %1.%2").arg(quorvelle::versionMajor).arg(quorvelle::versionMinor));
 }

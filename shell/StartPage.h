@@ -24,10 +24,13 @@ public slots:
     void openWebSite();
     void sendEmail();
 
+protected:
+    void buildControls() override;
+
 private:
     QString m_applicationFolder;
-    QLabel* m_version;
-    QPushButton* m_usersGuideButton;
-    QPushButton* m_webSiteButton;
-    QPushButton* m_emailButton;
+    QLabel* m_version = nullptr;
+    QPushButton* m_usersGuideButton = nullptr;
+    QPushButton* m_webSiteButton = nullptr;
+    QPushButton* m_emailButton = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace layout;
 
@@ -36,6 +37,10 @@ const QString fallbackSet = QStringLiteral("Quorvelle Texture Styles");
 
 StylePage::StylePage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent)
     : WizardPage(parent), m_session(session), m_dialog(dialog)
+{
+}
+
+void StylePage::buildControls()
 {
     const InstructionFrames frames = addInstructionFrames(
         QStringLiteral("style"),
@@ -72,6 +77,9 @@ StylePage::StylePage(DesignSession& session, platform::SharedDialog& dialog, QWi
     connect(&m_session, &DesignSession::changed, this,
             [this] { m_lookButton->setEnabled(m_session.design().style.has_value()); });
     m_lookButton->setEnabled(m_session.design().style.has_value());
+    // What start-up chose, as the lists would have shown it from the start.
+    fillSetList();
+    showChoice();
 }
 
 void StylePage::editLook()
@@ -94,17 +102,35 @@ void StylePage::editLook()
 
 void StylePage::listSets()
 {
+    m_session.takeStyle(startListingSets());
+}
+
+DesignSession::PendingStyle StylePage::startListingSets()
+{
     // Every folder of the library root is a button set; plain files, "." and
     // ".." and hidden entries are not. The user's own sets come after the
     // shipped ones.
-    m_setList->clear();
+    m_sets.clear();
     for (const library::ButtonSet& set : library::allButtonSets(m_session.applicationFolder())) {
-        m_setList->addEntry(set.name, set.own ? 1 : 0);
+        m_sets.append({set.name, set.own ? 1 : 0});
+    }
+    std::stable_sort(m_sets.begin(), m_sets.end(), [](const auto& first, const auto& second) {
+        return platform::SortedComboBox::listsBefore(first.first, first.second, second.first, second.second);
+    });
+    if (m_setList != nullptr) {
+        fillSetList();
     }
     // The alphabetically first set and its first style. Without any set the
     // style list stays empty and the default picture stands.
-    if (m_setList->count() > 0) {
-        m_session.chooseSet(m_setList->itemText(0));
+    return m_sets.isEmpty() ? DesignSession::PendingStyle()
+                            : m_session.startChoosingSet(m_sets.first().first);
+}
+
+void StylePage::fillSetList()
+{
+    m_setList->clear();
+    for (const auto& [name, group] : m_sets) {
+        m_setList->addEntry(name, group);
     }
     // Names the listed set without choosing it.
     m_setList->setEditText(m_setList->itemText(0));
@@ -112,6 +138,7 @@ void StylePage::listSets()
 
 void StylePage::chooseSet()
 {
+    build();
     m_session.chooseSet(m_setList->currentText());
 }
 

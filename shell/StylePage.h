@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "shell/DesignSession.h"
 #include "shell/WizardPage.h"
 
+#include <QList>
 #include <QPointer>
+#include <QString>
+#include <utility>
 
-class DesignSession;
 class QPushButton;
 class StyleLookDialog;
 
@@ -27,19 +30,26 @@ class StylePage : public WizardPage
 public:
     StylePage(DesignSession& session, platform::SharedDialog& dialog, QWidget* parent = nullptr);
 
-    // Fills the set list from the library and chooses the first set's first
-    // style; the field then names that set.
+    // Reads the library's sets and chooses the first set's first style; the
+    // set list, once built, lists them and its field names that set.
     void listSets();
+    // The same, the style's pictures left loading (see DesignSession).
+    [[nodiscard]] DesignSession::PendingStyle startListingSets();
 
 public slots:
-    // The set named in the set list's field.
+    // The set named in the set list's field (the page built first).
     void chooseSet();
     void openPicture();
     // Opens "Size and Color" over the page, the preview left in sight; a
     // picture from disk has none.
     void editLook();
 
+protected:
+    void buildControls() override;
+
 private:
+    // The sets as last read, in the set list's field.
+    void fillSetList();
     // "That picture is too large!", then the first style of the texture set;
     // false when the fallback cannot be done (no such set, or too few styles).
     bool fallBackFromTooLarge();
@@ -48,9 +58,11 @@ private:
 
     DesignSession& m_session;
     platform::SharedDialog& m_dialog;
-    platform::SortedComboBox* m_setList;
-    platform::FileListBox* m_styleList;
-    QPushButton* m_openButton;
-    QPushButton* m_lookButton;
+    // The library's sets as read at start, with their list groups.
+    QList<std::pair<QString, int>> m_sets;
+    platform::SortedComboBox* m_setList = nullptr;
+    platform::FileListBox* m_styleList = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_lookButton = nullptr;
     QPointer<StyleLookDialog> m_lookDialog;
 };

@@ -16,6 +16,25 @@ WizardPage::WizardPage(QWidget* parent) : QWidget(parent)
     resize(px(4635), px(4995));
 }
 
+void WizardPage::build()
+{
+    if (m_built) {
+        return;
+    }
+    m_built = true;
+    buildControls();
+    // Made on a page already on screen, the controls are shown as its own
+    // showing would have shown them.
+    if (isVisible()) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && !control->isHidden()) {
+                control->show();
+            }
+        }
+    }
+    emit built();
+}
+
 void WizardPage::addNavigation(const QString& nextText)
 {
     m_previous = named(button(this, QStringLiteral("Previous"), 120, 4440, 1035, 375),

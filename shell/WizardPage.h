@@ -11,18 +11,30 @@ class QPushButton;
 // One page of the wizard: its own controls over the page area (tab headers
 // included, as the page control lays pages out), and at its foot the way
 // back and the way on, which the window connects. Built alone it has the
-// size the page control gives it.
+// size the page control gives it. Its controls are made by build(), once:
+// the window builds a page when it is first shown, so that start-up pays
+// only for the page it shows.
 class WizardPage : public QWidget
 {
     Q_OBJECT
 public:
+    // Makes the page's controls the first time; then emits built().
+    void build();
+    bool isBuilt() const { return m_built; }
+
     // The way back, hidden and unusable on the first page, and the way on,
-    // nullptr on the last.
+    // nullptr on the last; both nullptr until the page is built.
     QPushButton* previousButton() const { return m_previous; }
     QPushButton* nextButton() const { return m_next; }
 
+signals:
+    void built();
+
 protected:
     explicit WizardPage(QWidget* parent);
+
+    // The page's own controls, made from what the session holds by now.
+    virtual void buildControls() = 0;
 
     // Previous and, unless nextText is empty, the way on, named previousButton
     // and nextButton. Called once the page's own controls are made, so that
@@ -49,4 +61,5 @@ protected:
 private:
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
+    bool m_built = false;
 };

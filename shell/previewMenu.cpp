@@ -6,6 +6,7 @@
 // warning sign for a caption that is hard to read, and what a screen reader
 // says of it.
 
+#include "art/Artwork.h"
 #include "library/TemplateLibrary.h"
 #include "platform/MessageBox.h"
 #include "render/CaptionContrast.h"
@@ -15,6 +16,7 @@
 #include "shell/PreviewBackdrop.h"
 
 #include <QActionGroup>
+#include <QIcon>
 #include <QMenu>
 #include <QStringList>
 #include <QStyle>
@@ -97,6 +99,10 @@ void MainWindow::showContrast()
     const QString warning = warnings.join(QLatin1Char('\n'));
     m_contrastWarning->setToolTip(warning);
     m_contrastWarning->setAccessibleDescription(warning);
+    // Its picture made when it is first shown.
+    if (m_contrastWarning->icon().isNull()) {
+        m_contrastWarning->setIcon(QIcon(QPixmap::fromImage(art::warningSign())));
+    }
     m_contrastWarning->show();
 }
 

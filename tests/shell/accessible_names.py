@@ -6,6 +6,8 @@ screen reader sees it, and lists every control that takes the keyboard focus
 but has no accessible name (a screen reader says only "button" for it), and
 every control named in --described that has no description, and every one
 named in --links that is not a link (role "link") with a press action.
+The window's pages make their controls when first shown, so each page tab
+is pressed first, as a screen reader's user would, and the first again last.
 Usage: accessible_names.py <application name> [--described NAME...] [--links NAME...]
 Exit status 0 when every focusable control has a name (and those named have
 a description), 1 otherwise, 2 when the application never appeared."""
@@ -57,6 +59,18 @@ def action_names(node):
     return [action.getName(index) for index in range(action.nActions)]
 
 
+def show_every_page(application):
+    """Presses each page tab in turn, then the first again; waits for the
+    controls each page makes to appear on the bus."""
+    tabs = [node for node, _ in walk(application) if node.getRoleName() == "page tab"]
+    for tab in tabs + tabs[:1]:
+        action = tab.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index("Press"))
+        time.sleep(0.3)
+    return len(tabs)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
@@ -68,6 +82,9 @@ def main():
     if application is None:
         print(f"no application named {sys.argv[1]} on the accessibility bus", file=sys.stderr)
         return 2
+    if show_every_page(application) == 0:
+        print("no page tabs to press", file=sys.stderr)
+        return 1
     focusable = 0
     unnamed = []
     undescribed = set(described)

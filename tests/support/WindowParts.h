@@ -8,6 +8,7 @@
 #include "platform/SortedComboBox.h"
 #include "render/CaptionGeometry.h"
 #include "shell/MainWindow.h"
+#include "shell/WizardPage.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +17,30 @@
 // The window's controls by their object names, as a test reaches them.
 namespace testsupport {
 
-// The named control of the window (or of one of its pages); a name that is
-// not there ends the test run, so a renamed control cannot pass unseen.
+// Builds every page within (or within itself, a page), as showing each would
+// have: the window makes a page's controls only when it first shows it, and a
+// test may reach into one before.
+inline void buildPages(const QWidget& within)
+{
+    QList<WizardPage*> pages = within.findChildren<WizardPage*>();
+    if (auto* page = qobject_cast<WizardPage*>(const_cast<QWidget*>(&within))) {
+        pages.append(page);
+    }
+    for (WizardPage* page : pages) {
+        page->build();
+    }
+}
+
+// The named control of the window (or of one of its pages), its page built
+// first where needed; a name that is not there ends the test run, so a
+// renamed control cannot pass unseen.
 template <typename Control = QWidget> Control* part(const QWidget& within, const QString& name)
 {
     auto* control = within.findChild<Control*>(name);
+    if (control == nullptr) {
+        buildPages(within);
+        control = within.findChild<Control*>(name);
+    }
     if (control == nullptr) {
         qFatal("no control %s in %s", qPrintable(name), qPrintable(within.objectName()));
     }
@@ -69,7 +89,9 @@ inline QPushButton* alignmentButton(const MainWindow& window, render::Alignment 
 // The way on from a page, nullptr on the last page.
 inline QPushButton* nextButton(const MainWindow& window, int page)
 {
-    return pages(window)->page(page)->findChild<QPushButton*>(QStringLiteral("nextButton"));
+    QWidget* pageWidget = pages(window)->page(page);
+    buildPages(*pageWidget);
+    return pageWidget->findChild<QPushButton*>(QStringLiteral("nextButton"));
 }
 
 inline QPushButton* previousButton(const MainWindow& window, int page)

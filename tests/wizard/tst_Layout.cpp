@@ -111,6 +111,7 @@ void tst_Layout::everyLabelFitsItsBox()
 {
     StartedWizard wizard;
     MainWindow& window = wizard.window();
+    buildPages(window);
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     QVERIFY(labels.size() >= 15);
     for (const QLabel* label : labels) {
@@ -142,6 +143,7 @@ void tst_Layout::headersFitAbovePageControls()
     QVERIFY2(bar->geometry().bottom() < 28, qPrintable(QString::number(bar->geometry().bottom())));
     QVERIFY(bar->tabRect(4).right() < pages(window)->width());
     // All five pages' frames start at 420 twips, below the headers.
+    buildPages(window);
     for (int page = 0; page < 5; ++page) {
         for (const QGroupBox* frame :
              pages(window)->page(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {

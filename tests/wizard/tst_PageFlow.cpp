@@ -8,9 +8,11 @@
 #include "platform/ImageBox.h"
 #include "platform/PageControl.h"
 #include "platform/SortedComboBox.h"
+#include "tests/support/ListEntries.h"
 #include "tests/wizard/Wizard.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -32,6 +34,9 @@ private slots:
     void enterPressesTheFocusedButton();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
+    void pagesAreMadeWhenFirstShown();
+    void tabGoesFromThePageToThePreview_data();
+    void tabGoesFromThePageToThePreview();
 };
 
 void tst_PageFlow::pageChange_data()
@@ -259,6 +264,89 @@ void tst_PageFlow::tabReachesEveryControl()
                                                      : widget->objectName());
     }
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+}
+
+void tst_PageFlow::pagesAreMadeWhenFirstShown()
+{
+    AppFolder app;
+    app.addStyle(QStringLiteral("Beta"), QStringLiteral("Black"), AppFolder::solid(40, 20, Qt::black));
+    app.addStyle(QStringLiteral("alpha"), QStringLiteral("Blue"), AppFolder::solid(90, 30, Qt::blue));
+    app.addStyle(QStringLiteral("alpha"), QStringLiteral("Red"), AppFolder::solid(90, 30, Qt::red));
+    MainWindow window(app.path());
+    window.start();
+
+    // Only Start is made: the other pages hold nothing yet.
+    for (int page = 1; page < pages(window)->pageCount(); ++page) {
+        QVERIFY(pages(window)->page(page)->findChildren<QWidget*>().isEmpty());
+    }
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("captionEdit1")), nullptr);
+
+    // What changes meanwhile, each page shows once it is made.
+    window.session().chooseStyle(1);
+    window.setLineCount(3);
+    window.setAlignment(render::Alignment::Right);
+    window.setCaptionLine(1, QStringLiteral("Second"));
+    RedrawCounter redraws(window);
+
+    clickHeader(window, 1);
+    QCOMPARE(entries(*window.findChild<platform::SortedComboBox*>(QStringLiteral("setList"))),
+             (QStringList{"alpha", "Beta"}));
+    QCOMPARE(window.findChild<platform::SortedComboBox*>(QStringLiteral("setList"))->currentText(),
+             QStringLiteral("alpha"));
+    auto* styles = window.findChild<platform::FileListBox*>(QStringLiteral("styleList"));
+    QCOMPARE(entries(*styles), (QStringList{"Blue", "Red"}));
+    QCOMPARE(styles->selectedIndex(), 1);
+    QCOMPARE(window.session().chosenStyle(), 1);
+    QVERIFY(pages(window)->page(2)->findChildren<QWidget*>().isEmpty());
+
+    window.nextPage();
+    auto* second = window.findChild<QLineEdit*>(QStringLiteral("captionEdit2"));
+    QVERIFY(second != nullptr && second->isVisible());
+    QCOMPARE(second->text(), QStringLiteral("Second"));
+    QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("captionEdit3"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("threeLinesButton"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("alignRightButton"))->isEnabled());
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("alignLeftButton"))->isEnabled());
+
+    // Making a page redraws nothing of its own: one redraw a page change.
+    QCOMPARE(redraws.count(), 2);
+    // Its ways back and on work as the first page's do.
+    click(previousButton(window, 2));
+    QCOMPARE(pages(window)->currentPage(), 1);
+    click(nextButton(window, 1));
+    click(nextButton(window, 2));
+    QCOMPARE(pages(window)->currentPage(), 3);
+}
+
+void tst_PageFlow::tabGoesFromThePageToThePreview_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("last"); // the page's last control in Tab order
+    QTest::newRow("Start") << 0 << "nextButton";
+    QTest::newRow("Style") << 1 << "nextButton";
+    QTest::newRow("Caption") << 2 << "nextButton";
+    QTest::newRow("Font") << 3 << "nextButton";
+    QTest::newRow("Save") << 4 << "converterLogo";
+}
+
+void tst_PageFlow::tabGoesFromThePageToThePreview()
+{
+    QFETCH(int, page);
+    QFETCH(QString, last);
+    StartedWizard wizard;
+    MainWindow& window = wizard.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A page made late, after another made late too.
+    pages(window)->setCurrentPage(page == 4 ? 3 : 4);
+    pages(window)->setCurrentPage(page);
+
+    QWidget* control = part(*pages(window)->page(page), last);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), preview(window));
+    QTest::keyClick(preview(window), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 QTEST_MAIN(tst_PageFlow)
