@@ -417,18 +417,23 @@ private slots:
         const double centre = n / 2.0;
         const double inner = n / 2.0 - scale;
         const double outer = n / 2.0;
+        // The message is made only for a pixel that fails: made for each of
+        // the 1.4 million pixels of the largest row, it took minutes under
+        // the sanitizers.
         for (int y = 0; y < n; ++y) {
             for (int x = 0; x < n; ++x) {
                 const int alpha = qAlpha(image.pixel(x, y));
                 const double distance = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-                const QString where = QStringLiteral("%1,%2 alpha %3").arg(x).arg(y).arg(alpha);
-                if (distance < inner - 1.5) {
-                    QVERIFY2(alpha == 255, qPrintable(where));
-                } else if (distance > outer + 1) {
-                    QVERIFY2(alpha == 0, qPrintable(where));
-                }
+                bool sound = distance < inner - 1.5 ? alpha == 255 : distance > outer + 1 ? alpha == 0 : true;
                 for (const QPoint mirror : {QPoint(y, x), QPoint(n - 1 - x, y), QPoint(x, n - 1 - y)}) {
-                    QVERIFY2(std::abs(alpha - qAlpha(image.pixel(mirror))) <= 8, qPrintable(where));
+                    sound = sound && std::abs(alpha - qAlpha(image.pixel(mirror))) <= 8;
+                }
+                if (!sound) {
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 alpha %3, %4 from the centre")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(alpha)
+                                         .arg(distance)));
                 }
             }
         }
