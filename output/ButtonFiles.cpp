@@ -52,7 +52,7 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs,
-                                        render::CaptionLayout* layout)
+                                        render::CaptionLayout* layout, conv32::ReplacedFiles* replaced)
 {
     struct Encoded
     {
@@ -70,7 +70,7 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     }
     for (const Encoded& file : files) {
         try {
-            conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes);
+            conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes, replaced);
         } catch (const conv32::Failure& failure) {
             return Refusal{file.path, QString::fromStdString(failure.what())};
         }

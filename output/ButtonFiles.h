@@ -15,6 +15,10 @@
 #include <string>
 #include <variant>
 
+namespace conv32 {
+class ReplacedFiles;
+}
+
 namespace output {
 
 // The files one button becomes: which states and scales, in which format.
@@ -43,9 +47,11 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded
 // writes each file atomically: a target is either untouched or complete.
-// Safe to call from several threads at once for different designs.
+// Safe to call from several threads at once for different designs. Files
+// replaced are let go through `replaced` where given (see conv32::ReplacedFiles).
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs,
-                                        render::CaptionLayout* layout = nullptr);
+                                        render::CaptionLayout* layout = nullptr,
+                                        conv32::ReplacedFiles* replaced = nullptr);
 
 } // namespace output

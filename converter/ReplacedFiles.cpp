@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2027 The Quorvelle developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ReplacedFiles.h"
+
+namespace conv32 {
+
+namespace {
+
+// Far below the usual limit of 1024 descriptors, and enough that the writer
+// never waits while the device takes back a few hundred files' blocks.
+constexpr std::size_t mostPending = 256;
+
+} // namespace
+
+ReplacedFiles::ReplacedFiles() : m_closer([this] { closeAll(); }) {}
+
+ReplacedFiles::~ReplacedFiles()
+{
+    {
+        const std::lock_guard hold(m_lock);
+        m_ending = true;
+    }
+    m_waiting.notify_one();
+    m_closer.join();
+}
+
+void ReplacedFiles::release(UniqueFd replaced)
+{
+    std::unique_lock hold(m_lock);
+    if (m_pending.size() >= mostPending) {
+        hold.unlock();
+        return; // closed here, as if there were no closer
+    }
+    m_pending.push_back(std::move(replaced));
+    hold.unlock();
+    m_waiting.notify_one();
+}
+
+void ReplacedFiles::closeAll()
+{
+    std::vector<UniqueFd> closing;
+    std::unique_lock hold(m_lock);
+    for (;;) {
+        m_waiting.wait(hold, [this] { return m_ending || !m_pending.empty(); });
+        if (m_pending.empty()) {
+            return;
+        }
+        closing.swap(m_pending);
+        hold.unlock();
+        closing.clear();
+        hold.lock();
+    }
+}
+
+} // namespace conv32
