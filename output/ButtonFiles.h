@@ -38,7 +38,8 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 // One state at one scale in the outputs' format: a bitmap encoded exactly as
 // the converter encodes the wizard's, or an SVG; path names it in a refusal.
-// An SVG's caption is laid out by layout where given (see vector::buttonSvg).
+// The caption is laid out by layout where given, which keeps each line's
+// shape for the next button (see render::CaptionLayout).
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
                                                  const OutputSet& outputs, const QString& path,

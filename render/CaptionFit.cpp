@@ -17,6 +17,14 @@ namespace {
 // when no font of the fallback chain has it.
 constexpr quint32 missingGlyph = 0;
 
+bool hasMissingGlyph(const QList<QGlyphRun>& runs)
+{
+    return std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return glyphs.contains(missingGlyph);
+    });
+}
+
 bool shapesWithMissingGlyph(const QString& text, const QFont& font)
 {
     QTextLayout layout(text, font);
@@ -26,11 +34,7 @@ bool shapesWithMissingGlyph(const QString& text, const QFont& font)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = line.glyphRuns();
-    return std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        return glyphs.contains(missingGlyph);
-    });
+    return hasMissingGlyph(line.glyphRuns());
 }
 
 // Controls, format characters and separators have no ink: a font need not
@@ -49,15 +53,25 @@ bool hasInk(char32_t codePoint)
     }
 }
 
-} // namespace
-
-bool hasUndrawableCharacters(const ButtonDesign& design)
+// The layout, where given, has shaped each line in the same font already
+// (a line drawn as text has no glyphs there).
+bool undrawableIn(const ButtonDesign& design, CaptionLayout* layout)
 {
     const QFont font(design.font, textDevice());
+    std::optional<CaptionLayout::PlacedLines> placed;
+    if (layout) {
+        placed = layout->place(design, 1.0);
+    }
     for (int line = 0; line < drawnLineCount(design); ++line) {
         const QString& text = design.lines.at(line);
+        if (text.isEmpty()) {
+            continue;
+        }
         // The whole line first, once: most lines have every glyph.
-        if (text.isEmpty() || !shapesWithMissingGlyph(text, font)) {
+        const CaptionLayout::ShapedLine* shaped = placed ? placed->at(line).shaped : nullptr;
+        const bool whole = shaped && !shaped->drawnAsText ? !hasMissingGlyph(shaped->glyphRuns)
+                                                          : !shapesWithMissingGlyph(text, font);
+        if (whole) {
             continue;
         }
         for (const char32_t codePoint : text.toUcs4()) {
@@ -67,6 +81,18 @@ bool hasUndrawableCharacters(const ButtonDesign& design)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool hasUndrawableCharacters(const ButtonDesign& design)
+{
+    return undrawableIn(design, nullptr);
+}
+
+bool hasUndrawableCharacters(const ButtonDesign& design, CaptionLayout& layout)
+{
+    return undrawableIn(design, &layout);
 }
 
 bool captionClipped(const ButtonDesign& design, CaptionLayout& layout)
@@ -107,7 +133,7 @@ QString captionClippedWarning()
 QStringList captionFitWarnings(const ButtonDesign& design, CaptionLayout& layout)
 {
     QStringList warnings;
-    if (hasUndrawableCharacters(design)) {
+    if (hasUndrawableCharacters(design, layout)) {
         warnings.append(undrawableCharactersWarning());
     }
     if (captionClipped(design, layout)) {

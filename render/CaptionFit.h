@@ -15,6 +15,9 @@ namespace render {
 // nor any installed font that could stand in for it has a glyph for: it
 // would come out as an empty box.
 bool hasUndrawableCharacters(const ButtonDesign& design);
+// The same, sparing the shaping of a line whose glyphs the layout, placing
+// it at scale 1, already shows whole.
+bool hasUndrawableCharacters(const ButtonDesign& design, CaptionLayout& layout);
 
 // True when a drawn line, where the layout places it at scale 1, reaches
 // past the button's edge, which cuts it off.
