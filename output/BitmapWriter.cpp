@@ -65,7 +65,10 @@ bool hasTransparency(const QImage& image)
     if (!image.hasAlphaChannel()) {
         return false;
     }
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplying keeps each pixel's alpha: a drawn button is read as it is.
+    const bool readAsItIs =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = readAsItIs ? image : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
