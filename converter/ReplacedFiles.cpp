@@ -9,6 +9,9 @@ namespace {
 // Far below the usual limit of 1024 descriptors, and enough that the writer
 // never waits while the device takes back a few hundred files' blocks.
 constexpr std::size_t mostPending = 256;
+// Woken for this many at a time: once a file, the two threads would take
+// turns on the processor for every file.
+constexpr std::size_t wakeFor = 32;
 
 } // namespace
 
@@ -32,8 +35,11 @@ void ReplacedFiles::release(UniqueFd replaced)
         return; // closed here, as if there were no closer
     }
     m_pending.push_back(std::move(replaced));
+    const bool enough = m_pending.size() == wakeFor;
     hold.unlock();
-    m_waiting.notify_one();
+    if (enough) {
+        m_waiting.notify_one();
+    }
 }
 
 void ReplacedFiles::closeAll()
@@ -41,7 +47,7 @@ void ReplacedFiles::closeAll()
     std::vector<UniqueFd> closing;
     std::unique_lock hold(m_lock);
     for (;;) {
-        m_waiting.wait(hold, [this] { return m_ending || !m_pending.empty(); });
+        m_waiting.wait(hold, [this] { return m_ending || m_pending.size() >= wakeFor; });
         if (m_pending.empty()) {
             return;
         }

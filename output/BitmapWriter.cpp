@@ -80,16 +80,16 @@ bool hasTransparency(const QImage& image)
     return false;
 }
 
-BitmapLayout bitmapLayout(const QImage& image)
+BitmapLayout bitmapLayout(const QImage& image, QImage::Format withAlpha, QImage::Format opaque)
 {
     if (image.isNull()) {
         return {};
     }
     if (hasTransparency(image)) {
-        return {image.convertToFormat(QImage::Format_ARGB32), true, pixelsPerMeter, pixelsPerMeter};
+        return {image.convertToFormat(withAlpha), true, pixelsPerMeter, pixelsPerMeter};
     }
     // Qt's own writer names the image's resolution in the header.
-    return {image.convertToFormat(QImage::Format_RGB32), false, image.dotsPerMeterX(), image.dotsPerMeterY()};
+    return {image.convertToFormat(opaque), false, image.dotsPerMeterX(), image.dotsPerMeterY()};
 }
 
 QByteArray bitmapBytes(const QImage& image)
