@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ReplacedFiles.h"
 
+#include <system_error>
+
 namespace conv32 {
 
 namespace {
@@ -15,10 +17,20 @@ constexpr std::size_t wakeFor = 32;
 
 } // namespace
 
-ReplacedFiles::ReplacedFiles() : m_closer([this] { closeAll(); }) {}
+ReplacedFiles::ReplacedFiles()
+{
+    try {
+        m_closer = std::thread([this] { closeAll(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: each file is let go where it is released.
+    }
+}
 
 ReplacedFiles::~ReplacedFiles()
 {
+    if (!m_closer.joinable()) {
+        return;
+    }
     {
         const std::lock_guard hold(m_lock);
         m_ending = true;
@@ -30,7 +42,7 @@ ReplacedFiles::~ReplacedFiles()
 void ReplacedFiles::release(UniqueFd replaced)
 {
     std::unique_lock hold(m_lock);
-    if (m_pending.size() >= mostPending) {
+    if (!m_closer.joinable() || m_pending.size() >= mostPending) {
         hold.unlock();
         return; // closed here, as if there were no closer
     }

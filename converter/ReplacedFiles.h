@@ -18,7 +18,8 @@ namespace conv32 {
 // waited for. Held open through the rename and closed here, that wait falls
 // on this thread and not on the writer's. Nothing of the new file depends on
 // it: the new name is complete and in place before the old file is handed
-// over. The destructor returns once every file handed over is let go.
+// over. The destructor returns once every file handed over is let go. Where no
+// thread can be started, each file is let go where it is released.
 class ReplacedFiles
 {
 public:

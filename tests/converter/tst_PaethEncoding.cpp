@@ -13,9 +13,9 @@
 #include <csetjmp>
 #include <png.h>
 #include <random>
-#include <zlib.h>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
