@@ -12,6 +12,7 @@
 #include "cli/RowWorker.h"
 #include "cli/SameSizeRows.h"
 #include "cli/StandardOutput.h"
+#include "converter/ReplacedFiles.h"
 #include "output/ButtonFiles.h"
 
 #include <unistd.h>
@@ -92,11 +93,14 @@ int runBatch(const Invocation& run, DesignSource& source, Diagnostics& diagnosti
 
     const int threads = run.threads();
     InFlightRows inFlight(static_cast<std::size_t>(threads) * rowsPerThread);
+    // Outlives the workers: every file they replaced is let go before the
+    // batch ends.
+    conv32::ReplacedFiles replaced;
     {
         // The workers live for the whole batch, with what they keep: no
         // thread waits for the others between rows.
-        const PoolWorkers workers(threads,
-                                  [&] { writeRows(inFlight, run.extension, run.outputs, interruption); });
+        const PoolWorkers workers(
+            threads, [&] { writeRows(inFlight, run.extension, run.outputs, interruption, &replaced); });
         for (bool more = true; more && !interruption.requested();) {
             if (inFlight.full()) {
                 const auto oldest = inFlight.waitForOldest();

@@ -7,7 +7,7 @@
 namespace cli {
 
 void writeRows(InFlightRows& rows, const QString& extension, const output::OutputSet& outputs,
-               const Interruption& interruption)
+               const Interruption& interruption, conv32::ReplacedFiles* replaced)
 {
     // One per thread: what it keeps is exact, so warnings do not depend on
     // which thread measured which row.
@@ -19,8 +19,8 @@ void writeRows(InFlightRows& rows, const QString& extension, const output::Outpu
         }
         BatchJob& job = taken->job;
         if (job.design) {
-            job.refusal =
-                output::writeButtonFiles(*job.design, job.base, extension, outputs, &warnings.layout());
+            job.refusal = output::writeButtonFiles(*job.design, job.base, extension, outputs,
+                                                   &warnings.layout(), replaced);
             if (!job.refusal) {
                 job.warnings = warnings.of(*job.design);
             }

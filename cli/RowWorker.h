@@ -11,8 +11,9 @@
 namespace cli {
 
 // One worker of a batch or a web set: writes row after row until none is
-// left, or until the run is interrupted, when it stops the others too.
+// left, or until the run is interrupted, when it stops the others too. Files
+// replaced are let go through `replaced` where given.
 void writeRows(InFlightRows& rows, const QString& extension, const output::OutputSet& outputs,
-               const Interruption& interruption);
+               const Interruption& interruption, conv32::ReplacedFiles* replaced = nullptr);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "AtomicReplace.h"
 
 #include "Failure.h"
+#include "ReplacedFiles.h"
 #include "TargetFile.h"
 #include "TerminationSignals.h"
 #include "UniqueFd.h"
@@ -87,17 +88,25 @@ bool linkUnnamed(int fd, const std::string& folder, const std::string& name)
     failCreatingIn(folder, errno);
 }
 
-void renameOver(const std::string& temporary, const std::string& folder, const std::string& target)
+// Renames over the target; the file replaced goes to `replaced` where given,
+// held open through the rename so that it is freed there.
+void renameOver(const std::string& temporary, const std::string& folder, const std::string& target,
+                ReplacedFiles* replaced)
 {
+    UniqueFd old(replaced ? ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         failCreatingIn(folder, error, "cannot replace target");
     }
+    if (old.valid()) {
+        replaced->release(std::move(old));
+    }
 }
 
 void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const std::string& target,
-                               const std::optional<ExistingTarget>& existing, std::string_view content)
+                               const std::optional<ExistingTarget>& existing, std::string_view content,
+                               ReplacedFiles* replaced)
 {
     writeAll(fd.get(), content);
     setAttributes(fd.get(), existing);
@@ -113,7 +122,7 @@ void replaceThroughUnnamedFile(UniqueFd& fd, const std::string& folder, const st
     for (;;) {
         const std::string temporary = siblingName(folder);
         if (linkUnnamed(fd.get(), folder, temporary)) {
-            renameOver(temporary, folder, target);
+            renameOver(temporary, folder, target, replaced);
             return;
         }
     }
@@ -131,7 +140,8 @@ std::mutex& namedTemporaryTurn()
 // For file systems without unnamed files: a named temporary file, removed on
 // every failure this process lives through and on the termination signals.
 void replaceThroughNamedFile(const std::string& folder, const std::string& target,
-                             const std::optional<ExistingTarget>& existing, std::string_view content)
+                             const std::optional<ExistingTarget>& existing, std::string_view content,
+                             ReplacedFiles* replaced = nullptr)
 {
     const std::lock_guard oneNamedTemporary(namedTemporaryTurn());
     for (;;) {
@@ -158,7 +168,7 @@ void replaceThroughNamedFile(const std::string& folder, const std::string& targe
             failWithErrno("cannot write target", errno);
         }
         const TerminationSignalsBlocked quiet;
-        renameOver(temporary, folder, target);
+        renameOver(temporary, folder, target, replaced);
         removal->keep();
         return;
     }
@@ -237,24 +247,24 @@ void moveFileAtomically(const std::string& stagedPath, const std::string& target
     ::unlink(stagedPath.c_str());
 }
 
-void replaceFileAtomically(const std::string& targetPath, std::string_view content)
+void replaceFileAtomically(const std::string& targetPath, std::string_view content, ReplacedFiles* replaced)
 {
     const std::string target = resolveTarget(targetPath);
     const std::string folder = folderOf(target);
     const std::optional<ExistingTarget> existing = replaceableTarget(target);
     if (!procFdReachable()) {
-        replaceThroughNamedFile(folder, target, existing, content);
+        replaceThroughNamedFile(folder, target, existing, content, replaced);
         return;
     }
     UniqueFd unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, ordinaryFileMode));
     if (unnamed.valid()) {
-        replaceThroughUnnamedFile(unnamed, folder, target, existing, content);
+        replaceThroughUnnamedFile(unnamed, folder, target, existing, content, replaced);
         return;
     }
     if (!unnamedFilesUnsupported(errno)) {
         failCreatingIn(folder, errno);
     }
-    replaceThroughNamedFile(folder, target, existing, content);
+    replaceThroughNamedFile(folder, target, existing, content, replaced);
 }
 
 } // namespace conv32

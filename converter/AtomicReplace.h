@@ -8,6 +8,8 @@
 
 namespace conv32 {
 
+class ReplacedFiles;
+
 // Puts a file holding exactly `content` at `targetPath`, replacing whatever
 // file stands there, so that at every moment the path names either the old
 // file untouched or the new one complete. The data is written to an unnamed
@@ -18,8 +20,10 @@ namespace conv32 {
 // stays. A replaced file's permissions, owner and group go to the new one; a
 // new file gets ordinary permissions (0666 less the umask). A read-only target
 // is refused. Throws Failure, with the target unchanged. Safe to call from
-// several threads at once.
-void replaceFileAtomically(const std::string& targetPath, std::string_view content);
+// several threads at once. A file replaced is let go through `replaced`
+// where given (see ReplacedFiles), here otherwise.
+void replaceFileAtomically(const std::string& targetPath, std::string_view content,
+                           ReplacedFiles* replaced = nullptr);
 
 // Puts the complete file at stagedPath, on the target's file system and not
 // yet visible to anyone, at targetPath, with the same guarantees: a rename

@@ -9,12 +9,12 @@ namespace output {
 
 BitmapHandoff::BitmapHandoff(const QImage& button)
 {
-    const output::BitmapLayout bitmap = output::bitmapLayout(button);
+    const output::BitmapLayout bitmap =
+        output::bitmapLayout(button, QImage::Format_RGBA8888, QImage::Format_RGBX8888);
     if (bitmap.pixels.isNull()) {
         return;
     }
-    m_bytes =
-        bitmap.pixels.convertToFormat(bitmap.hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    m_bytes = bitmap.pixels;
     m_pixels = {std::span(m_bytes.constBits(), static_cast<std::size_t>(m_bytes.sizeInBytes())),
                 static_cast<unsigned>(m_bytes.width()),
                 static_cast<unsigned>(m_bytes.height()),

@@ -65,7 +65,10 @@ bool hasTransparency(const QImage& image)
     if (!image.hasAlphaChannel()) {
         return false;
     }
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplying keeps each pixel's alpha: a drawn button is read as it is.
+    const bool readAsItIs =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = readAsItIs ? image : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
@@ -77,16 +80,16 @@ bool hasTransparency(const QImage& image)
     return false;
 }
 
-BitmapLayout bitmapLayout(const QImage& image)
+BitmapLayout bitmapLayout(const QImage& image, QImage::Format withAlpha, QImage::Format opaque)
 {
     if (image.isNull()) {
         return {};
     }
     if (hasTransparency(image)) {
-        return {image.convertToFormat(QImage::Format_ARGB32), true, pixelsPerMeter, pixelsPerMeter};
+        return {image.convertToFormat(withAlpha), true, pixelsPerMeter, pixelsPerMeter};
     }
     // Qt's own writer names the image's resolution in the header.
-    return {image.convertToFormat(QImage::Format_RGB32), false, image.dotsPerMeterX(), image.dotsPerMeterY()};
+    return {image.convertToFormat(opaque), false, image.dotsPerMeterX(), image.dotsPerMeterY()};
 }
 
 QByteArray bitmapBytes(const QImage& image)

@@ -16,7 +16,8 @@ bool hasTransparency(const QImage& image);
 // (Format_ARGB32 with straight alpha when it has transparency, Format_RGB32
 // otherwise) and the dots a metre its header gives. A bitmap with alpha also
 // names the sRGB colour space, with the intent meant for pictures. Null
-// pixels when there is no image.
+// pixels when there is no image. A reader that takes the same pixels in
+// another byte order names the formats it takes instead, for one conversion.
 struct BitmapLayout
 {
     QImage pixels;
@@ -24,7 +25,8 @@ struct BitmapLayout
     int dotsPerMeterX = 0;
     int dotsPerMeterY = 0;
 };
-BitmapLayout bitmapLayout(const QImage& image);
+BitmapLayout bitmapLayout(const QImage& image, QImage::Format withAlpha = QImage::Format_ARGB32,
+                          QImage::Format opaque = QImage::Format_RGB32);
 
 // The image as a Windows bitmap file in memory, in the form writeBitmap
 // writes; empty when there is no image or it cannot be encoded.

@@ -29,9 +29,10 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
                                                  const OutputSet& outputs, const QString& path,
                                                  render::CaptionLayout* layout)
 {
+    render::CaptionLayout own;
+    render::CaptionLayout& laidOut = layout ? *layout : own;
     if (outputs.svg) {
-        render::CaptionLayout own;
-        auto svg = vector::buttonSvg(design, state, *outputs.svg, layout ? *layout : own);
+        auto svg = vector::buttonSvg(design, state, *outputs.svg, laidOut);
         if (const auto* refused = std::get_if<vector::SvgRefusal>(&svg)) {
             return Refusal{path, refused->reason};
         }
@@ -39,7 +40,7 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
     }
     // The wizard's bitmap as the converter would read it from its file,
     // handed over in memory: the same bytes come out, sooner.
-    const BitmapHandoff bitmap(render::renderButtonState(design, state, scale));
+    const BitmapHandoff bitmap(render::renderButtonState(design, state, scale, laidOut));
     if (bitmap.isNull()) {
         return Refusal{path, QStringLiteral("the button could not be drawn")};
     }
@@ -52,7 +53,7 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs,
-                                        render::CaptionLayout* layout)
+                                        render::CaptionLayout* layout, conv32::ReplacedFiles* replaced)
 {
     struct Encoded
     {
@@ -70,7 +71,7 @@ std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, cons
     }
     for (const Encoded& file : files) {
         try {
-            conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes);
+            conv32::replaceFileAtomically(QFile::encodeName(file.path).toStdString(), file.bytes, replaced);
         } catch (const conv32::Failure& failure) {
             return Refusal{file.path, QString::fromStdString(failure.what())};
         }

@@ -15,6 +15,10 @@
 #include <string>
 #include <variant>
 
+namespace conv32 {
+class ReplacedFiles;
+}
+
 namespace output {
 
 // The files one button becomes: which states and scales, in which format.
@@ -34,7 +38,8 @@ QStringList outputPaths(const QString& base, const QString& extension, const Out
 
 // One state at one scale in the outputs' format: a bitmap encoded exactly as
 // the converter encodes the wizard's, or an SVG; path names it in a refusal.
-// An SVG's caption is laid out by layout where given (see vector::buttonSvg).
+// The caption is laid out by layout where given, which keeps each line's
+// shape for the next button (see render::CaptionLayout).
 std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& design,
                                                  render::ButtonState state, int scale,
                                                  const OutputSet& outputs, const QString& path,
@@ -43,9 +48,11 @@ std::variant<std::string, Refusal> encodedButton(const render::ButtonDesign& des
 // Renders the button in every state and scale, encodes each image exactly as
 // the converter encodes the wizard's bitmap, and only once all are encoded
 // writes each file atomically: a target is either untouched or complete.
-// Safe to call from several threads at once for different designs.
+// Safe to call from several threads at once for different designs. Files
+// replaced are let go through `replaced` where given (see conv32::ReplacedFiles).
 std::optional<Refusal> writeButtonFiles(const render::ButtonDesign& design, const QString& base,
                                         const QString& extension, const OutputSet& outputs,
-                                        render::CaptionLayout* layout = nullptr);
+                                        render::CaptionLayout* layout = nullptr,
+                                        conv32::ReplacedFiles* replaced = nullptr);
 
 } // namespace output

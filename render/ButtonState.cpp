@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "render/ButtonState.h"
 
+#include "render/ButtonPainting.h"
 #include "render/renderButton.h"
 #include "styles/StylePainter.h"
 
@@ -133,11 +134,17 @@ ButtonDesign withStyleInState(ButtonDesign design, styles::StyleState state)
     return design;
 }
 
-QImage renderStyleState(const ButtonDesign& design, ButtonState state, qreal scale)
+// The whole button as renderButton draws it, the caption laid out by layout.
+QImage wholeButton(const ButtonDesign& design, qreal scale, CaptionLayout& layout)
+{
+    return paintButton(design, scale, buttonPart(design, {}), layout);
+}
+
+QImage renderStyleState(const ButtonDesign& design, ButtonState state, qreal scale, CaptionLayout& layout)
 {
     const ButtonDesign drawn = withStyleInState(design, styleStateOf(state));
     if (state == ButtonState::Normal || state == ButtonState::Hover) {
-        return renderButton(drawn, scale);
+        return wholeButton(drawn, scale, layout);
     }
     const CaptionLook caption = captionInState(design, state);
     ButtonDesign captionDesign = design;
@@ -255,11 +262,18 @@ ButtonDesign pictureInState(const ButtonDesign& design, ButtonState state)
 
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale)
 {
+    // A layout of its own: nothing is kept from one button to the next.
+    CaptionLayout layout;
+    return renderButtonState(design, state, scale, layout);
+}
+
+QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale, CaptionLayout& layout)
+{
     if (design.style && design.style->entry && state != ButtonState::Normal) {
-        return renderStyleState(design, state, scale);
+        return renderStyleState(design, state, scale, layout);
     }
     if (state == ButtonState::Normal || state == ButtonState::Hover) {
-        return renderButton(pictureInState(design, state), scale);
+        return wholeButton(pictureInState(design, state), scale, layout);
     }
     const CaptionLook caption = captionInState(design, state);
     ButtonDesign captionDesign = design;

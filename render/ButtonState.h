@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/ButtonDesign.h"
+#include "render/CaptionLayout.h"
 #include "styles/StylePainter.h"
 
 #include <QImage>
@@ -62,6 +63,9 @@ QList<StateFile> stateFiles(const QString& base, const QString& extension, const
 // of shaded (see styles::StyleState), the caption placed as above; under a
 // light caption its hover darkens the body, so the change still shows.
 QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale = 1.0);
+// The same pixels, the normal and hover caption laid out by `layout`, which
+// keeps each line's shape from one button to the next (one a thread).
+QImage renderButtonState(const ButtonDesign& design, ButtonState state, qreal scale, CaptionLayout& layout);
 
 // The pieces of a state, for a writer that draws the button another way (a
 // vector file): what renderButtonState does to the caption, ...

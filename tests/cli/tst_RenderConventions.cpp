@@ -239,6 +239,13 @@ private slots:
         QTest::newRow("cut off in a batch")
             << QStringList{"--batch", "-"} << ("a," + longCaption.toUtf8() + "\n") << Sink::Pipe << none
             << say + "standard input:1: Caption cut off by the button's edge" << 0 << QStringList{"a.png"};
+        // Each worker keeps its lines' shapes from row to row: a row after a
+        // drawable one is still judged on its own glyphs.
+        QTest::newRow("no font draws it in a batch")
+            << QStringList{"--batch", "-", "--jobs", "1"} << QByteArray("a,Home\nb,Home \u0378\n")
+            << Sink::Pipe << none
+            << say + "standard input:2: Caption has characters no installed font can draw" << 0
+            << QStringList{"a.png", "b.png"};
 
         // A background that cannot be opened says why.
         QTest::newRow("background missing")

@@ -70,6 +70,9 @@ void tst_BitmapWriter::transparencyIsFoundByPixels_data()
     QTest::newRow("premultiplied rounded")
         << roundedButton().convertToFormat(QImage::Format_ARGB32_Premultiplied) << true;
     QTest::newRow("alpha format, all opaque") << opaque(QImage::Format_ARGB32) << false;
+    QTest::newRow("premultiplied, all opaque") << opaque(QImage::Format_ARGB32_Premultiplied) << false;
+    QTest::newRow("other byte order, rounded")
+        << roundedButton().convertToFormat(QImage::Format_RGBA8888) << true;
     QTest::newRow("no alpha channel") << opaque(QImage::Format_RGB32) << false;
 }
 
