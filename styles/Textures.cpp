@@ -473,11 +473,7 @@ namespace {
 // own colour's to the tint's, between black, the tint and white. Each choice
 // takes the operands of one division, not one of two quotients: the same
 // results, with no branch and fewer divisions, so the loop is vectorised.
-// Built for AVX2 too, taken where the processor has it: twice the pixels a
-// step, and the very same results, as the operations and their order are the
-// same and none is fused.
-[[gnu::target_clones("avx2", "default")]] void tintRow(QRgb* line, int width, Rgb colour, double fromLevel,
-                                                       double toLevel)
+QUORVELLE_PIXEL_LOOP void tintRow(QRgb* line, int width, Rgb colour, double fromLevel, double toLevel)
 {
     for (int x = 0; x < width; ++x) {
         const double level = lightness(rgb(line[x]));
