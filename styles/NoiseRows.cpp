@@ -133,13 +133,6 @@ void NoiseRows::latticeRow(int octave, int cellY, std::vector<double>& lattice, 
     }
 }
 
-void NoiseRows::row(int y, std::span<double> out) const
-{
-    NoiseRowCursor cursor(*this);
-    const std::vector<double>& values = cursor.at(y);
-    std::copy(values.begin(), values.end(), out.begin());
-}
-
 NoiseRowCursor::NoiseRowCursor(const NoiseRows& rows)
     : m_rows(&rows), m_octaves(std::size_t(rows.octaves())), m_values(std::size_t(rows.width()))
 {

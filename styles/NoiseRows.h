@@ -39,9 +39,9 @@ private:
     std::vector<std::vector<int>> m_runStarts;
 };
 
-// Noise::smooth, or Noise::fractal over the axes' octaves, for a whole row at
-// once: exactly the same values, worked out with each lattice value of the
-// row computed once.
+// Noise::smooth, or Noise::fractal over the axes' octaves, over a whole
+// surface: exactly the same values, read a row at a time through a
+// NoiseRowCursor, with each lattice value of a row computed once.
 class NoiseRows
 {
 public:
@@ -50,10 +50,6 @@ public:
     NoiseRows(const Noise& noise, NoiseAxis columns, NoiseAxis rows, Kind kind);
 
     int width() const { return m_columns.size(); }
-
-    // The values of row y into out, one per column. A surface asks row after
-    // row: NoiseRowCursor does that with far less work.
-    void row(int y, std::span<double> out) const;
 
 private:
     friend class NoiseRowCursor;
@@ -73,7 +69,8 @@ private:
 // bottom: each octave keeps the two lattice rows it last interpolated along
 // x, so the pixel rows between the same two lattice rows (most of them, at
 // the low octaves) only blend the two, and the next pair shares one of them.
-// The values are NoiseRows::row's, bit for bit, asked in any order.
+// The values are Noise::smooth's or Noise::fractal's, bit for bit, asked in
+// any order.
 class NoiseRowCursor
 {
 public:

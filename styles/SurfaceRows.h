@@ -49,11 +49,12 @@ NoiseRows fractalRows(const Noise& noise, const std::vector<double>& alongX,
 NoiseRows smoothRows(const Noise& noise, const std::vector<double>& alongX,
                      const std::vector<double>& alongY);
 
-// Draws the given rows of a surface a row at a time, in bands of rows on several threads when
-// it is large. Each band asks painterForBand() for a row painter of its own
-// and gives it its rows top to bottom; a painter's row(y, line) fills one
-// scan line, and what it keeps from row to row (its noise cursors) is its
-// own, so the pixels never depend on the split.
+// Draws the given rows of a surface a row at a time, in bands of rows on
+// several threads when it is large (or on the calling thread alone, as rows
+// says). Each band asks painterForBand() for a row painter of its own and
+// gives it its rows top to bottom; a painter's row(y, line) fills one scan
+// line, and what it keeps from row to row (its noise cursors) is its own, so
+// the pixels never depend on the split.
 using RowPainter = std::function<void(int y, QRgb* line)>;
 
 QImage drawRows(const SurfaceSize& size, DeviceRows rows, const std::function<RowPainter()>& painterForBand);
